@@ -56,8 +56,9 @@ struct Instance {
   bool playing = false;  // started and not yet stopped
   std::optional<StopMode> stopPending;
   bool fading = false;
-  float fadeGain = 1.0f;
-  float fadeStep = 0.0f;
+  float fadeGain = 1.0f;      // 1 until a fade-out starts, then fadeLeft / fadeTotal
+  std::int64_t fadeLeft = 0;  // frames still to go in the fade-out
+  std::int64_t fadeTotal = 0;
   bool paused = false;
   bool released = false;
   bool zombie = false;  // its "destroyed" call is under way; only user data may still be read
@@ -111,23 +112,22 @@ const std::size_t* lookup(const Map& m, std::string_view key) {
   return it == m.end() ? nullptr : &it->second;
 }
 
-// Adds `n` frames of `in` into `out` at `gain`; while fading the gain falls by `step` per frame
-// and mixing ends where it reaches silence. Returns the frames consumed.
-std::size_t mixFrames(float* out, const float* in, std::size_t n, float gain, bool fading, float& fadeGain, float step) {
+// Adds `n` frames of `in` into `out` at `gain`. While fading, the gain falls linearly with the
+// frames left and mixing ends where the fade does. Returns the frames consumed.
+std::size_t mixFrames(float* out, const float* in, std::size_t n, float gain, bool fading, std::int64_t& fadeLeft,
+                      std::int64_t fadeTotal) {
   if (!fading) {
     for (std::size_t k = 0; k < 2 * n; ++k) out[k] += in[k] * gain;
     return n;
   }
+  n = std::min<std::size_t>(n, static_cast<std::size_t>(std::max<std::int64_t>(fadeLeft, 0)));
+  const float inv = 1.0f / static_cast<float>(fadeTotal);
   for (std::size_t k = 0; k < n; ++k) {
-    float g = gain * fadeGain;
+    float g = gain * static_cast<float>(fadeLeft - static_cast<std::int64_t>(k)) * inv;
     out[2 * k] += in[2 * k] * g;
     out[2 * k + 1] += in[2 * k + 1] * g;
-    fadeGain -= step;
-    if (fadeGain <= 0.0f) {
-      fadeGain = 0.0f;
-      return k + 1;
-    }
   }
+  fadeLeft -= static_cast<std::int64_t>(n);
   return n;
 }
 
@@ -365,11 +365,11 @@ struct SystemImpl {
     }
     float gain = busGain[bus];
     std::size_t i = 0;
-    while (i < frames && !(in.fading && in.fadeGain <= 0.0f)) {
+    while (i < frames && !(in.fading && in.fadeLeft <= 0)) {
       if (src != nullptr && !in.soundDone && !waiting && !d.snapshot) {
         std::size_t n = std::min(frames - i, src->frames() - in.pos);
         std::size_t used = mixFrames(mix.data() + 2 * i, src->samples.data() + 2 * in.pos, n, gain, in.fading,
-                                     in.fadeGain, in.fadeStep);
+                                     in.fadeLeft, in.fadeTotal);
         in.pos += used;
         i += used;
         if (in.pos >= src->frames()) {
@@ -377,15 +377,16 @@ struct SystemImpl {
           else in.soundDone = true;
         }
       } else {
-        if (in.fading) in.fadeGain = std::max(0.0f, in.fadeGain - in.fadeStep * static_cast<float>(frames - i));
+        if (in.fading) in.fadeLeft = std::max<std::int64_t>(0, in.fadeLeft - static_cast<std::int64_t>(frames - i));
         i = frames;
       }
     }
+    if (in.fading) in.fadeGain = static_cast<float>(in.fadeLeft) / static_cast<float>(in.fadeTotal);
     if (!waiting) in.elapsed += frames;
   }
 
   bool finished(const Instance& in) const {
-    if (in.fading && in.fadeGain <= 0.0f) return true;
+    if (in.fading && in.fadeLeft <= 0) return true;
     if (in.def->loop) return false;
     if (in.def->length > 0.0f)
       return static_cast<double>(in.elapsed) >= static_cast<double>(in.def->length) * kSampleRate;
@@ -409,21 +410,28 @@ struct SystemImpl {
           stopInstance(id, in, calls);
           continue;
         }
-        in.fading = true;
-        in.fadeStep = 1.0f / (in.def->fadeOut * static_cast<float>(kSampleRate));
+        if (!in.fading) {
+          in.fading = true;
+          in.fadeTotal = std::max<std::int64_t>(1, std::llround(static_cast<double>(in.def->fadeOut) * kSampleRate));
+          in.fadeLeft = in.fadeTotal;
+        }
         in.stopPending.reset();
       }
       if (held) continue;
       render(in, bus, frames);
       if (finished(in)) stopInstance(id, in, calls);
     }
+    framesMixed += frames;
+  }
+
+  // Runs after the stop callbacks, so that a release made in one of them takes effect in the same step.
+  void destroyReleased(std::vector<PendingCall>& calls) {
     for (auto& [id, inp] : instances) {
       Instance& in = *inp;
       if (in.zombie || !in.released || in.playing || in.startPending) continue;
       push(calls, id, in, CallbackType::Destroyed);
       in.zombie = true;
     }
-    framesMixed += frames;
   }
 
   void step() {
@@ -435,6 +443,11 @@ struct SystemImpl {
     {
       std::lock_guard lk(m);
       mixBlock(calls);
+    }
+    fire(calls);
+    {
+      std::lock_guard lk(m);
+      destroyReleased(calls);
     }
     fire(calls);
     {

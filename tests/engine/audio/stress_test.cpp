@@ -1,0 +1,142 @@
+// Threaded mode under load: the main thread starts, cuts, pauses and releases hundreds of voice
+// lines while the middleware thread calls back, the way the game's voice player uses it.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "audio_test_support.hpp"
+#include "engine/audio/studio.hpp"
+
+namespace {
+
+using namespace engine::audio;
+
+struct Line {
+  int key;
+};
+
+struct Voices {
+  System* sys = nullptr;
+  std::vector<std::uint8_t> bytes;
+  std::mutex lock;  // the voice lock: guards `live`
+  std::vector<EventInstance> live;
+  std::atomic<int> soundsCreated{0}, soundsReleased{0}, linesFreed{0}, releases{0}, wrongThread{0};
+  std::thread::id mainThread = std::this_thread::get_id();
+
+  Result callback(CallbackType type, EventInstance inst, void* params) {
+    if (std::this_thread::get_id() == mainThread) ++wrongThread;
+    auto* props = static_cast<ProgrammerSoundProperties*>(params);
+    switch (type) {
+      case CallbackType::CreateProgrammerSound: {
+        CreateSoundExInfo ex;
+        ex.length = bytes.size();
+        Sound s;
+        if (sys->createSound(reinterpret_cast<const char*>(bytes.data()),
+                             SoundMode::NonBlocking | SoundMode::OpenMemory | SoundMode::CreateStream, &ex,
+                             &s) == Result::Ok) {
+          ++soundsCreated;
+          props->sound = s;
+        }
+        break;
+      }
+      case CallbackType::DestroyProgrammerSound:
+        if (props->sound.release() == Result::Ok) ++soundsReleased;
+        break;
+      case CallbackType::SoundStopped: {
+        {
+          std::lock_guard lk(lock);
+          std::erase(live, inst);
+        }
+        if (inst.release() == Result::Ok) ++releases;
+        break;
+      }
+      case CallbackType::Destroyed: {
+        void* ud = nullptr;
+        inst.getUserData(&ud);
+        delete static_cast<Line*>(ud);
+        ++linesFreed;
+        break;
+      }
+      default:
+        break;
+    }
+    return Result::Ok;
+  }
+};
+
+TEST(AudioStress, HundredsOfLinesStartedCutPausedAndReleased) {
+  Voices v;
+  v.bytes = audio_test::fixtureBytes("blip_22k_mono.ogg");
+  ASSERT_FALSE(v.bytes.empty());
+  System sys(audio_test::testProject(), Settings{Mode::Threaded, nullptr, 240});
+  v.sys = &sys;
+  EventDescription desc;
+  ASSERT_EQ(sys.getEvent("event:/VOICE/lines", &desc), Result::Ok);
+
+  std::mt19937 rng(12345);
+  constexpr int kLines = 600;
+  for (int n = 0; n < kLines; ++n) {
+    EventInstance inst;
+    ASSERT_EQ(desc.createInstance(&inst), Result::Ok);
+    inst.setUserData(new Line{n});
+    inst.setCallback([&v](CallbackType t, EventInstance i, void* p) { return v.callback(t, i, p); });
+    {
+      // Appended before the start, so a fast "sound stopped" cannot be missed.
+      std::lock_guard lk(v.lock);
+      v.live.push_back(inst);
+    }
+    inst.start();
+    if (n % 3 == 0) inst.release();  // also released early: the release is deferred
+    switch (rng() % 6) {
+      case 0: {
+        std::lock_guard lk(v.lock);
+        for (auto& i : v.live) i.stop(StopMode::AllowFadeout);
+        v.live.clear();
+        break;
+      }
+      case 1: {
+        std::lock_guard lk(v.lock);
+        for (auto& i : v.live) i.setPaused(true);
+        break;
+      }
+      case 2: {
+        std::lock_guard lk(v.lock);
+        for (auto& i : v.live) i.setPaused(false);
+        break;
+      }
+      case 3:
+        inst.stop(StopMode::Immediate);
+        break;
+      default:
+        break;
+    }
+    PlaybackState st;
+    inst.getPlaybackState(&st);  // may be invalid by now: that is an answer, not a crash
+    sys.update();
+    if (n % 20 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  {
+    std::lock_guard lk(v.lock);
+    for (auto& i : v.live) {
+      i.setPaused(false);
+      i.stop(StopMode::Immediate);
+    }
+    v.live.clear();
+  }
+  // Everything drains: stopped lines report "sound stopped", are released there and destroyed.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (v.linesFreed < kLines && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(v.linesFreed.load(), kLines);
+  EXPECT_EQ(v.soundsCreated.load(), v.soundsReleased.load());
+  EXPECT_EQ(sys.liveSoundCount(), 0u);
+  EXPECT_TRUE(sys.liveInstances().empty());
+  EXPECT_EQ(v.wrongThread.load(), 0);
+}
+
+}  // namespace
