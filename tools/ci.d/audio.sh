@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# ThreadSanitizer run of the audio stress test: main-thread calls racing the middleware thread's
+# callbacks. Uses its own build folder; only the stress test is built.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+B=build-ci-audio
+cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DENABLE_TSAN=ON -DBUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$B" -j"$(nproc)" --target engine_audio_stress_tests
+run=("$B/tests/engine/audio/engine_audio_stress_tests")
+# Kernels with high mmap randomisation break ThreadSanitizer's memory layout; run without it.
+if command -v setarch >/dev/null && setarch "$(uname -m)" -R true 2>/dev/null; then
+  run=(setarch "$(uname -m)" -R "${run[@]}")
+fi
+TSAN_OPTIONS="halt_on_error=1 exitcode=66 ${TSAN_OPTIONS:-}" "${run[@]}"
+echo "audio: ThreadSanitizer stress run clean"
