@@ -177,8 +177,9 @@ struct Object {
     // String
     std::string text;
 
-    // Id the object carried in the stream it was read from (0 for objects built in memory).
+    // Id and record offset the object had in the stream it was read from (0 when built in memory).
     std::int32_t read_id = 0;
+    std::size_t offset = 0;
 };
 
 class Graph {

@@ -271,6 +271,7 @@ private:
         if (graph_.size() > limits_.max_objects)
             throw Error(at, "more than " + std::to_string(limits_.max_objects) + " objects");
         o->read_id = id;
+        o->offset = at;
         auto [it, fresh] = ids_.try_emplace(id, Entry{o, nested, false});
         if (!fresh) it->second.ambiguous = true;  // allowed while nobody refers to it
     }

@@ -145,15 +145,17 @@ private:
         if (++depth_ > kMaxDepth) throw Error("values nested deeper than " + std::to_string(kMaxDepth));
         const std::string key = c.name + '\n' + c.library;
         auto meta = metas_.find(key);
-        if (meta != metas_.end()) {
+        // A later instance refers to the first one's layout, unless its members differ (a
+        // dictionary with and without entries).
+        if (meta != metas_.end() && (meta->second.second == &c || *meta->second.second == c)) {
             u8(static_cast<std::uint8_t>(RecordType::ClassWithId));
             i32(id);
-            i32(meta->second);
+            i32(meta->second.first);
         } else {
             if (!c.library.empty()) library(c.library);
             for (const TypeRef& t : c.member_types)
                 if (t.kind == BinaryType::Class) library(t.library);
-            metas_.emplace(key, id);
+            metas_.try_emplace(key, id, &c);  // the first layout stays the one referred to
             const bool system = c.library.empty();
             u8(static_cast<std::uint8_t>(system ? RecordType::SystemClassWithMembersAndTypes
                                                 : RecordType::ClassWithMembersAndTypes));
@@ -286,7 +288,7 @@ private:
     std::int32_t prev_id_ = 0;
     std::unordered_map<const Object*, std::int32_t> ids_;
     std::unordered_map<std::string, std::int32_t> libraries_;
-    std::unordered_map<std::string, std::int32_t> metas_;
+    std::unordered_map<std::string, std::pair<std::int32_t, const ClassInfo*>> metas_;
     std::unordered_set<const Object*> inline_;
     std::deque<const Object*> queue_;
     std::size_t depth_ = 0;
