@@ -1,0 +1,2089 @@
+// The ink runtime: steps through the compiled container tree, one content element at a time.
+#include "ink/story.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <optional>
+#include <random>
+#include <unordered_map>
+
+#include "ink/internal.hpp"
+#include "ink/net_random.hpp"
+
+namespace ink::detail {
+namespace {
+
+// A failure inside the runtime; caught at the public entry points and recorded, never rethrown.
+struct StoryError {
+    std::string msg;
+};
+
+[[noreturn]] void fail(std::string msg) { throw StoryError{std::move(msg)}; }
+
+enum class PushType : uint8_t { Tunnel, Function, FunctionEvaluationFromGame };
+
+struct Frame {
+    Pointer ptr;
+    bool inExpr = false;
+    PushType type = PushType::Tunnel;
+    int32_t evalHeight = 0;
+    int32_t funcStartOut = -1;
+    std::vector<std::pair<int32_t, Value>> temps;
+
+    Value* temp(int32_t name) {
+        for (auto& t : temps)
+            if (t.first == name) return &t.second;
+        return nullptr;
+    }
+};
+
+struct Thread {
+    std::vector<Frame> frames;
+    int32_t index = 0;
+    Pointer prev{-1, 0};
+};
+
+struct OutItem {
+    enum Kind : uint8_t { Text, Glue, BeginString, BeginTag, EndTag, Tag } kind = Text;
+    uint8_t cls = kNonWs;
+    Value v;
+};
+
+struct ChoiceRec {
+    Choice pub;
+    Thread thread;
+    int32_t target = -1;  // container the choice leads to
+    bool invisibleDefault = false;
+};
+
+// Everything a look-ahead past a newline may have to undo by copying; globals, visit counts and
+// turn indices are undone through a journal instead, since they can be large.
+struct Flow {
+    std::vector<Thread> threads;
+    int32_t threadCounter = 0;
+    std::vector<OutItem> out;
+    std::vector<Value> eval;
+    std::vector<ChoiceRec> choices;
+    Pointer diverted{-1, 0};
+    int32_t turnIndex = -1;
+    int32_t storySeed = 0;
+    int32_t previousRandom = 0;
+    bool didSafeExit = false;
+};
+
+struct JournalEntry {
+    enum Kind : uint8_t { Global, Visit, Turn } kind;
+    int32_t index;
+    int32_t oldInt;
+    Value oldValue;
+};
+
+constexpr int32_t kNeverTurn = INT32_MIN;
+
+const char* opName(Op op) {
+    static const char* names[] = {"+", "-", "/", "*", "%", "_", "==", ">", "<", ">=", "<=", "!=", "!",
+                                  "&&", "||", "MIN", "MAX", "POW", "FLOOR", "CEILING", "INT", "FLOAT",
+                                  "?", "!?", "L^", "LIST_MIN", "LIST_MAX", "LIST_ALL", "LIST_COUNT",
+                                  "LIST_VALUE", "LIST_INVERT"};
+    return names[static_cast<int>(op)];
+}
+
+int arity(Op op) {
+    switch (op) {
+        case Op::Negate: case Op::Not: case Op::Floor: case Op::Ceiling: case Op::Int: case Op::Float:
+        case Op::ListMin: case Op::ListMax: case Op::All: case Op::Count: case Op::ValueOfList:
+        case Op::Invert:
+            return 1;
+        default: return 2;
+    }
+}
+
+const char* typeName(ValueType t) {
+    switch (t) {
+        case ValueType::Bool: return "Bool";
+        case ValueType::Int: return "Int";
+        case ValueType::Float: return "Float";
+        case ValueType::List: return "List";
+        case ValueType::String: return "String";
+        case ValueType::DivertTarget: return "DivertTarget";
+        case ValueType::VariablePointer: return "VariablePointer";
+        default: return "Void";
+    }
+}
+
+int32_t wrapAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
+int32_t wrapSub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
+int32_t wrapMul(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
+
+int32_t floatToInt(float f) {
+    if (std::isnan(f)) return INT32_MIN;
+    if (f >= 2147483648.0f || f < -2147483648.0f) return INT32_MIN;
+    return static_cast<int32_t>(f);
+}
+
+Value mkInt(int32_t i) { return Value::fromInt(i); }
+Value mkBool(bool b) { return Value::fromBool(b); }
+Value mkFloat(float f) { return Value::fromFloat(f); }
+Value mkStr(std::string s) { return Value::fromString(std::move(s)); }
+
+std::string cleanWhitespace(std::string_view str) {
+    std::string sb;
+    sb.reserve(str.size());
+    int64_t wsStart = -1;
+    int64_t lineStart = 0;
+    for (size_t i = 0; i < str.size(); ++i) {
+        char c = str[i];
+        bool inlineWs = c == ' ' || c == '\t';
+        if (inlineWs && wsStart == -1) wsStart = static_cast<int64_t>(i);
+        if (!inlineWs) {
+            if (c != '\n' && wsStart > 0 && wsStart != lineStart) sb += ' ';
+            wsStart = -1;
+        }
+        if (c == '\n') lineStart = static_cast<int64_t>(i) + 1;
+        if (!inlineWs) sb += c;
+    }
+    return sb;
+}
+
+uint8_t classify(std::string_view t) {
+    if (t == "\n") return kNewline;
+    for (char c : t)
+        if (c != ' ' && c != '\t') return kNonWs;
+    return kInlineWs;
+}
+
+}  // namespace
+
+struct Impl {
+    StoryData d;
+    bool loaded = false;
+    std::string loadError;
+
+    Flow f;
+    std::unique_ptr<Flow> snap;
+    std::string snapText;
+    size_t snapTags = 0;
+    size_t snapErrors = 0, snapWarnings = 0, snapChanged = 0;
+    std::vector<JournalEntry> journal;
+
+    std::vector<Value> globals;
+    std::vector<Value> defaultGlobals;
+    std::vector<int32_t> visits;
+    std::vector<int32_t> turnsAt;
+    std::vector<int32_t> globalOfName;     // name id -> global slot, -1
+    std::vector<int32_t> globalNames;      // slot -> name id, declaration order
+    std::vector<ListKey> listItemOfName;   // name id -> list item, def -1 if none
+
+    std::vector<std::string> errors, warnings;
+
+    mutable std::string text;
+    mutable bool textDirty = true;
+    mutable std::vector<std::string> tags;
+    mutable bool tagsDirty = true;
+    mutable std::vector<Choice> pubChoices;
+
+    struct External {
+        Story::ExternalFunction fn;
+        bool lookaheadSafe = true;
+    };
+    std::unordered_map<int32_t, External> externals;
+    bool allowFallbacks = false;
+    bool validatedExternals = false;
+
+    struct ObserverRec {
+        int id;
+        int32_t slot;
+        VariablesState::Observer fn;
+    };
+    std::vector<ObserverRec> observers;
+    int nextObserverId = 1;
+    bool batchObserving = false;
+    std::vector<int32_t> changed;
+    bool sawLookaheadUnsafe = false;
+
+    VariablesState vs{this};
+
+    // ---------------------------------------------------------------- setup
+
+    explicit Impl(std::string_view json) {
+        std::string err;
+        if (!loadStoryJson(json, d, err)) {
+            errors.push_back(err);
+            return;
+        }
+        loaded = true;
+        indexNames();
+        resetState();
+    }
+
+    void indexNames() {
+        globalOfName.assign(d.names.size(), -1);
+        int32_t decl = d.findNamed(d.root, "global decl");
+        if (decl >= 0) {
+            const auto& c = d.containers[static_cast<size_t>(decl)];
+            for (uint32_t i = 0; i < c.count; ++i) {
+                const Node& n = d.nodes[c.firstNode + i];
+                if (n.k == NK::Assign && (n.fl & 1) && globalOfName[static_cast<size_t>(n.a)] < 0) {
+                    globalOfName[static_cast<size_t>(n.a)] = static_cast<int32_t>(globalNames.size());
+                    globalNames.push_back(n.a);
+                }
+            }
+        }
+        listItemOfName.assign(d.names.size(), ListKey{-1, -1});
+        const auto& defs = d.listDefs->defs;
+        for (size_t id = 0; id < d.names.size(); ++id) {
+            std::string_view nm = d.names[id];
+            auto dot = nm.find('.');
+            if (dot != std::string_view::npos) {
+                int def = d.listDefs->findDef(nm.substr(0, dot));
+                if (def >= 0) {
+                    int item = d.listDefs->findItem(def, nm.substr(dot + 1));
+                    if (item >= 0) listItemOfName[id] = {def, item};
+                }
+                continue;
+            }
+            for (size_t def = 0; def < defs.size(); ++def) {
+                int item = d.listDefs->findItem(static_cast<int>(def), nm);
+                if (item >= 0) {
+                    listItemOfName[id] = {static_cast<int32_t>(def), item};
+                    break;
+                }
+            }
+        }
+    }
+
+    void resetState() {
+        f = Flow{};
+        snap.reset();
+        journal.clear();
+        f.threads.emplace_back();
+        f.threads.back().frames.emplace_back();
+        f.threads.back().frames.back().ptr = {d.root, 0};
+        static std::random_device rd;
+        f.storySeed = static_cast<int32_t>(rd() % 100);
+        globals.assign(globalNames.size(), Value());
+        visits.assign(d.containers.size(), 0);
+        turnsAt.assign(d.containers.size(), kNeverTurn);
+        errors.clear();
+        warnings.clear();
+        changed.clear();
+        dirty();
+        int32_t decl = d.findNamed(d.root, "global decl");
+        if (decl >= 0) {
+            Pointer original = cur();
+            choosePath({decl, 0}, false);
+            continueInternal();
+            cur() = original;
+        }
+        defaultGlobals = globals;
+    }
+
+    // ---------------------------------------------------------------- state access
+
+    Thread& thread() { return f.threads.back(); }
+    Frame& frame() { return f.threads.back().frames.back(); }
+    Pointer& cur() { return frame().ptr; }
+    const Container& ct(int32_t c) const { return d.containers[static_cast<size_t>(c)]; }
+    std::string_view nameOf(int32_t id) const { return d.names[static_cast<size_t>(id)]; }
+
+    bool canContinue() const {
+        if (!loaded || !errors.empty()) return false;
+        return !f.threads.back().frames.back().ptr.isNull();
+    }
+
+    void dirty() {
+        textDirty = true;
+        tagsDirty = true;
+    }
+
+    std::string pointerPath(const Pointer& p) const {
+        if (p.isNull()) return std::string();
+        const std::string& base = d.containerPaths[static_cast<size_t>(p.container)];
+        if (p.index < 0) return base;
+        return base.empty() ? std::to_string(p.index) : base + "." + std::to_string(p.index);
+    }
+
+    void addError(const std::string& msg, bool warning = false) {
+        std::string where;
+        Pointer p = f.threads.empty() || f.threads.back().frames.empty() ? Pointer{} : cur();
+        std::string full = warning ? "RUNTIME WARNING: " : "RUNTIME ERROR: ";
+        if (!p.isNull()) full += "(" + pointerPath(p) + "): ";
+        full += msg;
+        (warning ? warnings : errors).push_back(std::move(full));
+    }
+    void warn(const std::string& msg) { addError(msg, true); }
+
+    // ---------------------------------------------------------------- journaled counters
+
+    void setGlobalSlot(int32_t slot, Value v) {
+        Value& g = globals[static_cast<size_t>(slot)];
+        if (snap) journal.push_back({JournalEntry::Global, slot, 0, g});
+        g = std::move(v);
+    }
+    void incVisit(int32_t c) {
+        if (snap) journal.push_back({JournalEntry::Visit, c, visits[static_cast<size_t>(c)], Value()});
+        ++visits[static_cast<size_t>(c)];
+    }
+    void recordTurn(int32_t c) {
+        if (snap) journal.push_back({JournalEntry::Turn, c, turnsAt[static_cast<size_t>(c)], Value()});
+        turnsAt[static_cast<size_t>(c)] = f.turnIndex;
+    }
+
+    void takeSnapshot() {
+        snap = std::make_unique<Flow>(f);
+        snapText = currentText();
+        snapTags = currentTagsRef().size();
+        snapErrors = errors.size();
+        snapWarnings = warnings.size();
+        snapChanged = changed.size();
+        journal.clear();
+    }
+    void restoreSnapshot() {
+        f = std::move(*snap);
+        snap.reset();
+        for (auto it = journal.rbegin(); it != journal.rend(); ++it) {
+            switch (it->kind) {
+                case JournalEntry::Global: globals[static_cast<size_t>(it->index)] = std::move(it->oldValue); break;
+                case JournalEntry::Visit: visits[static_cast<size_t>(it->index)] = it->oldInt; break;
+                case JournalEntry::Turn: turnsAt[static_cast<size_t>(it->index)] = it->oldInt; break;
+            }
+        }
+        journal.clear();
+        errors.resize(std::min(errors.size(), snapErrors));
+        warnings.resize(std::min(warnings.size(), snapWarnings));
+        changed.resize(std::min(changed.size(), snapChanged));
+        dirty();
+    }
+    void discardSnapshot() {
+        snap.reset();
+        journal.clear();
+    }
+
+    // ---------------------------------------------------------------- output stream
+
+    const std::string& currentText() const {
+        if (textDirty) {
+            std::string sb;
+            bool inTag = false;
+            for (const auto& o : f.out) {
+                if (o.kind == OutItem::Text) {
+                    if (!inTag) sb.append(Access::s(o.v));
+                } else if (o.kind == OutItem::BeginTag) {
+                    inTag = true;
+                } else if (o.kind == OutItem::EndTag) {
+                    inTag = false;
+                }
+            }
+            text = cleanWhitespace(sb);
+            textDirty = false;
+        }
+        return text;
+    }
+
+    const std::vector<std::string>& currentTagsRef() const {
+        if (tagsDirty) {
+            tags.clear();
+            bool inTag = false;
+            std::string sb;
+            for (const auto& o : f.out) {
+                switch (o.kind) {
+                    case OutItem::BeginTag:
+                        if (inTag && !sb.empty()) {
+                            tags.push_back(cleanWhitespace(sb));
+                            sb.clear();
+                        }
+                        inTag = true;
+                        break;
+                    case OutItem::EndTag:
+                        if (!sb.empty()) {
+                            tags.push_back(cleanWhitespace(sb));
+                            sb.clear();
+                        }
+                        inTag = false;
+                        break;
+                    case OutItem::Text:
+                        if (inTag) sb.append(Access::s(o.v));
+                        break;
+                    case OutItem::Tag:
+                        if (!inTag && !Access::s(o.v).empty()) tags.emplace_back(Access::s(o.v));
+                        break;
+                    default: break;
+                }
+            }
+            if (!sb.empty()) tags.push_back(cleanWhitespace(sb));
+            tagsDirty = false;
+        }
+        return tags;
+    }
+
+    bool outputEndsInNewline() const {
+        for (auto it = f.out.rbegin(); it != f.out.rend(); ++it) {
+            if (it->kind == OutItem::BeginString || it->kind == OutItem::BeginTag || it->kind == OutItem::EndTag) break;
+            if (it->kind == OutItem::Text) {
+                if (it->cls == kNewline) return true;
+                if (it->cls == kNonWs) break;
+            }
+        }
+        return false;
+    }
+    bool outputContainsContent() const {
+        for (const auto& o : f.out)
+            if (o.kind == OutItem::Text) return true;
+        return false;
+    }
+    bool inStringEvaluation() const {
+        for (auto it = f.out.rbegin(); it != f.out.rend(); ++it)
+            if (it->kind == OutItem::BeginString) return true;
+        return false;
+    }
+
+    void trimNewlinesFromOutput() {
+        int64_t removeFrom = -1;
+        for (int64_t i = static_cast<int64_t>(f.out.size()) - 1; i >= 0; --i) {
+            const auto& o = f.out[static_cast<size_t>(i)];
+            bool isCmd = o.kind == OutItem::BeginString || o.kind == OutItem::BeginTag || o.kind == OutItem::EndTag;
+            if (isCmd || (o.kind == OutItem::Text && o.cls == kNonWs)) break;
+            if (o.kind == OutItem::Text && o.cls == kNewline) removeFrom = i;
+        }
+        if (removeFrom >= 0) {
+            size_t w = static_cast<size_t>(removeFrom);
+            for (size_t i = static_cast<size_t>(removeFrom); i < f.out.size(); ++i)
+                if (f.out[i].kind != OutItem::Text) f.out[w++] = std::move(f.out[i]);
+            f.out.resize(w);
+        }
+        dirty();
+    }
+
+    void removeExistingGlue() {
+        for (int64_t i = static_cast<int64_t>(f.out.size()) - 1; i >= 0; --i) {
+            auto k = f.out[static_cast<size_t>(i)].kind;
+            if (k == OutItem::Glue) f.out.erase(f.out.begin() + i);
+            else if (k == OutItem::BeginString || k == OutItem::BeginTag || k == OutItem::EndTag) break;
+        }
+        dirty();
+    }
+
+    void pushOutputIndividual(OutItem item) {
+        bool include = true;
+        if (item.kind == OutItem::Glue) {
+            trimNewlinesFromOutput();
+        } else if (item.kind == OutItem::Text) {
+            int64_t functionTrim = -1;
+            Frame& fr = frame();
+            if (fr.type == PushType::Function) functionTrim = fr.funcStartOut;
+            int64_t glueTrim = -1;
+            for (int64_t i = static_cast<int64_t>(f.out.size()) - 1; i >= 0; --i) {
+                auto k = f.out[static_cast<size_t>(i)].kind;
+                if (k == OutItem::Glue) {
+                    glueTrim = i;
+                    break;
+                }
+                if (k == OutItem::BeginString) {
+                    if (i >= functionTrim) functionTrim = -1;
+                    break;
+                }
+            }
+            int64_t trim = (glueTrim != -1 && functionTrim != -1) ? std::min(functionTrim, glueTrim)
+                           : glueTrim != -1                     ? glueTrim
+                                                                : functionTrim;
+            if (trim != -1) {
+                if (item.cls == kNewline) {
+                    include = false;
+                } else if (item.cls == kNonWs) {
+                    if (glueTrim > -1) removeExistingGlue();
+                    if (functionTrim > -1) {
+                        auto& frames = thread().frames;
+                        for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
+                            if (it->type == PushType::Function) it->funcStartOut = -1;
+                            else break;
+                        }
+                    }
+                }
+            } else if (item.cls == kNewline) {
+                if (outputEndsInNewline() || !outputContainsContent()) include = false;
+            }
+        }
+        if (include) {
+            f.out.push_back(std::move(item));
+            dirty();
+        }
+    }
+
+    void pushText(const Value& v, uint8_t cls) {
+        OutItem it;
+        it.kind = OutItem::Text;
+        it.cls = cls;
+        it.v = v;
+        pushOutputIndividual(std::move(it));
+    }
+
+    // Splits leading and trailing newlines off a string so the newline rules see them on their own.
+    void pushStringToOutput(const Value& v, uint8_t cls) {
+        std::string_view str = Access::s(v);
+        if (cls == kNewline || str.empty()) {
+            pushText(v, cls);
+            return;
+        }
+        int64_t headFirst = -1, headLast = -1;
+        for (size_t i = 0; i < str.size(); ++i) {
+            char c = str[i];
+            if (c == '\n') {
+                if (headFirst == -1) headFirst = static_cast<int64_t>(i);
+                headLast = static_cast<int64_t>(i);
+            } else if (c == ' ' || c == '\t') {
+                continue;
+            } else {
+                break;
+            }
+        }
+        int64_t tailLast = -1, tailFirst = -1;
+        for (int64_t i = static_cast<int64_t>(str.size()) - 1; i >= 0; --i) {
+            char c = str[static_cast<size_t>(i)];
+            if (c == '\n') {
+                if (tailLast == -1) tailLast = i;
+                tailFirst = i;
+            } else if (c == ' ' || c == '\t') {
+                continue;
+            } else {
+                break;
+            }
+        }
+        if (headFirst == -1 && tailLast == -1) {
+            pushText(v, cls);
+            return;
+        }
+        auto piece = [&](int64_t from, int64_t to) {
+            std::string_view sv = str.substr(static_cast<size_t>(from), static_cast<size_t>(to - from));
+            pushText(mkStr(std::string(sv)), classify(sv));
+        };
+        int64_t innerStart = 0, innerEnd = static_cast<int64_t>(str.size());
+        if (headFirst != -1) {
+            if (headFirst > 0) piece(0, headFirst);
+            pushText(newlineValue(), kNewline);
+            innerStart = headLast + 1;
+        }
+        if (tailLast != -1) innerEnd = tailFirst;
+        if (innerEnd > innerStart) piece(innerStart, innerEnd);
+        if (tailLast != -1 && tailFirst > headLast) {
+            pushText(newlineValue(), kNewline);
+            if (tailLast < static_cast<int64_t>(str.size()) - 1) piece(tailLast + 1, static_cast<int64_t>(str.size()));
+        }
+    }
+
+    Value newlineValue() const {
+        Value v = Access::make(ValueType::String);
+        Access::setStatic(v, "\n");
+        return v;
+    }
+
+    void pushOutputCommand(OutItem::Kind k) {
+        OutItem it;
+        it.kind = k;
+        pushOutputIndividual(std::move(it));
+    }
+
+    // ---------------------------------------------------------------- evaluation stack
+
+    Value pop() {
+        if (f.eval.empty()) fail("trying to pop too many objects");
+        Value v = std::move(f.eval.back());
+        f.eval.pop_back();
+        return v;
+    }
+    void push(Value v) { f.eval.push_back(std::move(v)); }
+
+    // ---------------------------------------------------------------- call stack
+
+    bool canPop(PushType t) const {
+        const auto& fr = f.threads.back().frames;
+        return fr.size() > 1 && fr.back().type == t;
+    }
+    void pushFrame(PushType t, int32_t outLen) {
+        Frame fr;
+        fr.ptr = cur();
+        fr.type = t;
+        fr.funcStartOut = outLen;
+        thread().frames.push_back(std::move(fr));
+    }
+    void trimWhitespaceFromFunctionEnd() {
+        int64_t start = frame().funcStartOut;
+        if (start == -1) start = 0;
+        for (int64_t i = static_cast<int64_t>(f.out.size()) - 1; i >= start; --i) {
+            const auto& o = f.out[static_cast<size_t>(i)];
+            if (o.kind != OutItem::Text) continue;
+            if (o.cls == kNewline || o.cls == kInlineWs) {
+                f.out.erase(f.out.begin() + i);
+                dirty();
+            } else {
+                break;
+            }
+        }
+    }
+    void popCallstack() {
+        if (frame().type == PushType::Function) trimWhitespaceFromFunctionEnd();
+        if (thread().frames.size() <= 1) fail("Mismatched push/pop in Callstack");
+        thread().frames.pop_back();
+    }
+    Thread forkThread() {
+        Thread t = thread();
+        t.index = ++f.threadCounter;
+        return t;
+    }
+    void pushThread() { f.threads.push_back(forkThread()); }
+    void popThread() {
+        if (f.threads.size() <= 1) fail("Can't pop thread");
+        f.threads.pop_back();
+    }
+    void forceEnd() {
+        f.threads.clear();
+        f.threads.emplace_back();
+        f.threads.back().frames.emplace_back();
+        f.threads.back().frames.back().ptr = {-1, 0};
+        f.choices.clear();
+        f.didSafeExit = true;
+    }
+
+    // ---------------------------------------------------------------- visits
+
+    void visitContainer(int32_t c, bool atStart) {
+        const auto& k = ct(c);
+        if (!(k.flags & kCountStartOnly) || atStart) {
+            if (k.flags & kCountVisits) incVisit(c);
+            if (k.flags & kCountTurns) recordTurn(c);
+        }
+    }
+
+    int32_t visitCountFor(int32_t c) {
+        if (!(ct(c).flags & kCountVisits)) {
+            fail("Read count for target (" + d.containerName(c) +
+                 " - on ) unknown. The story may need to be compiled with countAllVisits flag (-c).");
+        }
+        return visits[static_cast<size_t>(c)];
+    }
+    int32_t turnsSinceFor(int32_t c) {
+        if (!(ct(c).flags & kCountTurns)) fail("TURNS_SINCE() for target (" + d.containerName(c) + " - on ) unknown.");
+        int32_t t = turnsAt[static_cast<size_t>(c)];
+        return t == kNeverTurn ? -1 : f.turnIndex - t;
+    }
+
+    void visitChangedContainersDueToDivert() {
+        Pointer prev = thread().prev;
+        Pointer p = cur();
+        if (p.isNull() || p.index == -1) return;
+        int32_t prevSet[64];
+        int nPrev = 0;
+        std::vector<int32_t> prevMore;
+        if (!prev.isNull()) {
+            int32_t anc = prev.container;
+            if (prev.index >= 0 && static_cast<uint32_t>(prev.index) < ct(prev.container).count) {
+                const Node& n = d.node(prev);
+                if (n.k == NK::Container) anc = n.a;
+            }
+            while (anc >= 0) {
+                if (nPrev < 64) prevSet[nPrev++] = anc;
+                else prevMore.push_back(anc);
+                anc = ct(anc).parent;
+            }
+        }
+        auto inPrev = [&](int32_t c) {
+            for (int i = 0; i < nPrev; ++i)
+                if (prevSet[i] == c) return true;
+            return std::find(prevMore.begin(), prevMore.end(), c) != prevMore.end();
+        };
+        const auto& pc = ct(p.container);
+        int32_t ancestor;
+        bool childIsFirst;
+        if (pc.count == 0) {
+            ancestor = pc.parent;
+            childIsFirst = pc.indexInParent == 0;
+        } else {
+            if (static_cast<uint32_t>(p.index) >= pc.count) return;
+            ancestor = p.container;
+            childIsFirst = p.index == 0;
+        }
+        bool allAtStart = true;
+        while (ancestor >= 0 && (!inPrev(ancestor) || (ct(ancestor).flags & kCountStartOnly))) {
+            bool enteringAtStart = ct(ancestor).count > 0 && childIsFirst && allAtStart;
+            if (!enteringAtStart) allAtStart = false;
+            visitContainer(ancestor, enteringAtStart);
+            childIsFirst = ct(ancestor).indexInParent == 0;
+            ancestor = ct(ancestor).parent;
+        }
+    }
+
+    // ---------------------------------------------------------------- paths
+
+    // A pointer for a path as the API and divert-target values name it.
+    Pointer pointerAtPath(std::string_view path, bool* approximate = nullptr) {
+        if (path.empty()) return {-1, 0};
+        std::string_view last = path.substr(path.rfind('.') == std::string_view::npos ? 0 : path.rfind('.') + 1);
+        bool lastIsIndex = !last.empty() && std::all_of(last.begin(), last.end(), [](char c) { return c >= '0' && c <= '9'; });
+        size_t comps = static_cast<size_t>(std::count(path.begin(), path.end(), '.')) + 1;
+        PathResult r;
+        Pointer p;
+        if (lastIsIndex) {
+            r = walkPath(d, path, d.root, false, comps - 1);
+            int32_t idx = 0;
+            std::from_chars(last.data(), last.data() + last.size(), idx);
+            p = {r.container, idx};
+        } else {
+            r = walkPath(d, path, d.root, false, static_cast<size_t>(-1));
+            p = {r.container, -1};
+            if (r.index >= 0) p = {r.container, r.index};
+        }
+        if (r.container < 0 || (r.container == d.root && r.approximate)) {
+            fail("Failed to find content at path '" + std::string(path) + "', and no approximation of it was possible.");
+        }
+        if (r.approximate) {
+            warn("Failed to find content at path '" + std::string(path) + "', so it was approximated to: '" +
+                 d.containerPaths[static_cast<size_t>(r.container)] + "'.");
+            if (approximate) *approximate = true;
+        }
+        return p;
+    }
+
+    Pointer pointerOfTarget(const Value& target) {
+        int32_t pi = Access::i(target);
+        if (pi >= 0 && static_cast<size_t>(pi) < d.paths.size() && d.paths[static_cast<size_t>(pi)].resolved &&
+            d.paths[static_cast<size_t>(pi)].absolute == Access::s(target))
+            return d.paths[static_cast<size_t>(pi)].atPtr;
+        return pointerAtPath(Access::s(target));
+    }
+
+    int32_t containerOfTarget(const Value& target) {
+        int32_t pi = Access::i(target);
+        if (pi >= 0 && static_cast<size_t>(pi) < d.paths.size() && d.paths[static_cast<size_t>(pi)].resolved &&
+            d.paths[static_cast<size_t>(pi)].absolute == Access::s(target))
+            return d.paths[static_cast<size_t>(pi)].target;
+        PathResult r = walkPath(d, Access::s(target), d.root, false, static_cast<size_t>(-1));
+        if (r.approximate || r.index >= 0) return -1;
+        return r.container;
+    }
+
+    void choosePath(Pointer p, bool incrementTurn) {
+        f.choices.clear();
+        if (!p.isNull() && p.index == -1) p.index = 0;
+        cur() = p;
+        if (incrementTurn) ++f.turnIndex;
+        visitChangedContainersDueToDivert();
+    }
+
+    // ---------------------------------------------------------------- variables
+
+    Value singleItemList(ListKey k) {
+        auto l = std::make_shared<ListData>();
+        l->defs = d.listDefs;
+        l->items.push_back(k);
+        return Access::makeList(std::move(l));
+    }
+
+    int32_t slotOf(int32_t name) const {
+        return name >= 0 && static_cast<size_t>(name) < globalOfName.size() ? globalOfName[static_cast<size_t>(name)] : -1;
+    }
+
+    Value* tempAt(int32_t name, int32_t ctx) {
+        auto& frames = thread().frames;
+        if (ctx == -1) ctx = static_cast<int32_t>(frames.size());
+        if (ctx < 1 || static_cast<size_t>(ctx) > frames.size()) return nullptr;
+        return frames[static_cast<size_t>(ctx - 1)].temp(name);
+    }
+
+    // The stored value (a variable pointer is returned as is); scratch holds list-item lookups.
+    const Value* rawVariable(int32_t name, int32_t ctx, Value& scratch) {
+        if (ctx == 0 || ctx == -1) {
+            int32_t slot = slotOf(name);
+            if (slot >= 0) return &globals[static_cast<size_t>(slot)];
+            if (name >= 0 && static_cast<size_t>(name) < listItemOfName.size() && listItemOfName[static_cast<size_t>(name)].def >= 0) {
+                scratch = singleItemList(listItemOfName[static_cast<size_t>(name)]);
+                return &scratch;
+            }
+        }
+        return tempAt(name, ctx);
+    }
+
+    const Value* variable(int32_t name, int32_t ctx, Value& scratch) {
+        for (int depth = 0; depth < 1000; ++depth) {
+            const Value* v = rawVariable(name, ctx, scratch);
+            if (!v || v->type() != ValueType::VariablePointer) return v;
+            name = Access::i(*v);
+            ctx = Access::aux(*v);
+        }
+        return nullptr;
+    }
+
+    int32_t contextForVariableNamed(int32_t name) {
+        if (frame().temp(name)) return static_cast<int32_t>(thread().frames.size());
+        return 0;
+    }
+
+    Value resolveVariablePointer(const Value& ptr) {
+        int32_t name = Access::i(ptr);
+        int32_t ctx = Access::aux(ptr);
+        if (ctx == -1) ctx = slotOf(name) >= 0 ? 0 : static_cast<int32_t>(thread().frames.size()) - 1;
+        Value scratch;
+        const Value* raw = rawVariable(name, ctx, scratch);
+        if (raw && raw->type() == ValueType::VariablePointer) return *raw;
+        Value out = ptr;
+        Access::aux(out) = ctx;
+        return out;
+    }
+
+    static void retainListOrigins(const Value* oldV, Value& newV) {
+        if (!oldV || oldV->type() != ValueType::List || newV.type() != ValueType::List) return;
+        const ListData* nl = Access::list(newV);
+        const ListData* ol = Access::list(*oldV);
+        if (!nl || !ol || !nl->items.empty()) return;
+        auto copy = std::make_shared<ListData>(*nl);
+        copy->origins = ol->originDefs();
+        newV = Access::makeList(std::move(copy));
+    }
+
+    void setGlobal(int32_t name, Value v) {
+        int32_t slot = slotOf(name);
+        if (slot < 0) {
+            if (static_cast<size_t>(name) >= globalOfName.size()) globalOfName.resize(static_cast<size_t>(name) + 1, -1);
+            slot = static_cast<int32_t>(globalNames.size());
+            globalOfName[static_cast<size_t>(name)] = slot;
+            globalNames.push_back(name);
+            globals.emplace_back();
+            defaultGlobals.emplace_back();
+        }
+        retainListOrigins(&globals[static_cast<size_t>(slot)], v);
+        setGlobalSlot(slot, std::move(v));
+        notifyChanged(slot);
+    }
+
+    void notifyChanged(int32_t slot) {
+        bool observed = false;
+        for (const auto& o : observers) observed = observed || o.slot == slot;
+        if (!observed) return;
+        if (batchObserving) {
+            changed.push_back(slot);
+            return;
+        }
+        fireObservers(slot);
+    }
+
+    void fireObservers(int32_t slot) {
+        std::string name(nameOf(globalNames[static_cast<size_t>(slot)]));
+        Value v = Access::detach(globals[static_cast<size_t>(slot)]);
+        auto list = observers;  // an observer may remove itself
+        for (const auto& o : list)
+            if (o.slot == slot) o.fn(name, v);
+    }
+
+    void flushObservers() {
+        std::vector<int32_t> order;
+        for (auto s : changed)
+            if (std::find(order.begin(), order.end(), s) == order.end()) order.push_back(s);
+        changed.clear();
+        for (auto s : order) fireObservers(s);
+    }
+
+    void setTemp(int32_t name, Value v, bool declareNew, int32_t ctx) {
+        auto& frames = thread().frames;
+        if (ctx == -1) ctx = static_cast<int32_t>(frames.size());
+        if (ctx < 1 || static_cast<size_t>(ctx) > frames.size()) fail("Could not find temporary variable to set: " + std::string(nameOf(name)));
+        Frame& fr = frames[static_cast<size_t>(ctx - 1)];
+        Value* old = fr.temp(name);
+        if (!declareNew && !old) fail("Could not find temporary variable to set: " + std::string(nameOf(name)));
+        if (old) {
+            retainListOrigins(old, v);
+            *old = std::move(v);
+        } else {
+            fr.temps.emplace_back(name, std::move(v));
+        }
+    }
+
+    void assign(int32_t name, bool isGlobal, bool newDecl, Value v) {
+        int32_t ctx = -1;
+        bool toGlobal = newDecl ? isGlobal : slotOf(name) >= 0;
+        if (newDecl) {
+            if (v.type() == ValueType::VariablePointer) v = resolveVariablePointer(v);
+        } else {
+            for (int depth = 0; depth < 1000; ++depth) {
+                Value scratch;
+                const Value* raw = rawVariable(name, ctx, scratch);
+                if (!raw || raw->type() != ValueType::VariablePointer) break;
+                name = Access::i(*raw);
+                ctx = Access::aux(*raw);
+                toGlobal = ctx == 0;
+            }
+        }
+        if (toGlobal) setGlobal(name, std::move(v));
+        else setTemp(name, std::move(v), newDecl, ctx);
+    }
+
+    // ---------------------------------------------------------------- values from content
+
+    Value nodeValue(const Node& n) {
+        Value v;
+        switch (n.k) {
+            case NK::Str:
+                v = Access::make(ValueType::String);
+                Access::setStatic(v, d.str(n.a, n.b));
+                break;
+            case NK::Int: v = mkInt(n.a); break;
+            case NK::Bool: v = mkBool(n.a != 0); break;
+            case NK::Float: {
+                float fl;
+                std::memcpy(&fl, &n.a, sizeof fl);
+                v = mkFloat(fl);
+                break;
+            }
+            case NK::DivTarget: {
+                v = Access::make(ValueType::DivertTarget);
+                const auto& pr = d.paths[static_cast<size_t>(n.a)];
+                Access::i(v) = n.a;
+                Access::setStatic(v, pr.resolved ? std::string_view(pr.absolute) : std::string_view(pr.text));
+                break;
+            }
+            case NK::VarPtr: {
+                v = Access::make(ValueType::VariablePointer);
+                Access::i(v) = n.a;
+                Access::aux(v) = n.b == -1 ? contextForVariableNamed(n.a) : n.b;
+                Access::setStatic(v, nameOf(n.a));
+                break;
+            }
+            case NK::ListLit: v = Access::makeList(d.listLiterals[static_cast<size_t>(n.a)]); break;
+            default: break;
+        }
+        return v;
+    }
+
+    bool isTruthy(const Value& v) {
+        if (v.type() == ValueType::DivertTarget) {
+            fail("Shouldn't use a divert target (to " + std::string(v.asString()) +
+                 ") as a conditional value. Did you intend a function call 'likeThis()' or a read count check 'likeThis'? (no arrows)");
+        }
+        if (v.type() == ValueType::VariablePointer) fail("Shouldn't be checking the truthiness of a variable pointer");
+        return v.truthy();
+    }
+
+    // ---------------------------------------------------------------- lists
+
+    std::shared_ptr<ListData> newList() {
+        auto l = std::make_shared<ListData>();
+        l->defs = d.listDefs;
+        return l;
+    }
+    static int32_t listMaxIndex(const ListData& l) {
+        int32_t best = -1;
+        for (size_t i = 0; i < l.items.size(); ++i)
+            if (best < 0 || l.valueOf(l.items[i]) > l.valueOf(l.items[static_cast<size_t>(best)])) best = static_cast<int32_t>(i);
+        return best;
+    }
+    static int32_t listMinIndex(const ListData& l) {
+        int32_t best = -1;
+        for (size_t i = 0; i < l.items.size(); ++i)
+            if (best < 0 || l.valueOf(l.items[i]) < l.valueOf(l.items[static_cast<size_t>(best)])) best = static_cast<int32_t>(i);
+        return best;
+    }
+    static int32_t maxValue(const ListData& l) {
+        int32_t i = listMaxIndex(l);
+        return i < 0 ? 0 : l.valueOf(l.items[static_cast<size_t>(i)]);
+    }
+    static int32_t minValue(const ListData& l) {
+        int32_t i = listMinIndex(l);
+        return i < 0 ? 0 : l.valueOf(l.items[static_cast<size_t>(i)]);
+    }
+    static bool listContains(const ListData& a, const ListData& b) {
+        if (a.items.empty() || b.items.empty()) return false;
+        for (const auto& k : b.items)
+            if (!a.contains(k)) return false;
+        return true;
+    }
+    static bool listEquals(const ListData& a, const ListData& b) {
+        if (a.items.size() != b.items.size()) return false;
+        for (const auto& k : a.items)
+            if (!b.contains(k)) return false;
+        return true;
+    }
+
+    Value intToListItem(const ListData& like, int32_t v) {
+        int32_t mi = listMaxIndex(like);
+        if (mi < 0) fail("Could not find List item with the value " + std::to_string(v) + " in ");
+        int32_t def = like.items[static_cast<size_t>(mi)].def;
+        int item = d.listDefs->findItemByValue(def, v);
+        if (item < 0) fail("Could not find List item with the value " + std::to_string(v) + " in " + d.listDefs->defs[static_cast<size_t>(def)].name);
+        return singleItemList({def, item});
+    }
+
+    Value listBinary(Op op, const Value& a, const Value& b) {
+        if ((op == Op::Add || op == Op::Subtract) && a.type() == ValueType::List && b.type() == ValueType::Int) {
+            const ListData& l = *Access::list(a);
+            auto out = newList();
+            for (const auto& k : l.items) {
+                int32_t target = op == Op::Add ? wrapAdd(l.valueOf(k), Access::i(b)) : wrapSub(l.valueOf(k), Access::i(b));
+                int item = d.listDefs->findItemByValue(k.def, target);
+                if (item >= 0) out->add({k.def, item});
+            }
+            return Access::makeList(std::move(out));
+        }
+        if ((op == Op::And || op == Op::Or) && (a.type() != ValueType::List || b.type() != ValueType::List)) {
+            bool x = isTruthy(a), y = isTruthy(b);
+            return mkBool(op == Op::And ? (x && y) : (x || y));
+        }
+        Value va = a, vb = b;
+        if (va.type() == ValueType::Int && vb.type() == ValueType::List) va = intToListItem(*Access::list(vb), Access::i(va));
+        if (vb.type() == ValueType::Int && va.type() == ValueType::List) vb = intToListItem(*Access::list(va), Access::i(vb));
+        if (va.type() != ValueType::List || vb.type() != ValueType::List)
+            fail(std::string("Can not call use '") + opName(op) + "' operation on " + typeName(a.type()) + " and " + typeName(b.type()));
+        const ListData& x = *Access::list(va);
+        const ListData& y = *Access::list(vb);
+        switch (op) {
+            case Op::Add: {
+                auto out = std::make_shared<ListData>(x);
+                out->origins = x.originDefs();
+                for (const auto& k : y.items) out->add(k);
+                return Access::makeList(std::move(out));
+            }
+            case Op::Subtract: {
+                auto out = newList();
+                out->origins = x.originDefs();
+                for (const auto& k : x.items)
+                    if (!y.contains(k)) out->items.push_back(k);
+                return Access::makeList(std::move(out));
+            }
+            case Op::Intersect: {
+                auto out = newList();
+                for (const auto& k : x.items)
+                    if (y.contains(k)) out->items.push_back(k);
+                return Access::makeList(std::move(out));
+            }
+            case Op::Has: return mkBool(listContains(x, y));
+            case Op::Hasnt: return mkBool(!listContains(x, y));
+            case Op::Equal: return mkBool(listEquals(x, y));
+            case Op::NotEquals: return mkBool(!listEquals(x, y));
+            case Op::Greater:
+                if (x.items.empty()) return mkBool(false);
+                if (y.items.empty()) return mkBool(true);
+                return mkBool(minValue(x) > maxValue(y));
+            case Op::Less:
+                if (y.items.empty()) return mkBool(false);
+                if (x.items.empty()) return mkBool(true);
+                return mkBool(maxValue(x) < minValue(y));
+            case Op::GreaterThanOrEquals:
+                if (x.items.empty()) return mkBool(false);
+                if (y.items.empty()) return mkBool(true);
+                return mkBool(minValue(x) >= minValue(y) && maxValue(x) >= maxValue(y));
+            case Op::LessThanOrEquals:
+                if (y.items.empty()) return mkBool(false);
+                if (x.items.empty()) return mkBool(true);
+                return mkBool(maxValue(x) <= maxValue(y) && minValue(x) <= minValue(y));
+            case Op::And: return mkBool(!x.items.empty() && !y.items.empty());
+            case Op::Or: return mkBool(!x.items.empty() || !y.items.empty());
+            default: break;
+        }
+        fail(std::string("Cannot perform operation '") + opName(op) + "' on List");
+    }
+
+    Value listUnary(Op op, const Value& a) {
+        const ListData& l = *Access::list(a);
+        switch (op) {
+            case Op::Not: return mkInt(l.items.empty() ? 1 : 0);
+            case Op::Count: return mkInt(static_cast<int32_t>(l.items.size()));
+            case Op::ValueOfList: return mkInt(maxValue(l));
+            case Op::ListMin:
+            case Op::ListMax: {
+                int32_t i = op == Op::ListMin ? listMinIndex(l) : listMaxIndex(l);
+                auto out = newList();
+                if (i >= 0) out->items.push_back(l.items[static_cast<size_t>(i)]);
+                return Access::makeList(std::move(out));
+            }
+            case Op::All:
+            case Op::Invert: {
+                auto out = newList();
+                for (auto def : l.originDefs()) {
+                    const auto& its = d.listDefs->defs[static_cast<size_t>(def)].items;
+                    for (size_t i = 0; i < its.size(); ++i) {
+                        ListKey k{def, static_cast<int32_t>(i)};
+                        if (op == Op::All || !l.contains(k)) out->add(k);
+                    }
+                }
+                return Access::makeList(std::move(out));
+            }
+            default: break;
+        }
+        fail(std::string("Cannot perform operation '") + opName(op) + "' on List");
+    }
+
+    // ---------------------------------------------------------------- native functions
+
+    static int rank(ValueType t) { return static_cast<int>(t); }
+
+    Value cast(const Value& v, ValueType to) {
+        ValueType from = v.type();
+        if (from == to) return v;
+        auto bad = [&]() -> Value {
+            fail("Can't cast " + (from == ValueType::DivertTarget ? std::string(v.asString()) : v.toString()) + " from " +
+                 typeName(from) + " to " + typeName(to));
+        };
+        switch (from) {
+            case ValueType::Bool:
+                if (to == ValueType::Int) return mkInt(Access::i(v) ? 1 : 0);
+                if (to == ValueType::Float) return mkFloat(Access::i(v) ? 1.0f : 0.0f);
+                if (to == ValueType::String) return mkStr(Access::i(v) ? "true" : "false");
+                return bad();
+            case ValueType::Int:
+                if (to == ValueType::Bool) return mkBool(Access::i(v) != 0);
+                if (to == ValueType::Float) return mkFloat(static_cast<float>(Access::i(v)));
+                if (to == ValueType::String) return mkStr(std::to_string(Access::i(v)));
+                return bad();
+            case ValueType::Float:
+                if (to == ValueType::Bool) return mkBool(Access::f(v) != 0.0f);
+                if (to == ValueType::Int) return mkInt(floatToInt(Access::f(v)));
+                if (to == ValueType::String) return mkStr(formatFloat(Access::f(v)));
+                return bad();
+            case ValueType::String: {
+                std::string_view s = v.asString();
+                if (to == ValueType::Int) {
+                    int32_t r = 0;
+                    auto b = s.data(), e = s.data() + s.size();
+                    if (b != e && *b == '+') ++b;
+                    auto res = std::from_chars(b, e, r);
+                    if (res.ec == std::errc() && res.ptr == e && b != e) return mkInt(r);
+                    return bad();
+                }
+                if (to == ValueType::Float) {
+                    float r = 0;
+                    auto b = s.data(), e = s.data() + s.size();
+                    if (b != e && *b == '+') ++b;
+                    auto res = std::from_chars(b, e, r);
+                    if (res.ec == std::errc() && res.ptr == e && b != e) return mkFloat(r);
+                    return bad();
+                }
+                return bad();
+            }
+            case ValueType::List:
+                if (to == ValueType::Int) return mkInt(maxValue(*Access::list(v)));
+                if (to == ValueType::Float) return mkFloat(static_cast<float>(maxValue(*Access::list(v))));
+                if (to == ValueType::String) return mkStr(v.toString());
+                return bad();
+            default: return bad();
+        }
+    }
+
+    Value callNative(Op op, Value* params, int n) {
+        bool hasList = false;
+        for (int i = 0; i < n; ++i) {
+            if (params[i].type() == ValueType::None || params[i].type() == ValueType::Tag)
+                fail("Attempting to perform operation on a void value. Did you forget to 'return' a value from a function you called here?");
+            if (params[i].type() == ValueType::List) hasList = true;
+        }
+        if (n == 2 && hasList) return listBinary(op, params[0], params[1]);
+        ValueType t = ValueType::Int;
+        for (int i = 0; i < n; ++i)
+            if (rank(params[i].type()) > rank(t)) t = params[i].type();
+        if (t == ValueType::List) return listUnary(op, params[0]);
+        Value a = cast(params[0], t);
+        Value b = n == 2 ? cast(params[1], t) : Value();
+        auto unsupported = [&]() -> Value { fail(std::string("Cannot perform operation '") + opName(op) + "' on " + typeName(t)); };
+        if (t == ValueType::Int) {
+            int32_t x = Access::i(a), y = Access::i(b);
+            switch (op) {
+                case Op::Add: return mkInt(wrapAdd(x, y));
+                case Op::Subtract: return mkInt(wrapSub(x, y));
+                case Op::Multiply: return mkInt(wrapMul(x, y));
+                case Op::Divide:
+                    if (y == 0) fail("Attempted to divide by zero.");
+                    if (x == INT32_MIN && y == -1) return mkInt(INT32_MIN);
+                    return mkInt(x / y);
+                case Op::Mod:
+                    if (y == 0) fail("Attempted to divide by zero.");
+                    if (y == -1) return mkInt(0);
+                    return mkInt(x % y);
+                case Op::Negate: return mkInt(wrapSub(0, x));
+                case Op::Equal: return mkBool(x == y);
+                case Op::Greater: return mkBool(x > y);
+                case Op::Less: return mkBool(x < y);
+                case Op::GreaterThanOrEquals: return mkBool(x >= y);
+                case Op::LessThanOrEquals: return mkBool(x <= y);
+                case Op::NotEquals: return mkBool(x != y);
+                case Op::Not: return mkBool(x == 0);
+                case Op::And: return mkBool(x != 0 && y != 0);
+                case Op::Or: return mkBool(x != 0 || y != 0);
+                case Op::Min: return mkInt(std::min(x, y));
+                case Op::Max: return mkInt(std::max(x, y));
+                case Op::Pow: return mkFloat(static_cast<float>(std::pow(static_cast<double>(x), static_cast<double>(y))));
+                case Op::Floor: case Op::Ceiling: case Op::Int: return mkInt(x);
+                case Op::Float: return mkFloat(static_cast<float>(x));
+                default: return unsupported();
+            }
+        }
+        if (t == ValueType::Float) {
+            float x = Access::f(a), y = Access::f(b);
+            switch (op) {
+                case Op::Add: return mkFloat(x + y);
+                case Op::Subtract: return mkFloat(x - y);
+                case Op::Multiply: return mkFloat(x * y);
+                case Op::Divide: return mkFloat(x / y);
+                case Op::Mod: return mkFloat(std::fmod(x, y));
+                case Op::Negate: return mkFloat(-x);
+                case Op::Equal: return mkBool(x == y);
+                case Op::Greater: return mkBool(x > y);
+                case Op::Less: return mkBool(x < y);
+                case Op::GreaterThanOrEquals: return mkBool(x >= y);
+                case Op::LessThanOrEquals: return mkBool(x <= y);
+                case Op::NotEquals: return mkBool(x != y);
+                case Op::Not: return mkBool(x == 0.0f);
+                case Op::And: return mkBool(x != 0.0f && y != 0.0f);
+                case Op::Or: return mkBool(x != 0.0f || y != 0.0f);
+                case Op::Min: return mkFloat(std::min(x, y));
+                case Op::Max: return mkFloat(std::max(x, y));
+                case Op::Pow: return mkFloat(static_cast<float>(std::pow(static_cast<double>(x), static_cast<double>(y))));
+                case Op::Floor: return mkFloat(std::floor(x));
+                case Op::Ceiling: return mkFloat(std::ceil(x));
+                case Op::Int: return mkInt(floatToInt(x));
+                case Op::Float: return mkFloat(x);
+                default: return unsupported();
+            }
+        }
+        if (t == ValueType::String) {
+            std::string_view x = a.asString(), y = b.asString();
+            switch (op) {
+                case Op::Add: {
+                    std::string s;
+                    s.reserve(x.size() + y.size());
+                    s.append(x);
+                    s.append(y);
+                    return mkStr(std::move(s));
+                }
+                case Op::Equal: return mkBool(x == y);
+                case Op::NotEquals: return mkBool(x != y);
+                case Op::Has: return mkBool(x.find(y) != std::string_view::npos);
+                case Op::Hasnt: return mkBool(x.find(y) == std::string_view::npos);
+                default: return unsupported();
+            }
+        }
+        if (t == ValueType::DivertTarget) {
+            if (op == Op::Equal) return mkBool(a.asString() == b.asString());
+            if (op == Op::NotEquals) return mkBool(a.asString() != b.asString());
+        }
+        return unsupported();
+    }
+
+    // ---------------------------------------------------------------- random
+
+    int32_t nextShuffleIndex() {
+        Value numV = pop();
+        if (numV.type() != ValueType::Int) fail("expected number of elements in sequence for shuffle index");
+        int32_t seqContainer = cur().container;
+        int32_t numElements = Access::i(numV);
+        Value countV = pop();
+        int32_t seqCount = Access::i(countV);
+        if (numElements <= 0) fail("expected number of elements in sequence for shuffle index");
+        int32_t loopIndex = seqCount / numElements;
+        int32_t iterationIndex = seqCount % numElements;
+        int32_t hash = 0;
+        for (char c : d.containerPaths[static_cast<size_t>(seqContainer)]) hash = wrapAdd(hash, static_cast<unsigned char>(c));
+        NetRandom rnd(wrapAdd(wrapAdd(hash, loopIndex), f.storySeed));
+        std::vector<int32_t> unpicked;
+        unpicked.reserve(static_cast<size_t>(numElements));
+        for (int32_t i = 0; i < numElements; ++i) unpicked.push_back(i);
+        for (int32_t i = 0; i <= iterationIndex; ++i) {
+            int32_t chosen = rnd.Next() % static_cast<int32_t>(unpicked.size());
+            int32_t idx = unpicked[static_cast<size_t>(chosen)];
+            unpicked.erase(unpicked.begin() + chosen);
+            if (i == iterationIndex) return idx;
+        }
+        fail("Should never reach here");
+    }
+
+    // ---------------------------------------------------------------- control commands
+
+    void controlCommand(Cmd c) {
+        switch (c) {
+            case Cmd::EvalStart: frame().inExpr = true; break;
+            case Cmd::EvalEnd: frame().inExpr = false; break;
+            case Cmd::EvalOutput:
+                if (!f.eval.empty()) {
+                    Value v = pop();
+                    if (v.type() != ValueType::None) {
+                        if (v.type() == ValueType::String) {
+                            pushStringToOutput(v, classify(v.asString()));
+                        } else {
+                            Value s = mkStr(v.toString());
+                            pushStringToOutput(s, classify(s.asString()));
+                        }
+                    }
+                }
+                break;
+            case Cmd::NoOp: break;
+            case Cmd::Duplicate:
+                if (f.eval.empty()) fail("trying to pop too many objects");
+                push(f.eval.back());
+                break;
+            case Cmd::PopEvaluatedValue: pop(); break;
+            case Cmd::PopFunction:
+            case Cmd::PopTunnel: {
+                PushType popType = c == Cmd::PopFunction ? PushType::Function : PushType::Tunnel;
+                std::optional<Value> overrideTarget;
+                if (popType == PushType::Tunnel) {
+                    Value popped = pop();
+                    if (popped.type() == ValueType::DivertTarget) overrideTarget = popped;
+                    else if (popped.type() != ValueType::None) fail("Expected void if ->-> doesn't override target");
+                }
+                if (frame().type == PushType::FunctionEvaluationFromGame) {
+                    cur() = {-1, 0};
+                    f.didSafeExit = true;
+                    break;
+                }
+                if (frame().type != popType || thread().frames.size() <= 1) {
+                    auto nm = [](PushType t) {
+                        return t == PushType::Function ? "function return statement (~ return)" : "tunnel onwards statement (->->)";
+                    };
+                    std::string expected = nm(frame().type);
+                    if (thread().frames.size() <= 1) expected = "end of flow (-> END or choice)";
+                    fail(std::string("Found ") + nm(popType) + ", when expected " + expected);
+                }
+                popCallstack();
+                if (overrideTarget) f.diverted = pointerOfTarget(*overrideTarget);
+                break;
+            }
+            case Cmd::BeginString:
+                pushOutputCommand(OutItem::BeginString);
+                frame().inExpr = false;
+                break;
+            case Cmd::BeginTag: pushOutputCommand(OutItem::BeginTag); break;
+            case Cmd::EndTag:
+                if (inStringEvaluation()) {
+                    std::vector<const Value*> parts;
+                    size_t consumed = 0;
+                    for (auto it = f.out.rbegin(); it != f.out.rend(); ++it) {
+                        ++consumed;
+                        if (it->kind == OutItem::BeginTag) break;
+                        if (it->kind != OutItem::Text && it->kind != OutItem::Tag && it->kind != OutItem::Glue) {
+                            addError("Unexpected ControlCommand while extracting tag from choice");
+                            break;
+                        }
+                        if (it->kind == OutItem::Text) parts.push_back(&it->v);
+                    }
+                    std::string sb;
+                    for (auto it = parts.rbegin(); it != parts.rend(); ++it) sb.append(Access::s(**it));
+                    f.out.resize(f.out.size() - consumed);
+                    dirty();
+                    Value tag = Access::make(ValueType::Tag);
+                    Access::setOwned(tag, cleanWhitespace(sb));
+                    push(std::move(tag));
+                } else {
+                    pushOutputCommand(OutItem::EndTag);
+                }
+                break;
+            case Cmd::EndString: {
+                size_t consumed = 0;
+                std::vector<size_t> textIdx, tagIdx;
+                for (size_t i = f.out.size(); i-- > 0;) {
+                    ++consumed;
+                    const auto& o = f.out[i];
+                    if (o.kind == OutItem::BeginString) break;
+                    if (o.kind == OutItem::Tag) tagIdx.push_back(i);
+                    if (o.kind == OutItem::Text) textIdx.push_back(i);
+                }
+                std::string sb;
+                for (auto it = textIdx.rbegin(); it != textIdx.rend(); ++it) sb.append(Access::s(f.out[*it].v));
+                std::vector<OutItem> rescued;
+                for (auto it = tagIdx.rbegin(); it != tagIdx.rend(); ++it) rescued.push_back(f.out[*it]);
+                f.out.resize(f.out.size() - consumed);
+                dirty();
+                for (auto& r : rescued) pushOutputIndividual(std::move(r));
+                frame().inExpr = true;
+                push(mkStr(std::move(sb)));
+                break;
+            }
+            case Cmd::ChoiceCount: push(mkInt(static_cast<int32_t>(f.choices.size()))); break;
+            case Cmd::Turns: push(mkInt(f.turnIndex + 1)); break;
+            case Cmd::TurnsSince:
+            case Cmd::ReadCount: {
+                Value target = pop();
+                if (target.type() != ValueType::DivertTarget) {
+                    std::string extra;
+                    if (target.type() == ValueType::Int)
+                        extra = ". Did you accidentally pass a read count ('knot_name') instead of a target ('-> knot_name')?";
+                    fail("TURNS_SINCE / READ_COUNT expected a divert target (knot, stitch, label name), but saw " + target.toString() + extra);
+                }
+                int32_t container = containerOfTarget(target);
+                int32_t count;
+                if (container >= 0) {
+                    count = c == Cmd::TurnsSince ? turnsSinceFor(container) : visitCountFor(container);
+                } else {
+                    count = c == Cmd::TurnsSince ? -1 : 0;
+                    warn(std::string("Failed to find container for ") + (c == Cmd::TurnsSince ? "TurnsSince" : "ReadCount") +
+                         " lookup at " + std::string(target.asString()));
+                }
+                push(mkInt(count));
+                break;
+            }
+            case Cmd::Random: {
+                Value maxV = pop();
+                Value minV = pop();
+                if (minV.type() != ValueType::Int) fail("Invalid value for minimum parameter of RANDOM(min, max)");
+                if (maxV.type() != ValueType::Int) fail("Invalid value for maximum parameter of RANDOM(min, max)");
+                int64_t range = static_cast<int64_t>(Access::i(maxV)) - Access::i(minV) + 1;
+                if (range <= 0 || range > INT32_MAX)
+                    fail("RANDOM was called with minimum as " + std::to_string(Access::i(minV)) + " and maximum as " +
+                         std::to_string(Access::i(maxV)) + ". The maximum must be larger");
+                NetRandom rnd(wrapAdd(f.storySeed, f.previousRandom));
+                int32_t next = rnd.Next();
+                push(mkInt(static_cast<int32_t>(next % range) + Access::i(minV)));
+                f.previousRandom = next;
+                break;
+            }
+            case Cmd::SeedRandom: {
+                Value seed = pop();
+                if (seed.type() != ValueType::Int) fail("Invalid value passed to SEED_RANDOM");
+                f.storySeed = Access::i(seed);
+                f.previousRandom = 0;
+                push(Value());
+                break;
+            }
+            case Cmd::VisitIndex: push(mkInt(visitCountFor(cur().container) - 1)); break;
+            case Cmd::SequenceShuffleIndex: push(mkInt(nextShuffleIndex())); break;
+            case Cmd::StartThread: break;
+            case Cmd::Done:
+                if (f.threads.size() > 1) {
+                    popThread();
+                } else {
+                    f.didSafeExit = true;
+                    cur() = {-1, 0};
+                }
+                break;
+            case Cmd::End: forceEnd(); break;
+            case Cmd::ListFromInt: {
+                Value iv = pop();
+                Value nameV = pop();
+                if (iv.type() != ValueType::Int) fail("Passed non-integer when creating a list element from a numerical value.");
+                int def = d.listDefs->findDef(nameV.asString());
+                if (def < 0) fail("Failed to find LIST called " + std::string(nameV.asString()));
+                int item = d.listDefs->findItemByValue(def, Access::i(iv));
+                if (item >= 0) push(singleItemList({def, item}));
+                else push(Access::makeList(newList()));
+                break;
+            }
+            case Cmd::ListRange: {
+                Value maxV = pop();
+                Value minV = pop();
+                Value target = pop();
+                auto bound = [&](const Value& v, int32_t dflt, bool isMin) -> std::optional<int32_t> {
+                    if (v.type() == ValueType::Int) return Access::i(v);
+                    if (v.type() == ValueType::List) return isMin ? minValue(*Access::list(v)) : maxValue(*Access::list(v));
+                    (void)dflt;
+                    return std::nullopt;
+                };
+                auto lo = bound(minV, 0, true), hi = bound(maxV, INT32_MAX, false);
+                if (target.type() != ValueType::List || !lo || !hi) fail("Expected list, minimum and maximum for LIST_RANGE");
+                const ListData& l = *Access::list(target);
+                auto out = newList();
+                out->origins = l.originDefs();
+                for (const auto& k : l.ordered())
+                    if (l.valueOf(k) >= *lo && l.valueOf(k) <= *hi) out->items.push_back(k);
+                push(Access::makeList(std::move(out)));
+                break;
+            }
+            case Cmd::ListRandom: {
+                Value lv = pop();
+                if (lv.type() != ValueType::List) fail("Expected list for LIST_RANDOM");
+                const ListData& l = *Access::list(lv);
+                auto out = newList();
+                if (!l.items.empty()) {
+                    NetRandom rnd(wrapAdd(f.storySeed, f.previousRandom));
+                    int32_t next = rnd.Next();
+                    size_t idx = static_cast<size_t>(next) % l.items.size();
+                    out->items.push_back(l.items[idx]);
+                    f.previousRandom = next;
+                }
+                push(Access::makeList(std::move(out)));
+                break;
+            }
+        }
+    }
+
+    // ---------------------------------------------------------------- externals
+
+    void callExternal(int32_t name, int32_t nargs) {
+        auto it = externals.find(name);
+        if (it == externals.end()) {
+            if (allowFallbacks) {
+                int32_t knot = d.findNamed(d.root, nameOf(name));
+                if (knot < 0)
+                    fail("Trying to call EXTERNAL function '" + std::string(nameOf(name)) +
+                         "' which has not been bound, and fallback ink function could not be found.");
+                pushFrame(PushType::Function, static_cast<int32_t>(f.out.size()));
+                f.diverted = {knot, 0};
+                return;
+            }
+            fail("Trying to call EXTERNAL function '" + std::string(nameOf(name)) +
+                 "' which has not been bound (and ink fallbacks disabled).");
+        }
+        if (!it->second.lookaheadSafe && snap) {
+            sawLookaheadUnsafe = true;
+            return;
+        }
+        std::vector<Value> args(static_cast<size_t>(std::max(nargs, 0)));
+        for (int32_t i = nargs - 1; i >= 0; --i) args[static_cast<size_t>(i)] = Access::detach(pop());
+        Value result;
+        try {
+            result = it->second.fn(args);
+        } catch (const std::exception& e) {
+            fail("External function '" + std::string(nameOf(name)) + "' failed: " + e.what());
+        } catch (...) {
+            fail("External function '" + std::string(nameOf(name)) + "' failed");
+        }
+        if (result.type() == ValueType::Tag) result = Value();
+        push(std::move(result));
+    }
+
+    void validateExternals() {
+        validatedExternals = true;
+        std::vector<std::string> missing;
+        for (const auto& n : d.nodes) {
+            if (n.k != NK::Divert || !(n.fl & kDivExternal)) continue;
+            if (externals.count(n.a)) continue;
+            if (allowFallbacks && d.findNamed(d.root, nameOf(n.a)) >= 0) continue;
+            std::string nm(nameOf(n.a));
+            if (std::find(missing.begin(), missing.end(), nm) == missing.end()) missing.push_back(nm);
+        }
+        if (missing.empty()) return;
+        std::string joined;
+        for (size_t i = 0; i < missing.size(); ++i) joined += (i ? "', '" : "") + missing[i];
+        addError(std::string("ERROR: Missing function binding for external") + (missing.size() > 1 ? "s" : "") + ": '" +
+                 joined + "' " + (allowFallbacks ? ", and no fallback ink function found." : " (ink fallbacks disabled)"));
+    }
+
+    // ---------------------------------------------------------------- stepping
+
+    bool performLogic(const Node& n) {
+        switch (n.k) {
+            case NK::Divert: {
+                if (n.fl & kDivCond) {
+                    Value c = pop();
+                    if (!isTruthy(c)) return true;
+                }
+                if (n.fl & kDivVar) {
+                    Value scratch;
+                    const Value* v = variable(n.a, -1, scratch);
+                    std::string nm(nameOf(n.a));
+                    if (!v) fail("Tried to divert using a target from a variable that could not be found (" + nm + ")");
+                    if (v->type() != ValueType::DivertTarget) {
+                        std::string msg = "Tried to divert to a target from a variable, but the variable (" + nm + ") didn't contain a divert target, it ";
+                        if (v->type() == ValueType::Int && Access::i(*v) == 0) msg += "was empty/null (the value 0).";
+                        else msg += "contained '" + v->toString() + "'.";
+                        fail(msg);
+                    }
+                    f.diverted = pointerOfTarget(*v);
+                } else if (n.fl & kDivExternal) {
+                    callExternal(n.a, n.b);
+                    return true;
+                } else {
+                    const auto& pr = d.paths[static_cast<size_t>(n.a)];
+                    f.diverted = pr.resolved ? pr.divertPtr : Pointer{-1, 0};
+                    if (!pr.resolved) fail("Divert resolution failed: Divert -> " + pr.text);
+                }
+                if (n.fl & kDivFunction) pushFrame(PushType::Function, static_cast<int32_t>(f.out.size()));
+                else if (n.fl & kDivTunnel) pushFrame(PushType::Tunnel, static_cast<int32_t>(f.out.size()));
+                if (f.diverted.isNull()) fail("Divert resolution failed");
+                return true;
+            }
+            case NK::Cmd: controlCommand(static_cast<Cmd>(n.op)); return true;
+            case NK::Assign: {
+                Value v = pop();
+                assign(n.a, (n.fl & 1) != 0, (n.fl & 2) != 0, std::move(v));
+                return true;
+            }
+            case NK::VarRef: {
+                Value scratch;
+                const Value* v = variable(n.a, -1, scratch);
+                if (!v) {
+                    warn("Variable not found: '" + std::string(nameOf(n.a)) +
+                         "'. Using default value of 0 (false). This can happen with temporary variables if the declaration hasn't yet been hit. Globals are always given a default value on load if a value doesn't exist in the save state.");
+                    push(mkInt(0));
+                } else {
+                    push(*v);
+                }
+                return true;
+            }
+            case NK::ReadCount: {
+                const auto& pr = d.paths[static_cast<size_t>(n.a)];
+                if (!pr.resolved || pr.target < 0) fail("Failed to find container for read count of " + pr.text);
+                push(mkInt(visitCountFor(pr.target)));
+                return true;
+            }
+            case NK::Native: {
+                Op op = static_cast<Op>(n.op);
+                int na = arity(op);
+                if (f.eval.size() < static_cast<size_t>(na)) fail("trying to pop too many objects");
+                Value params[2];
+                for (int i = na - 1; i >= 0; --i) params[i] = pop();
+                push(callNative(op, params, na));
+                return true;
+            }
+            default: return false;
+        }
+    }
+
+    void processChoice(const Node& n, const Pointer& at) {
+        bool show = true;
+        if (n.fl & kChHasCondition) {
+            Value c = pop();
+            if (!isTruthy(c)) show = false;
+        }
+        std::string startText, onlyText;
+        std::vector<std::string> ctags;
+        auto popChoiceString = [&](std::string& out) {
+            Value s = pop();
+            while (!f.eval.empty() && f.eval.back().type() == ValueType::Tag) {
+                Value t = pop();
+                ctags.insert(ctags.begin(), std::string(t.asString()));
+            }
+            out = std::string(s.asString());
+        };
+        if (n.fl & kChChoiceOnly) popChoiceString(onlyText);
+        if (n.fl & kChStartContent) popChoiceString(startText);
+        const auto& pr = d.paths[static_cast<size_t>(n.a)];
+        if (!pr.resolved || pr.target < 0) fail("Choice target doesn't exist: " + pr.text);
+        if (n.fl & kChOnceOnly) {
+            if (visitCountFor(pr.target) > 0) show = false;
+        }
+        if (!show) return;
+        ChoiceRec rec;
+        rec.target = pr.target;
+        rec.invisibleDefault = (n.fl & kChInvisibleDefault) != 0;
+        rec.thread = forkThread();
+        std::string t = startText + onlyText;
+        size_t b = t.find_first_not_of(" \t");
+        size_t e = t.find_last_not_of(" \t");
+        rec.pub.text = b == std::string::npos ? std::string() : t.substr(b, e - b + 1);
+        rec.pub.tags = std::move(ctags);
+        rec.pub.sourcePath = pointerPath(at);
+        rec.pub.targetPath = pr.absolute;
+        f.choices.push_back(std::move(rec));
+    }
+
+    bool incrementContentPointer() {
+        Pointer p = cur();
+        ++p.index;
+        bool ok = true;
+        while (static_cast<uint32_t>(p.index) >= ct(p.container).count) {
+            ok = false;
+            const auto& c = ct(p.container);
+            if (c.parent < 0 || c.indexInParent < 0) break;
+            p = {c.parent, c.indexInParent + 1};
+            ok = true;
+        }
+        if (!ok) p = {-1, 0};
+        cur() = p;
+        return ok;
+    }
+
+    void nextContent() {
+        for (;;) {
+            thread().prev = cur();
+            if (!f.diverted.isNull()) {
+                cur() = f.diverted;
+                f.diverted = {-1, 0};
+                visitChangedContainersDueToDivert();
+                if (!cur().isNull()) return;
+            }
+            if (incrementContentPointer()) return;
+            bool didPop = false;
+            if (canPop(PushType::Function)) {
+                popCallstack();
+                if (frame().inExpr) push(Value());
+                didPop = true;
+            } else if (f.threads.size() > 1) {
+                popThread();
+                didPop = true;
+            } else if (frame().type == PushType::FunctionEvaluationFromGame) {
+                cur() = {-1, 0};
+                f.didSafeExit = true;
+            }
+            if (!(didPop && !cur().isNull())) return;
+        }
+    }
+
+    void step() {
+        Pointer p = cur();
+        if (p.isNull()) return;
+        for (;;) {
+            int32_t enter = -1;
+            const auto& c = ct(p.container);
+            if (p.index < 0 || c.count == 0) {
+                enter = p.container;
+            } else if (static_cast<uint32_t>(p.index) < c.count) {
+                const Node& n = d.node(p);
+                if (n.k == NK::Container) enter = n.a;
+            }
+            if (enter < 0) break;
+            visitContainer(enter, true);
+            if (ct(enter).count == 0) break;
+            p = {enter, 0};
+        }
+        cur() = p;
+        const Node* node = nullptr;
+        if (p.index >= 0 && static_cast<uint32_t>(p.index) < ct(p.container).count) node = &d.node(p);
+        bool isStartThread = false;
+        if (node && node->k != NK::Container) {
+            bool logic = performLogic(*node);
+            if (cur().isNull()) return;
+            if (node->k == NK::Cmd && static_cast<Cmd>(node->op) == Cmd::StartThread) isStartThread = true;
+            if (!logic) {
+                switch (node->k) {
+                    case NK::ChoicePt: processChoice(*node, p); break;
+                    case NK::Glue:
+                        if (!frame().inExpr) pushOutputCommand(OutItem::Glue);
+                        break;
+                    case NK::TagLit:
+                        if (!frame().inExpr) {
+                            OutItem it;
+                            it.kind = OutItem::Tag;
+                            it.v = Access::make(ValueType::Tag);
+                            Access::setStatic(it.v, d.str(node->a, node->b));
+                            pushOutputIndividual(std::move(it));
+                        }
+                        break;
+                    case NK::Void:
+                        if (frame().inExpr) push(Value());
+                        break;
+                    case NK::Str:
+                        if (frame().inExpr) push(nodeValue(*node));
+                        else pushStringToOutput(nodeValue(*node), node->op);
+                        break;
+                    default: {
+                        Value v = nodeValue(*node);
+                        if (frame().inExpr) {
+                            push(std::move(v));
+                        } else {
+                            Value s = v.type() == ValueType::String ? v : mkStr(v.toString());
+                            pushStringToOutput(s, classify(s.asString()));
+                        }
+                        break;
+                    }
+                }
+            }
+        } else if (cur().isNull()) {
+            return;
+        }
+        nextContent();
+        if (isStartThread) pushThread();
+    }
+
+    bool tryFollowDefaultInvisibleChoice() {
+        if (f.choices.empty()) return false;
+        size_t invisible = 0;
+        for (const auto& c : f.choices) invisible += c.invisibleDefault ? 1 : 0;
+        if (invisible == 0 || f.choices.size() > invisible) return false;
+        ChoiceRec choice = f.choices.front();
+        f.threads.clear();
+        f.threads.push_back(std::move(choice.thread));
+        if (snap) {
+            Thread t = forkThread();
+            f.threads.clear();
+            f.threads.push_back(std::move(t));
+        }
+        choosePath({choice.target, 0}, false);
+        return true;
+    }
+
+    enum class NewlineChange { NoChange, ExtendedBeyondNewline, NewlineRemoved };
+
+    NewlineChange newlineChange(const std::string& prev, const std::string& now, size_t prevTags, size_t nowTags) const {
+        bool stillExists = now.size() >= prev.size() && !prev.empty() && now[prev.size() - 1] == '\n';
+        if (prevTags == nowTags && prev.size() == now.size() && stillExists) return NewlineChange::NoChange;
+        if (!stillExists) return NewlineChange::NewlineRemoved;
+        if (nowTags > prevTags) return NewlineChange::ExtendedBeyondNewline;
+        for (size_t i = prev.size(); i < now.size(); ++i)
+            if (now[i] != ' ' && now[i] != '\t') return NewlineChange::ExtendedBeyondNewline;
+        return NewlineChange::NoChange;
+    }
+
+    bool continueSingleStep() {
+        step();
+        if (!canContinue() && frame().type != PushType::FunctionEvaluationFromGame) tryFollowDefaultInvisibleChoice();
+        if (!inStringEvaluation()) {
+            if (snap) {
+                auto change = newlineChange(snapText, currentText(), snapTags, currentTagsRef().size());
+                if (change == NewlineChange::ExtendedBeyondNewline || sawLookaheadUnsafe) {
+                    restoreSnapshot();
+                    return true;
+                }
+                if (change == NewlineChange::NewlineRemoved) discardSnapshot();
+            }
+            if (outputEndsInNewline()) {
+                if (canContinue()) {
+                    if (!snap) takeSnapshot();
+                } else {
+                    discardSnapshot();
+                }
+            }
+        }
+        return false;
+    }
+
+    void continueInternal() {
+        if (!canContinue()) {
+            errors.push_back("Can't continue - should check canContinue before calling Continue");
+            return;
+        }
+        f.didSafeExit = false;
+        f.out.clear();
+        dirty();
+        batchObserving = true;
+        bool endsInNewline = false;
+        sawLookaheadUnsafe = false;
+        do {
+            try {
+                endsInNewline = continueSingleStep();
+            } catch (const StoryError& e) {
+                addError(e.msg);
+                break;
+            }
+            if (endsInNewline) break;
+        } while (canContinue());
+        if (endsInNewline || !canContinue()) {
+            if (snap) restoreSnapshot();
+            if (!canContinue()) {
+                if (f.threads.size() > 1) addError("Thread available to pop, threads should always be flat by the end of evaluation?");
+                if (f.choices.empty() && !f.didSafeExit) {
+                    if (canPop(PushType::Tunnel)) addError("unexpectedly reached end of content. Do you need a '->->' to return from a tunnel?");
+                    else if (canPop(PushType::Function)) addError("unexpectedly reached end of content. Do you need a '~ return'?");
+                    else if (thread().frames.size() <= 1) addError("ran out of content. Do you need a '-> DONE' or '-> END'?");
+                    else addError("unexpectedly reached end of content for unknown reason. Please debug compiler!");
+                }
+            }
+            f.didSafeExit = false;
+            sawLookaheadUnsafe = false;
+        }
+        batchObserving = false;
+        flushObservers();
+    }
+
+    const std::vector<Choice>& currentChoices() const {
+        pubChoices.clear();
+        if (canContinue()) return pubChoices;
+        for (const auto& c : f.choices) {
+            if (c.invisibleDefault) continue;
+            pubChoices.push_back(c.pub);
+            pubChoices.back().index = static_cast<int>(pubChoices.size()) - 1;
+        }
+        return pubChoices;
+    }
+
+    // ---------------------------------------------------------------- public operations
+
+    bool chooseChoiceIndex(int index, std::string* error) {
+        const auto& visible = currentChoices();
+        if (index < 0 || static_cast<size_t>(index) >= visible.size()) {
+            if (error) *error = "choice out of range";
+            return false;
+        }
+        int seen = -1;
+        for (const auto& c : f.choices) {
+            if (c.invisibleDefault) continue;
+            if (++seen == index) {
+                ChoiceRec rec = c;
+                f.threads.clear();
+                f.threads.push_back(std::move(rec.thread));
+                try {
+                    choosePath({rec.target, 0}, true);
+                } catch (const StoryError& e) {
+                    addError(e.msg);
+                    return false;
+                }
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool choosePathString(std::string_view path, bool reset, const std::vector<Value>& args, std::string* error) {
+        if (!loaded) {
+            if (error) *error = "story not loaded";
+            return false;
+        }
+        Pointer p;
+        size_t warnCount = warnings.size();
+        try {
+            p = pointerAtPath(path);
+        } catch (const StoryError& e) {
+            warnings.resize(warnCount);
+            if (error) *error = e.msg;
+            return false;
+        }
+        if (!reset && frame().type == PushType::Function) {
+            if (error)
+                *error = "Story was running a function when you called ChoosePathString(" + std::string(path) +
+                         ") - this is almost certainly not not what you want!";
+            return false;
+        }
+        for (const auto& a : args) {
+            switch (a.type()) {
+                case ValueType::Int: case ValueType::Float: case ValueType::String: case ValueType::Bool:
+                case ValueType::List: case ValueType::DivertTarget: break;
+                default:
+                    if (error) *error = "ink arguments when calling EvaluateFunction / ChoosePathStringWithParameters must be int, float, string, bool or InkList. Argument was " + std::string(typeName(a.type()));
+                    return false;
+            }
+        }
+        if (reset) forceEnd();
+        for (const auto& a : args) push(a);
+        try {
+            choosePath(p, true);
+        } catch (const StoryError& e) {
+            addError(e.msg);
+            return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace ink::detail
+
+namespace ink {
+
+using detail::Access;
+using detail::Impl;
+
+Story::Story(std::string_view json) : impl_(std::make_unique<Impl>(json)) {}
+Story::~Story() = default;
+
+bool Story::loaded() const { return impl_->loaded; }
+bool Story::canContinue() const { return impl_->canContinue(); }
+
+std::string Story::Continue() {
+    if (!impl_->loaded) return std::string();
+    if (!impl_->validatedExternals) impl_->validateExternals();
+    impl_->continueInternal();
+    return impl_->currentText();
+}
+
+std::string Story::ContinueMaximally() {
+    std::string all;
+    while (canContinue()) all += Continue();
+    return all;
+}
+
+const std::string& Story::currentText() const { return impl_->currentText(); }
+std::vector<std::string> Story::currentTags() const { return impl_->currentTagsRef(); }
+const std::vector<Choice>& Story::currentChoices() const { return impl_->currentChoices(); }
+
+bool Story::ChooseChoiceIndex(int index, std::string* error) { return impl_->chooseChoiceIndex(index, error); }
+
+bool Story::ChoosePathString(std::string_view path, bool resetCallstack, const std::vector<Value>& args,
+                             std::string* error) {
+    return impl_->choosePathString(path, resetCallstack, args, error);
+}
+
+void Story::ResetState() {
+    if (impl_->loaded) impl_->resetState();
+}
+
+VariablesState& Story::variablesState() { return impl_->vs; }
+const VariablesState& Story::variablesState() const { return impl_->vs; }
+
+int Story::VisitCountAtPathString(std::string_view path, std::string* error) {
+    if (!impl_->loaded) return -1;
+    detail::PathResult r = detail::walkPath(impl_->d, path, impl_->d.root, false, static_cast<size_t>(-1));
+    if (path.empty() || r.approximate || r.index >= 0 || r.container < 0) {
+        if (error) *error = "Content at path not found: " + std::string(path);
+        return -1;
+    }
+    return impl_->visits[static_cast<size_t>(r.container)];
+}
+
+const std::vector<std::string>& Story::currentErrors() const { return impl_->errors; }
+const std::vector<std::string>& Story::currentWarnings() const { return impl_->warnings; }
+bool Story::hasError() const { return !impl_->errors.empty(); }
+bool Story::hasWarning() const { return !impl_->warnings.empty(); }
+void Story::ResetErrors() {
+    impl_->errors.clear();
+    impl_->warnings.clear();
+}
+
+bool Story::BindExternalFunction(const std::string& name, ExternalFunction fn, bool lookaheadSafe) {
+    int32_t id = impl_->d.intern(name);
+    if (impl_->globalOfName.size() < impl_->d.names.size()) impl_->globalOfName.resize(impl_->d.names.size(), -1);
+    if (impl_->listItemOfName.size() < impl_->d.names.size()) impl_->listItemOfName.resize(impl_->d.names.size(), {-1, -1});
+    if (impl_->externals.count(id)) return false;
+    impl_->externals[id] = {std::move(fn), lookaheadSafe};
+    return true;
+}
+
+void Story::UnbindExternalFunction(const std::string& name) {
+    int32_t id = impl_->d.nameId(name);
+    if (id >= 0) impl_->externals.erase(id);
+}
+
+void Story::setAllowExternalFunctionFallbacks(bool allow) { impl_->allowFallbacks = allow; }
+bool Story::allowExternalFunctionFallbacks() const { return impl_->allowFallbacks; }
+
+// ---------------------------------------------------------------- variables state
+
+Value VariablesState::get(std::string_view name) const {
+    int32_t id = impl_->d.nameId(name);
+    int32_t slot = impl_->slotOf(id);
+    if (slot < 0) return Value();
+    return Access::detach(impl_->globals[static_cast<size_t>(slot)]);
+}
+
+bool VariablesState::set(std::string_view name, const Value& value, std::string* error) {
+    int32_t id = impl_->d.nameId(name);
+    int32_t slot = impl_->slotOf(id);
+    if (slot < 0) {
+        if (error) *error = "Cannot assign to a variable (" + std::string(name) + ") that hasn't been declared in the story";
+        return false;
+    }
+    if (value.type() == ValueType::None || value.type() == ValueType::Tag || value.type() == ValueType::VariablePointer) {
+        if (error) *error = "Invalid value passed to VariableState: " + value.toString();
+        return false;
+    }
+    Value v = value;
+    if (v.type() == ValueType::List) {
+        const auto* l = Access::list(v);
+        if (!l || l->defs != impl_->d.listDefs) {
+            if (error) *error = "Invalid value passed to VariableState: a list from another story";
+            return false;
+        }
+    }
+    if (v.type() == ValueType::DivertTarget) Access::i(v) = -1;
+    impl_->setGlobal(id, std::move(v));
+    return true;
+}
+
+std::vector<std::string> VariablesState::globalNames() const {
+    std::vector<std::string> out;
+    for (auto id : impl_->globalNames) out.emplace_back(impl_->nameOf(id));
+    return out;
+}
+
+bool VariablesState::contains(std::string_view name) const { return impl_->slotOf(impl_->d.nameId(name)) >= 0; }
+
+int VariablesState::addObserver(std::string_view name, Observer observer, std::string* error) {
+    int32_t slot = impl_->slotOf(impl_->d.nameId(name));
+    if (slot < 0) {
+        if (error) *error = "Cannot observe variable '" + std::string(name) + "' because it wasn't declared in the ink story.";
+        return -1;
+    }
+    int id = impl_->nextObserverId++;
+    impl_->observers.push_back({id, slot, std::move(observer)});
+    return id;
+}
+
+bool VariablesState::removeObserver(int id) {
+    auto& obs = impl_->observers;
+    auto it = std::find_if(obs.begin(), obs.end(), [id](const auto& o) { return o.id == id; });
+    if (it == obs.end()) return false;
+    obs.erase(it);
+    return true;
+}
+
+int VariablesState::removeObservers(std::string_view name) {
+    int32_t slot = impl_->slotOf(impl_->d.nameId(name));
+    auto& obs = impl_->observers;
+    auto before = obs.size();
+    obs.erase(std::remove_if(obs.begin(), obs.end(), [slot](const auto& o) { return o.slot == slot; }), obs.end());
+    return static_cast<int>(before - obs.size());
+}
+
+}  // namespace ink

@@ -1,0 +1,119 @@
+// A runtime for stories compiled to ink JSON.
+//
+// Nothing here throws into the caller. A call that fails records an error in currentErrors() (and
+// returns false or an empty result where it has a result); the story then stops until ResetErrors()
+// or ResetState(). Error texts follow the form "RUNTIME ERROR: (path): message".
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ink/value.hpp"
+
+namespace ink {
+
+namespace detail {
+struct Impl;
+}
+
+struct Choice {
+    std::string text;
+    int index = 0;  // the value to pass to ChooseChoiceIndex
+    std::vector<std::string> tags;
+    std::string sourcePath;  // where the choice was written
+    std::string targetPath;  // where choosing it leads
+};
+
+class Story;
+
+// Global variables of a story. Local (temporary) variables are not reachable from here.
+class VariablesState {
+public:
+    using Observer = std::function<void(const std::string& name, const Value& newValue)>;
+
+    // The value of a global, or None when no global has that name.
+    Value get(std::string_view name) const;
+    // Writes a declared global; the type of the value is kept as given. False (and *error set) for an
+    // undeclared name or a None value.
+    bool set(std::string_view name, const Value& value, std::string* error = nullptr);
+    // Global names in declaration order.
+    std::vector<std::string> globalNames() const;
+    bool contains(std::string_view name) const;
+
+    // Calls `observer` after a Continue in which the variable changed (once, with the final value), or
+    // straight away when it is set from outside a Continue. Returns an id for removeObserver, or -1
+    // (and *error) when no global has that name.
+    int addObserver(std::string_view name, Observer observer, std::string* error = nullptr);
+    // False when no observer has that id.
+    bool removeObserver(int id);
+    // Removes every observer of `name`; returns how many there were.
+    int removeObservers(std::string_view name);
+
+private:
+    friend class Story;
+    friend struct detail::Impl;
+    explicit VariablesState(detail::Impl* impl) : impl_(impl) {}
+    detail::Impl* impl_;
+};
+
+class Story {
+public:
+    using ExternalFunction = std::function<Value(const std::vector<Value>& args)>;
+
+    // Loads compiled ink JSON. When the text cannot be used, loaded() is false, currentErrors() says why
+    // and the story cannot continue.
+    explicit Story(std::string_view json);
+    ~Story();
+    Story(const Story&) = delete;
+    Story& operator=(const Story&) = delete;
+
+    bool loaded() const;
+
+    bool canContinue() const;
+    // The next line of text (ending in "\n" unless the story ends without one). Returns "" and records
+    // an error when the story cannot continue.
+    std::string Continue();
+    std::string ContinueMaximally();
+    const std::string& currentText() const;
+    std::vector<std::string> currentTags() const;
+    const std::vector<Choice>& currentChoices() const;
+
+    // False for an index outside currentChoices(); *error says why and the story is left as it was.
+    bool ChooseChoiceIndex(int index, std::string* error = nullptr);
+    // Moves to a knot, stitch or other path ("knot", "knot.stitch"). With resetCallstack false the
+    // current tunnels and threads stay. Arguments are passed to a knot that takes parameters.
+    // An unknown path returns false with *error set and leaves the story as it was.
+    bool ChoosePathString(std::string_view path, bool resetCallstack = true,
+                          const std::vector<Value>& args = {}, std::string* error = nullptr);
+    // Back to the start: visit counts, turns, choices, output and errors cleared, globals set to their
+    // declared values. Observers and external functions stay.
+    void ResetState();
+
+    VariablesState& variablesState();
+    const VariablesState& variablesState() const;
+
+    // How often the container at `path` was visited; -1 (and *error) for an unknown path.
+    int VisitCountAtPathString(std::string_view path, std::string* error = nullptr);
+
+    const std::vector<std::string>& currentErrors() const;
+    const std::vector<std::string>& currentWarnings() const;
+    bool hasError() const;
+    bool hasWarning() const;
+    void ResetErrors();
+
+    // A function the script declares EXTERNAL. With lookaheadSafe false the runtime does not call it
+    // while it looks past the end of a line. Returns false if the name is already bound.
+    bool BindExternalFunction(const std::string& name, ExternalFunction fn, bool lookaheadSafe = true);
+    void UnbindExternalFunction(const std::string& name);
+    // When an EXTERNAL function is not bound, run the script's ink function of the same name instead.
+    void setAllowExternalFunctionFallbacks(bool allow);
+    bool allowExternalFunctionFallbacks() const;
+
+private:
+    std::unique_ptr<detail::Impl> impl_;
+};
+
+}  // namespace ink
