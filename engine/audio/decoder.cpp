@@ -41,6 +41,9 @@ int memSeek(void* src, ogg_int64_t offset, int whence) {
 
 long memTell(void* src) { return static_cast<long>(static_cast<MemorySource*>(src)->pos); }
 
+constexpr long kMinRate = 1000;
+constexpr long kMaxRate = 384000;
+
 const ov_callbacks kMemoryCallbacks = {memRead, memSeek, nullptr, memTell};
 
 Result openResult(int rc) {
@@ -169,7 +172,8 @@ Result decodeOgg(std::span<const std::uint8_t> bytes, PcmBuffer& out) {
       return Result::ErrFileBad;
     }
     vorbis_info* info = ov_info(vf.get(), link);
-    if (info == nullptr || info->channels < 1) {
+    // A rate far outside audio rates would make the resampled buffer absurdly large.
+    if (info == nullptr || info->channels < 1 || info->rate < kMinRate || info->rate > kMaxRate) {
       out.samples.clear();
       return Result::ErrFileBad;
     }
