@@ -144,6 +144,7 @@ struct SystemImpl {
   std::vector<VcaState> vcas;
   std::vector<ParamState> params;
   std::vector<OneShotRecord> oneShots;
+  std::vector<CallbackRecord> callbackLog;
   std::uint64_t nextId = 1;
   std::uint64_t framesMixed = 0;
 
@@ -232,6 +233,7 @@ struct SystemImpl {
   void push(std::vector<PendingCall>& calls, std::uint64_t id, const Instance& in, CallbackType t,
             std::unique_ptr<Props> props = nullptr) {
     if (!in.callback || (in.mask & static_cast<CallbackMask>(t)) == 0) return;
+    if (settings.keepLogs) callbackLog.push_back({id, in.def->path, t});
     calls.push_back({t, id, in.callback, std::move(props)});
   }
 
@@ -818,7 +820,7 @@ Result System::playOneShot(std::string_view path, Vector3 position) {
   Instance& in = *impl_->instances[impl_->newInstance(*i)];
   in.startPending = true;
   in.released = true;
-  impl_->oneShots.push_back({std::string(path), position});
+  if (impl_->settings.keepLogs) impl_->oneShots.push_back({std::string(path), position});
   return Result::Ok;
 }
 
@@ -902,6 +904,11 @@ std::vector<InstanceInfo> System::liveInstances() const {
 std::vector<OneShotRecord> System::oneShots() const {
   std::lock_guard lk(impl_->m);
   return impl_->oneShots;
+}
+
+std::vector<CallbackRecord> System::callbacks() const {
+  std::lock_guard lk(impl_->m);
+  return impl_->callbackLog;
 }
 
 std::size_t System::liveSoundCount() const {

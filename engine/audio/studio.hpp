@@ -201,6 +201,12 @@ struct OneShotRecord {
   Vector3 position;
 };
 
+struct CallbackRecord {
+  std::uint64_t instance = 0;
+  std::string path;
+  CallbackType type = CallbackType::Started;
+};
+
 enum class Mode : std::uint8_t {
   Threaded,  // the middleware's own thread mixes in real time and makes every callback
   Manual,    // nothing runs until pump(); callbacks come on the pumping thread, in a fixed order
@@ -210,6 +216,7 @@ struct Settings {
   Mode mode = Mode::Threaded;
   std::shared_ptr<Sink> sink;  // none: a NullSink
   unsigned blockFrames = 480;  // one step of the middleware's work: 10 ms at 48 kHz
+  bool keepLogs = false;       // record one-shots and callbacks for oneShots() and callbacks()
 };
 
 // The studio system: events, parameters, buses, VCAs and snapshots from a project, the sounds of
@@ -244,6 +251,7 @@ class System {
   std::uint64_t framesMixed() const;
   std::vector<InstanceInfo> liveInstances() const;
   std::vector<OneShotRecord> oneShots() const;
+  std::vector<CallbackRecord> callbacks() const;  // every callback made, in order
   std::size_t liveSoundCount() const;
 
  private:

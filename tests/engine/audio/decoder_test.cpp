@@ -36,7 +36,7 @@ TEST_P(DecodeFixtures, ResultAndDecodedLength) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, DecodeFixtures,
+INSTANTIATE_TEST_SUITE_P(Audio, DecodeFixtures,
                          ::testing::Values(DecodeCase{"tone_440.ogg", Result::Ok, 0.5},
                                            // 22.05 kHz mono: resampled, length kept
                                            DecodeCase{"blip_22k_mono.ogg", Result::Ok, 0.25},
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, DecodeFixtures,
                                            DecodeCase{"tone_corrupt.ogg", Result::ErrFileBad, 0},
                                            DecodeCase{"not_ogg.ogg", Result::ErrFormat, 0}));
 
-TEST(Decode, ToneLevelSurvivesAndMonoIsDuplicated) {
+TEST(AudioDecode, ToneLevelSurvivesAndMonoIsDuplicated) {
   PcmBuffer tone;
   ASSERT_EQ(decodeOgg(audio_test::fixtureBytes("tone_440.ogg"), tone), Result::Ok);
   // A sine of amplitude 0.5 has an RMS of 0.354; the encoder's loss stays well inside 0.02.
@@ -56,7 +56,7 @@ TEST(Decode, ToneLevelSurvivesAndMonoIsDuplicated) {
   EXPECT_NEAR(audio_test::rms(blip.samples, 0.02, 0.23), 0.354, 0.03);
 }
 
-TEST(Decode, EveryPrefixOfAFileIsRejectedWithoutCrashing) {
+TEST(AudioDecode, EveryPrefixOfAFileIsRejectedWithoutCrashing) {
   auto bytes = audio_test::fixtureBytes("speech_hello.ogg");
   ASSERT_EQ(checkOgg(bytes), Result::Ok);
   for (std::size_t n = 0; n < bytes.size(); n += 97) {

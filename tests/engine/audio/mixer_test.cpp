@@ -30,7 +30,7 @@ struct Rig {
   std::vector<float> out() const { return sink->samples(); }
 };
 
-TEST(Mixer, StopWithFadeReachesSilenceAfterTheFadeTime) {
+TEST(AudioMixer, StopWithFadeReachesSilenceAfterTheFadeTime) {
   Rig r;
   EventInstance music = r.start("event:/MUSIC/tone");
   r.sys.pumpSeconds(0.2);
@@ -46,7 +46,7 @@ TEST(Mixer, StopWithFadeReachesSilenceAfterTheFadeTime) {
   EXPECT_EQ(rms(s, 0.3, 0.5), 0.0);
 }
 
-TEST(Mixer, ImmediateStopIsSilentFromTheNextBlock) {
+TEST(AudioMixer, ImmediateStopIsSilentFromTheNextBlock) {
   Rig r;
   EventInstance music = r.start("event:/MUSIC/tone");
   r.sys.pumpSeconds(0.2);
@@ -95,12 +95,12 @@ TEST_P(Pausing, SilencesAndHoldsThePositionUntilResumed) {
   EXPECT_GT(rms(s, 0.3, 0.4), 1.5 * kToneRms);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mixer, Pausing,
+INSTANTIATE_TEST_SUITE_P(Audio, Pausing,
                          ::testing::Values(PauseCase{"OwnBus", "PauseGroup1"}, PauseCase{"ParentBus", "bus:/MUSIC"},
                                            PauseCase{"Instance", nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Mixer, StopOfAPausedInstanceIsAtOnce) {
+TEST(AudioMixer, StopOfAPausedInstanceIsAtOnce) {
   Rig r;
   EventInstance music = r.start("event:/MUSIC/tone");
   r.sys.pump();
@@ -114,7 +114,7 @@ TEST(Mixer, StopOfAPausedInstanceIsAtOnce) {
   EXPECT_EQ(st, PlaybackState::Stopped);
 }
 
-TEST(Mixer, VcaVolumeScalesItsBusesOnly) {
+TEST(AudioMixer, VcaVolumeScalesItsBusesOnly) {
   for (float vol : {1.0f, 0.5f, 0.25f, 0.0f}) {
     Rig r;
     Vca vca;
@@ -137,7 +137,7 @@ TEST(Mixer, VcaVolumeScalesItsBusesOnly) {
   EXPECT_NEAR(rms(r.out(), 0.02, 0.2), kToneRms, 0.02);
 }
 
-TEST(Mixer, SnapshotDucksItsBusWhilePlayingAndFadesBack) {
+TEST(AudioMixer, SnapshotDucksItsBusWhilePlayingAndFadesBack) {
   Rig r;
   r.start("event:/MUSIC/tone");
   r.sys.pumpSeconds(0.1);
@@ -151,7 +151,7 @@ TEST(Mixer, SnapshotDucksItsBusWhilePlayingAndFadesBack) {
   EXPECT_NEAR(rms(s, 0.36, 0.5), kToneRms, 0.02);
 }
 
-TEST(Mixer, ResampledMonoSoundPlaysForItsLength) {
+TEST(AudioMixer, ResampledMonoSoundPlaysForItsLength) {
   Rig r;
   r.start("event:/SFX/blip");
   r.sys.pumpSeconds(0.4);
@@ -162,7 +162,7 @@ TEST(Mixer, ResampledMonoSoundPlaysForItsLength) {
 }
 
 // A scripted sequence recorded to a WAV file and measured afterwards.
-TEST(Mixer, WavRecordingHasSoundWherePlayedAndSilenceWhereStopped) {
+TEST(AudioMixer, WavRecordingHasSoundWherePlayedAndSilenceWhereStopped) {
   std::string path = (std::filesystem::temp_directory_path() / "engine_audio_recording.wav").string();
   {
     std::shared_ptr<WavFileSink> wav;
@@ -192,7 +192,7 @@ TEST(Mixer, WavRecordingHasSoundWherePlayedAndSilenceWhereStopped) {
   EXPECT_LT(rms(s, 0.86, 1.0), 1e-4);
 }
 
-TEST(Mixer, WavSinkThatCannotOpenIsAnError) {
+TEST(AudioMixer, WavSinkThatCannotOpenIsAnError) {
   std::shared_ptr<WavFileSink> wav;
   EXPECT_EQ(WavFileSink::create("/nonexistent-dir/x.wav", &wav), Result::ErrOutputInit);
   EXPECT_FALSE(wav);

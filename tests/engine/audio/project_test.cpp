@@ -31,7 +31,7 @@ TEST_P(BadProjects, ErrorNamesTheFileAndTheField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Loader, BadProjects,
+    Audio, BadProjects,
     ::testing::Values(
         BadProject{R"({"events": [], "sounds": []})", "(root).sounds: unknown field"},
         BadProject{R"({})", "events: missing"},
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadProject{R"({"events": [], "snapshots": [{"path": "s", "buses": {"bus:/": -1}}]})",
                    "snapshots[0].buses.bus:/: must be a number >= 0"}));
 
-TEST(Loader, NotJsonNamesTheFile) {
+TEST(AudioProject, NotJsonNamesTheFile) {
   try {
     parseProject("{", "t.json", AUDIO_FIXTURES);
     FAIL();
@@ -75,7 +75,7 @@ TEST(Loader, NotJsonNamesTheFile) {
   }
 }
 
-TEST(Loader, DefaultsOfAnEvent) {
+TEST(AudioProject, DefaultsOfAnEvent) {
   Project p = parseProject(R"({"events": [{"path": "event:/UI/click"}]})", "t.json", AUDIO_FIXTURES);
   ASSERT_EQ(p.events.size(), 1u);
   const auto& e = p.events[0];
@@ -92,7 +92,7 @@ const engine::audio::EventDef* findEvent(const Project& p, const std::string& pa
 }
 
 // The demo game's project must carry every name its code uses directly.
-TEST(Loader, GameProjectHasTheNamesTheCodeUses) {
+TEST(AudioProject, GameProjectHasTheNamesTheCodeUses) {
   Project p = engine::audio::loadProjectFile(std::string(AUDIO_CONTENT) + "/project.json");
   for (const char* path : {"event:/SD/JuiceSFX/MEMORIES/SD_J_FB02", "event:/SD/DIEGETIC/LASTDAY/SD_D_H41",
                            "event:/MUSIC/OPENING/MI02"})

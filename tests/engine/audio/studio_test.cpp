@@ -16,6 +16,7 @@ System makeManual(std::shared_ptr<Sink> sink = nullptr) {
   Settings s;
   s.mode = Mode::Manual;
   s.sink = std::move(sink);
+  s.keepLogs = true;
   return System(audio_test::testProject(), s);
 }
 
@@ -103,6 +104,13 @@ TEST_P(ProgrammerSoundOrder, CallbacksComeInOrderAndDestroyedLast) {
   GetParam().script(sys, line);
   sys.pumpSeconds(3.0);
   EXPECT_EQ(client.log, GetParam().expected);
+  Strings recorded;
+  for (const CallbackRecord& c : sys.callbacks()) {
+    EXPECT_EQ(c.path, "event:/VOICE/lines");
+    recorded.push_back(callbackTypeName(c.type));
+    if (c.type == CallbackType::CreateProgrammerSound) recorded.back() += " line";
+  }
+  EXPECT_EQ(recorded, GetParam().expected);
   EXPECT_EQ(client.userDataFreed, 1);
   EXPECT_FALSE(line.isValid());
   EXPECT_EQ(sys.liveSoundCount(), 0u);
@@ -113,7 +121,7 @@ const Strings kWholeLine{"STARTED", "CREATE_PROGRAMMER_SOUND line", "DESTROY_PRO
                          "STOPPED", "DESTROYED"};
 
 INSTANTIATE_TEST_SUITE_P(
-    Studio, ProgrammerSoundOrder,
+    Audio, ProgrammerSoundOrder,
     ::testing::Values(
         OrderCase{"PlaysToItsEnd", [](System&, EventInstance&) {}, kWholeLine},
         OrderCase{"FadedOutMidway",
@@ -133,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "DESTROYED"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Studio, ProgrammerSoundLastsItsDecodedLength) {
+TEST(AudioStudio, ProgrammerSoundLastsItsDecodedLength) {
   System sys = makeManual();
   VoiceClient client(&sys, audio_test::fixtureBytes("tone_440.ogg"));
   client.releaseOnSoundStopped = false;
@@ -147,7 +155,7 @@ TEST(Studio, ProgrammerSoundLastsItsDecodedLength) {
   EXPECT_EQ(client.log.back(), "DESTROYED");
 }
 
-TEST(Studio, FailedProgrammerSoundEndsTheInstanceQuietly) {
+TEST(AudioStudio, FailedProgrammerSoundEndsTheInstanceQuietly) {
   System sys = makeManual();
   VoiceClient client(&sys, audio_test::fixtureBytes("tone_truncated.ogg"));
   EventInstance line = client.startLine();
@@ -157,7 +165,7 @@ TEST(Studio, FailedProgrammerSoundEndsTheInstanceQuietly) {
   EXPECT_EQ(client.log, (Strings{"STARTED", "CREATE_PROGRAMMER_SOUND line", "STOPPED", "DESTROYED"}));
 }
 
-TEST(Studio, CallbackMaskSelectsTypes) {
+TEST(AudioStudio, CallbackMaskSelectsTypes) {
   System sys = makeManual();
   Strings seen;
   EventInstance i = create(sys, "event:/SFX/timed");
@@ -173,7 +181,7 @@ TEST(Studio, CallbackMaskSelectsTypes) {
   EXPECT_EQ(seen, (Strings{"STOPPED", "DESTROYED"}));
 }
 
-TEST(Studio, ReleaseIsDeferredUntilTheInstanceStops) {
+TEST(AudioStudio, ReleaseIsDeferredUntilTheInstanceStops) {
   System sys = makeManual();
   EventInstance music = create(sys, "event:/MUSIC/tone");
   bool destroyed = false;
@@ -198,7 +206,7 @@ TEST(Studio, ReleaseIsDeferredUntilTheInstanceStops) {
   EXPECT_EQ(music.start(), Result::ErrInvalidHandle);
 }
 
-TEST(Studio, NeverStartedInstanceIsDestroyedAtTheNextStep) {
+TEST(AudioStudio, NeverStartedInstanceIsDestroyedAtTheNextStep) {
   System sys = makeManual();
   EventInstance i = create(sys, "event:/MUSIC/tone");
   EXPECT_EQ(stateOf(i), PlaybackState::Stopped);
@@ -208,7 +216,7 @@ TEST(Studio, NeverStartedInstanceIsDestroyedAtTheNextStep) {
   EXPECT_FALSE(i.isValid());
 }
 
-TEST(Studio, PlaybackStatesAndStartRestarting) {
+TEST(AudioStudio, PlaybackStatesAndStartRestarting) {
   System sys = makeManual();
   EventInstance i = create(sys, "event:/MUSIC/tone");
   i.start();
@@ -228,7 +236,7 @@ TEST(Studio, PlaybackStatesAndStartRestarting) {
   EXPECT_EQ(stateOf(i), PlaybackState::Stopped);
 }
 
-TEST(Studio, OneShotsPlayOnceAndFreeThemselves) {
+TEST(AudioStudio, OneShotsPlayOnceAndFreeThemselves) {
   System sys = makeManual();
   EXPECT_EQ(sys.playOneShot("event:/SFX/timed", {1, 2, 3}), Result::Ok);
   EXPECT_EQ(sys.playOneShot("event:/nope"), Result::ErrEventNotFound);
@@ -242,7 +250,7 @@ TEST(Studio, OneShotsPlayOnceAndFreeThemselves) {
   EXPECT_TRUE(sys.liveInstances().empty());
 }
 
-TEST(Studio, UnknownNamesAnswerErrors) {
+TEST(AudioStudio, UnknownNamesAnswerErrors) {
   System sys = makeManual();
   EventDescription d;
   Bus b;
@@ -263,7 +271,7 @@ TEST(Studio, UnknownNamesAnswerErrors) {
   EXPECT_STREQ(resultName(Result::ErrFileNotFound), "ERR_FILE_NOTFOUND");
 }
 
-TEST(Studio, BareNamesAreEventPathsAndSnapshotsStartLikeEvents) {
+TEST(AudioStudio, BareNamesAreEventPathsAndSnapshotsStartLikeEvents) {
   System sys = makeManual();
   EventInstance snap = create(sys, "PauseFades");
   EventDescription d;
@@ -279,7 +287,7 @@ TEST(Studio, BareNamesAreEventPathsAndSnapshotsStartLikeEvents) {
   EXPECT_EQ(stateOf(snap), PlaybackState::Stopped);
 }
 
-TEST(Studio, GlobalParametersClampAndReadBack) {
+TEST(AudioStudio, GlobalParametersClampAndReadBack) {
   System sys = makeManual();
   struct Case {
     float set;
@@ -299,7 +307,7 @@ TEST(Studio, GlobalParametersClampAndReadBack) {
   EXPECT_EQ(sys.setParameterByName("Intensity", 1), Result::ErrParameterNotFound);
 }
 
-TEST(Studio, InstanceParameters) {
+TEST(AudioStudio, InstanceParameters) {
   System sys = makeManual();
   EventInstance i = create(sys, "event:/MUSIC/tone");
   EventInstance other = create(sys, "event:/MUSIC/tone");
@@ -350,7 +358,7 @@ TEST_P(CreateSound, DamagedOrMissingDataIsAnErrorResult) {
   sys.pump();
 }
 
-INSTANTIATE_TEST_SUITE_P(Studio, CreateSound,
+INSTANTIATE_TEST_SUITE_P(Audio, CreateSound,
                          ::testing::Values(SoundCase{"MemoryGood", true, "speech_hello.ogg", Result::Ok},
                                            SoundCase{"MemoryTruncated", true, "tone_truncated.ogg", Result::ErrFileEof},
                                            SoundCase{"MemoryCorrupt", true, "tone_corrupt.ogg", Result::ErrFileBad},
@@ -361,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(Studio, CreateSound,
                                            SoundCase{"FileMissing", false, "Voicelines/none.ogg", Result::ErrFileNotFound}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Studio, CreateSoundArgumentChecks) {
+TEST(AudioStudio, CreateSoundArgumentChecks) {
   System sys = makeManual();
   Sound s;
   CreateSoundExInfo ex;
@@ -375,7 +383,7 @@ TEST(Studio, CreateSoundArgumentChecks) {
   EXPECT_EQ(sys.createSound(nullptr, SoundMode::Default, nullptr, &s), Result::ErrInvalidParam);
 }
 
-TEST(Studio, NonBlockingSoundIsDecodedByTheThreadAndKeepsNoCopyOfTheCaller) {
+TEST(AudioStudio, NonBlockingSoundIsDecodedByTheThreadAndKeepsNoCopyOfTheCaller) {
   System sys = makeManual();
   auto bytes = audio_test::fixtureBytes("tone_440.ogg");
   CreateSoundExInfo ex;
@@ -403,7 +411,7 @@ TEST(Studio, NonBlockingSoundIsDecodedByTheThreadAndKeepsNoCopyOfTheCaller) {
   EXPECT_EQ(stream.getLength(&ms), Result::ErrInvalidHandle);
 }
 
-TEST(Studio, PausedInstanceHoldsItsPosition) {
+TEST(AudioStudio, PausedInstanceHoldsItsPosition) {
   System sys = makeManual();
   EventInstance i = create(sys, "event:/SFX/timed");
   i.start();
@@ -421,7 +429,7 @@ TEST(Studio, PausedInstanceHoldsItsPosition) {
   EXPECT_EQ(stateOf(i), PlaybackState::Stopped);
 }
 
-TEST(Studio, ShutdownDestroysWhatIsLeft) {
+TEST(AudioStudio, ShutdownDestroysWhatIsLeft) {
   Strings seen;
   {
     System sys = makeManual();
