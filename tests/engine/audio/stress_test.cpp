@@ -6,6 +6,7 @@
 #include <chrono>
 #include <mutex>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -137,6 +138,54 @@ TEST(AudioStress, HundredsOfLinesStartedCutPausedAndReleased) {
   EXPECT_EQ(sys.liveSoundCount(), 0u);
   EXPECT_TRUE(sys.liveInstances().empty());
   EXPECT_EQ(v.wrongThread.load(), 0);
+}
+
+// The same order as in manual mode, with every call made on the middleware's own thread.
+TEST(AudioStress, ThreadedModeKeepsTheCallbackOrder) {
+  auto bytes = audio_test::fixtureBytes("blip_22k_mono.ogg");
+  System sys(audio_test::testProject(), Settings{Mode::Threaded, nullptr, 480});
+  EXPECT_EQ(sys.pump(), Result::ErrInvalidParam);
+  std::mutex m;
+  std::vector<std::string> log;
+  std::atomic<bool> done{false};
+  std::atomic<int> onMain{0};
+  const auto mainId = std::this_thread::get_id();
+  EventDescription d;
+  ASSERT_EQ(sys.getEvent("event:/VOICE/lines", &d), Result::Ok);
+  EventInstance inst;
+  d.createInstance(&inst);
+  inst.setCallback([&](CallbackType t, EventInstance i, void* params) {
+    if (std::this_thread::get_id() == mainId) ++onMain;
+    auto* props = static_cast<ProgrammerSoundProperties*>(params);
+    if (t == CallbackType::CreateProgrammerSound) {
+      CreateSoundExInfo ex;
+      ex.length = bytes.size();
+      sys.createSound(reinterpret_cast<const char*>(bytes.data()), SoundMode::NonBlocking | SoundMode::OpenMemory, &ex,
+                      &props->sound);
+    } else if (t == CallbackType::DestroyProgrammerSound) {
+      props->sound.release();
+    } else if (t == CallbackType::SoundStopped) {
+      i.release();
+    }
+    {
+      std::lock_guard lk(m);
+      log.push_back(callbackTypeName(t));
+    }
+    if (t == CallbackType::Destroyed) done = true;
+    return Result::Ok;
+  });
+  inst.start();
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done && std::chrono::steady_clock::now() < deadline) {
+    sys.update();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(done);
+  std::lock_guard lk(m);
+  EXPECT_EQ(log, (std::vector<std::string>{"STARTED", "CREATE_PROGRAMMER_SOUND", "DESTROY_PROGRAMMER_SOUND",
+                                           "SOUND_STOPPED", "STOPPED", "DESTROYED"}));
+  EXPECT_EQ(onMain.load(), 0);
+  EXPECT_FALSE(inst.isValid());
 }
 
 }  // namespace
