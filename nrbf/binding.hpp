@@ -339,13 +339,6 @@ struct Codec<T> {
     static Value to(WriteCtx& wc, const T& v) { return MembersCodec<T>::to_object(wc, v, true); }
     static Value tail(WriteCtx& wc) { return to(wc, T{}); }
     static void from(ReadCtx& rc, const Value& v, T& out) {
-        if constexpr (Binding<T>::kind == Kind::Enum) {
-            // A plain int32 is accepted too.
-            if (auto* p = std::get_if<Primitive>(&v); p && std::holds_alternative<std::int32_t>(*p)) {
-                out = static_cast<T>(std::get<std::int32_t>(*p));
-                return;
-            }
-        }
         MembersCodec<T>::from_object(rc, object_of(v, Object::Kind::Class, "a value of " + name()), out);
     }
 };

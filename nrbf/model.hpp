@@ -203,7 +203,7 @@ struct Limits {
     std::size_t max_bytes = 64u << 20;    // whole stream
     std::size_t max_depth = 64;           // records nested in place
     std::size_t max_objects = 1u << 20;   // records that make an object
-    std::size_t max_items = 1u << 24;     // array elements, all arrays together
+    std::size_t max_items = 1u << 20;     // array elements, all arrays together (runs of nulls count)
 };
 
 // Member types of a class whose record carries none (the ClassWithMembers forms): the reader asks
