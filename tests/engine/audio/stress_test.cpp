@@ -74,7 +74,7 @@ TEST(AudioStress, HundredsOfLinesStartedCutPausedAndReleased) {
   Voices v;
   v.bytes = audio_test::fixtureBytes("blip_22k_mono.ogg");
   ASSERT_FALSE(v.bytes.empty());
-  System sys(audio_test::testProject(), Settings{Mode::Threaded, nullptr, 240});
+  System sys(audio_test::testProject(), Settings{Mode::Threaded, nullptr, 48});
   v.sys = &sys;
   EventDescription desc;
   ASSERT_EQ(sys.getEvent("event:/VOICE/lines", &desc), Result::Ok);
