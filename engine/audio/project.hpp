@@ -38,8 +38,8 @@ struct VcaDef {
 // An event or a snapshot. Paths are any non-empty string: "event:/..." or a bare name.
 struct EventDef {
   std::string path;
-  bool loop = false;
-  float length = 0.0f;  // seconds; 0 = as long as its sound lasts
+  bool loop = false;    // plays (and loops its sound) until stopped; `length` is then ignored
+  float length = 0.0f;  // seconds; 0 = as long as its sound lasts, which for no sound is no time
   bool programmerSound = false;
   std::string soundName;  // the name handed to the program when it is asked for the sound
   std::string file;       // the event's own Ogg file, resolved against the project's folder
