@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 B=build-ci-audio
-cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DENABLE_TSAN=ON -DBUILD_BENCHMARKS=OFF >/dev/null
+# Test discovery would run the instrumented binary at build time; it is run once, below, instead.
+cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DENABLE_TSAN=ON -DBUILD_BENCHMARKS=OFF \
+  -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >/dev/null
 cmake --build "$B" -j"$(nproc)" --target engine_audio_stress_tests
 run=("$B/tests/engine/audio/engine_audio_stress_tests")
 # Kernels with high mmap randomisation break ThreadSanitizer's memory layout; run without it.
