@@ -147,6 +147,7 @@ struct SystemImpl {
   std::vector<CallbackRecord> callbackLog;
   std::uint64_t nextId = 1;
   std::uint64_t framesMixed = 0;
+  double pumpDebtFrames = 0.0;  // manual mode: time asked for but not yet a whole block
 
   std::mutex stepMutex;  // one step at a time
   std::vector<float> mix;
@@ -870,8 +871,15 @@ Result System::pump() {
 
 Result System::pumpSeconds(double seconds) {
   if (impl_->settings.mode != Mode::Manual) return Result::ErrInvalidParam;
-  auto blocks = static_cast<long>(std::ceil(seconds * kSampleRate / impl_->settings.blockFrames - 1e-9));
-  for (long i = 0; i < blocks; ++i) impl_->step();
+  if (!(seconds >= 0.0)) return Result::ErrInvalidParam;
+  // The part of a block left over is carried to the next call, so a frame-driven caller never drifts.
+  double& debt = impl_->pumpDebtFrames;
+  debt += seconds * kSampleRate;
+  const double block = impl_->settings.blockFrames;
+  while (debt >= block - 1e-3) {
+    impl_->step();
+    debt -= block;
+  }
   return Result::Ok;
 }
 

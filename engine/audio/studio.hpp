@@ -244,6 +244,7 @@ class System {
 
   // Manual mode: runs one step of the middleware thread's work (one block mixed).
   Result pump();
+  // Manual mode: as many steps as `seconds` of audio hold; a remainder carries over to the next call.
   Result pumpSeconds(double seconds);
 
   Mode mode() const;

@@ -236,6 +236,17 @@ TEST(AudioStudio, PlaybackStatesAndStartRestarting) {
   EXPECT_EQ(stateOf(i), PlaybackState::Stopped);
 }
 
+TEST(AudioStudio, PumpingByFramesCarriesTheRemainder) {
+  System sys = makeManual();
+  for (int frame = 0; frame < 30; ++frame) sys.pumpSeconds(1.0 / 30.0);  // one second at 30 frames a second
+  EXPECT_EQ(sys.framesMixed(), 48000u);
+  sys.pumpSeconds(0.004);
+  EXPECT_EQ(sys.framesMixed(), 48000u);
+  sys.pumpSeconds(0.006);
+  EXPECT_EQ(sys.framesMixed(), 48480u);
+  EXPECT_EQ(sys.pumpSeconds(-1), Result::ErrInvalidParam);
+}
+
 TEST(AudioStudio, OneShotsPlayOnceAndFreeThemselves) {
   System sys = makeManual();
   EXPECT_EQ(sys.playOneShot("event:/SFX/timed", {1, 2, 3}), Result::Ok);
