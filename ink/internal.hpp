@@ -54,7 +54,6 @@ struct Node {
     uint16_t fl = 0;
     int32_t a = 0;
     int32_t b = 0;
-    int32_t c = 0;
 };
 
 struct Container {
@@ -75,16 +74,18 @@ struct NamedChild {
     int32_t container;
 };
 
-// A path written in the JSON, resolved once after loading.
+// A path written in the JSON, resolved once after loading. Texts live in the story's pool.
 struct PathRef {
-    std::string text;
+    int32_t textOff = 0;
+    int32_t textLen = 0;
     int32_t fromContainer = -1;  // where a relative path starts
-    int32_t fromIndex = -1;      // -1 when the path belongs to the container itself
+    int32_t absOff = 0;          // the resolved path in absolute form (kept for values and choices)
+    int32_t absLen = -1;
+    Pointer divertPtr{};  // where a divert lands: (container, 0) or (parent, index)
+    Pointer atPtr{};      // what the path names: (container, -1) or (parent, index)
+    int32_t target = -1;  // the container named, if the path names one
     bool resolved = false;
-    Pointer divertPtr{};   // where a divert lands: (container, 0) or (parent, index)
-    Pointer atPtr{};       // what the path names: (container, -1) or (parent, index)
-    int32_t target = -1;   // the container named, if the path names one
-    std::string absolute;  // the resolved path in absolute form
+    bool wantAbsolute = false;
 };
 
 struct ListDef {
@@ -159,13 +160,16 @@ struct StoryData {
     std::vector<std::shared_ptr<ListData>> listLiterals;
     std::shared_ptr<ListDefs> listDefs = std::make_shared<ListDefs>();
     // Variable and function names, interned.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     std::vector<std::string> names;
-    std::unordered_map<std::string, int32_t> nameIds;
-    std::vector<std::string> containerPaths;  // dotted path of each container
+    std::unordered_map<std::string, int32_t, NameHash, std::equal_to<>> nameIds;
     int32_t root = -1;
 
     int32_t intern(std::string_view s) {
-        auto it = nameIds.find(std::string(s));
+        auto it = nameIds.find(s);
         if (it != nameIds.end()) return it->second;
         auto id = static_cast<int32_t>(names.size());
         names.emplace_back(s);
@@ -173,16 +177,35 @@ struct StoryData {
         return id;
     }
     int32_t nameId(std::string_view s) const {
-        auto it = nameIds.find(std::string(s));
+        auto it = nameIds.find(s);
         return it == nameIds.end() ? -1 : it->second;
+    }
+    std::string_view pathText(const PathRef& p) const { return str(p.textOff, p.textLen); }
+    std::string_view pathAbs(const PathRef& p) const { return p.absLen < 0 ? pathText(p) : str(p.absOff, p.absLen); }
+    // Dotted path of a container ("knot.0.s"); the root's is empty.
+    std::string containerPath(int32_t c) const {
+        std::string out;
+        while (c >= 0 && containers[static_cast<size_t>(c)].parent >= 0) {
+            const auto& k = containers[static_cast<size_t>(c)];
+            std::string comp = k.name >= 0 ? std::string(str(k.name, k.nameLen)) : std::to_string(k.indexInParent);
+            out = out.empty() ? comp : comp + "." + out;
+            c = k.parent;
+        }
+        return out;
     }
     std::string_view str(int32_t off, int32_t len) const { return {pool.data() + off, static_cast<size_t>(len)}; }
     const Node& node(const Pointer& p) const { return nodes[containers[static_cast<size_t>(p.container)].firstNode + static_cast<uint32_t>(p.index)]; }
+    // Named children are sorted by name once loaded.
     int32_t findNamed(int32_t container, std::string_view name) const {
         const auto& c = containers[static_cast<size_t>(container)];
-        for (uint32_t i = 0; i < c.namedCount; ++i) {
-            const auto& n = named[c.firstNamed + i];
-            if (str(n.nameOff, n.nameLen) == name) return n.container;
+        uint32_t lo = 0, hi = c.namedCount;
+        while (lo < hi) {
+            uint32_t mid = (lo + hi) / 2;
+            const auto& n = named[c.firstNamed + mid];
+            std::string_view k = str(n.nameOff, n.nameLen);
+            if (k == name) return n.container;
+            if (k < name) lo = mid + 1;
+            else hi = mid;
         }
         return -1;
     }

@@ -1,5 +1,7 @@
 // Reads compiled ink JSON straight into the story's compact tables, without an intermediate document.
+#include <algorithm>
 #include <charconv>
+#include <unordered_map>
 #include <string>
 #include <utility>
 
@@ -81,6 +83,8 @@ private:
     StoryData& d_;
     std::string err_;
     std::vector<RawListLiteral> literals_;
+    std::vector<Node> scratchNodes_;
+    std::vector<NamedChild> scratchNamed_;
 
     bool fail(const char* what) {
         if (err_.empty()) err_ = std::string("malformed JSON: ") + what;
@@ -252,12 +256,13 @@ private:
         d_.pool.append(s);
         return off;
     }
-    int32_t addPath(std::string text, int32_t container, int32_t index) {
+    int32_t addPath(const std::string& text, int32_t container, bool wantAbsolute) {
         PathRef r;
-        r.text = std::move(text);
+        r.textOff = addPool(text);
+        r.textLen = static_cast<int32_t>(text.size());
         r.fromContainer = container;
-        r.fromIndex = index;
-        d_.paths.push_back(std::move(r));
+        r.wantAbsolute = wantAbsolute;
+        d_.paths.push_back(r);
         return static_cast<int32_t>(d_.paths.size() - 1);
     }
 
@@ -305,9 +310,23 @@ private:
         }
     }
 
-    bool stringNode(const std::string& s, Node& n, int32_t container, int32_t index) {
-        (void)container;
-        (void)index;
+    struct Instr {
+        NK k;
+        uint8_t op;
+    };
+    static const std::unordered_map<std::string_view, Instr>& instructions() {
+        static const auto* table = [] {
+            auto* m = new std::unordered_map<std::string_view, Instr>();
+            for (const auto& c : kCommands) (*m)[c.name] = {NK::Cmd, static_cast<uint8_t>(c.cmd)};
+            for (const auto& o : kOps) (*m)[o.name] = {NK::Native, static_cast<uint8_t>(o.op)};
+            (*m)["<>"] = {NK::Glue, 0};
+            (*m)["void"] = {NK::Void, 0};
+            return m;
+        }();
+        return *table;
+    }
+
+    bool stringNode(const std::string& s, Node& n) {
         if (!s.empty() && s[0] == '^') {
             std::string_view t = std::string_view(s).substr(1);
             n.k = NK::Str;
@@ -323,12 +342,13 @@ private:
             n.op = kNewline;
             return true;
         }
-        if (s == "<>") { n.k = NK::Glue; return true; }
-        if (s == "void") { n.k = NK::Void; return true; }
-        for (const auto& c : kCommands)
-            if (c.name == s) { n.k = NK::Cmd; n.op = static_cast<uint8_t>(c.cmd); return true; }
-        for (const auto& o : kOps)
-            if (o.name == s) { n.k = NK::Native; n.op = static_cast<uint8_t>(o.op); return true; }
+        const auto& table = instructions();
+        auto it = table.find(std::string_view(s));
+        if (it != table.end()) {
+            n.k = it->second.k;
+            n.op = it->second.op;
+            return true;
+        }
         err_ = "unknown ink instruction \"" + s + "\"";
         return false;
     }
@@ -341,7 +361,14 @@ private:
     }
 
     struct ObjTmp {
-        std::vector<std::pair<std::string, Scalar>> fields;
+        struct Fields {
+            std::pair<std::string, Scalar> items[6];
+            size_t count = 0;
+            std::pair<std::string, Scalar>* begin() { return items; }
+            std::pair<std::string, Scalar>* end() { return items + count; }
+            const std::pair<std::string, Scalar>* begin() const { return items; }
+            const std::pair<std::string, Scalar>* end() const { return items + count; }
+        } fields;
         std::vector<std::pair<std::string, int32_t>> children;
         RawList list;
         const Scalar* get(std::string_view k) const {
@@ -370,16 +397,20 @@ private:
             } else if (*p_ == '{') {
                 if (!skip()) return false;
             } else {
-                Scalar v;
-                if (!scalar(v)) return false;
-                o.fields.emplace_back(std::move(k), std::move(v));
+                if (o.fields.count < 6) {
+                    auto& slot = o.fields.items[o.fields.count++];
+                    slot.first = std::move(k);
+                    if (!scalar(slot.second)) return false;
+                } else if (!skip()) {
+                    return false;
+                }
             }
             if (peek(',')) { ++p_; continue; }
             return expect('}');
         }
     }
 
-    bool objectNode(ObjTmp& o, Node& n, int32_t container, int32_t index) {
+    bool objectNode(ObjTmp& o, Node& n, int32_t container) {
         auto strOf = [&](const Scalar* s) -> std::string { return s && s->kind == Scalar::Str ? s->s : std::string(); };
         auto truthy = [&](const char* k) {
             const Scalar* s = o.get(k);
@@ -394,7 +425,7 @@ private:
         }
         if (const Scalar* s = o.get("^->")) {
             n.k = NK::DivTarget;
-            n.a = addPath(strOf(s), container, index);
+            n.a = addPath(strOf(s), container, true);
             return true;
         }
         if (const Scalar* s = o.get("^var")) {
@@ -423,7 +454,7 @@ private:
                 n.fl |= kDivVar;
                 n.a = d_.intern(strOf(s));
             } else {
-                n.a = addPath(strOf(s), container, index);
+                n.a = addPath(strOf(s), container, false);
             }
             return true;
         }
@@ -446,12 +477,12 @@ private:
         }
         if (const Scalar* s = o.get("CNT?")) {
             n.k = NK::ReadCount;
-            n.a = addPath(strOf(s), container, index);
+            n.a = addPath(strOf(s), container, false);
             return true;
         }
         if (const Scalar* s = o.get("*")) {
             n.k = NK::ChoicePt;
-            n.a = addPath(strOf(s), container, index);
+            n.a = addPath(strOf(s), container, true);
             const Scalar* f = o.get("flg");
             n.fl = f ? static_cast<uint16_t>(f->i) : 0;
             return true;
@@ -474,15 +505,16 @@ private:
         d_.containers.emplace_back();
         d_.containers.back().parent = parent;
         d_.containers.back().indexInParent = indexInParent;
-        std::vector<Node> content;
-        std::vector<NamedChild> namedKids;
+        const size_t contentBase = scratchNodes_.size();
+        const size_t namedBase = scratchNamed_.size();
+        auto contentCount = [&] { return scratchNodes_.size() - contentBase; };
         int32_t nameOff = -1, nameLen = 0;
         uint8_t flags = 0;
         if (peek(']')) {
             ++p_;
         } else {
             for (;;) {
-                auto index = static_cast<int32_t>(content.size());
+                auto index = static_cast<int32_t>(contentCount());
                 ws();
                 if (p_ >= end_) { fail("unexpected end"); return -1; }
                 Node n;
@@ -493,8 +525,8 @@ private:
                     n.k = NK::Container;
                     n.a = child;
                     const auto& cc = d_.containers[static_cast<size_t>(child)];
-                    if (cc.name >= 0) namedKids.push_back({cc.name, cc.nameLen, child});
-                    content.push_back(n);
+                    if (cc.name >= 0) scratchNamed_.push_back({cc.name, cc.nameLen, child});
+                    scratchNodes_.push_back(n);
                 } else if (*p_ == '{') {
                     ObjTmp o;
                     if (!object(o, id)) return -1;
@@ -509,22 +541,22 @@ private:
                             auto& cc = d_.containers[static_cast<size_t>(child)];
                             cc.name = off;
                             cc.nameLen = static_cast<int32_t>(k.size());
-                            namedKids.push_back({off, cc.nameLen, child});
+                            scratchNamed_.push_back({off, cc.nameLen, child});
                         }
                     } else {
-                        if (!objectNode(o, n, id, index)) return -1;
-                        content.push_back(n);
+                        if (!objectNode(o, n, id)) return -1;
+                        scratchNodes_.push_back(n);
                     }
                 } else {
                     Scalar s;
                     if (!scalar(s)) return -1;
                     if (s.kind == Scalar::None) {
-                        if (!peek(']')) { n.k = NK::Void; content.push_back(n); }
+                        if (!peek(']')) { n.k = NK::Void; scratchNodes_.push_back(n); }
                         else isLastTerminator = true;
                     } else {
                         switch (s.kind) {
                             case Scalar::Str:
-                                if (!stringNode(s.s, n, id, index)) return -1;
+                                if (!stringNode(s.s, n)) return -1;
                                 break;
                             case Scalar::Int: n.k = NK::Int; n.a = static_cast<int32_t>(s.i); break;
                             case Scalar::Float: {
@@ -536,7 +568,7 @@ private:
                             case Scalar::Bool: n.k = NK::Bool; n.a = s.i ? 1 : 0; break;
                             default: break;
                         }
-                        content.push_back(n);
+                        scratchNodes_.push_back(n);
                     }
                 }
                 (void)isLastTerminator;
@@ -549,11 +581,13 @@ private:
         if (nameOff >= 0) { c.name = nameOff; c.nameLen = nameLen; }
         c.flags = flags;
         c.firstNode = static_cast<uint32_t>(d_.nodes.size());
-        c.count = static_cast<uint32_t>(content.size());
-        d_.nodes.insert(d_.nodes.end(), content.begin(), content.end());
+        c.count = static_cast<uint32_t>(contentCount());
+        d_.nodes.insert(d_.nodes.end(), scratchNodes_.begin() + static_cast<std::ptrdiff_t>(contentBase), scratchNodes_.end());
+        scratchNodes_.resize(contentBase);
         c.firstNamed = static_cast<uint32_t>(d_.named.size());
-        c.namedCount = static_cast<uint32_t>(namedKids.size());
-        d_.named.insert(d_.named.end(), namedKids.begin(), namedKids.end());
+        c.namedCount = static_cast<uint32_t>(scratchNamed_.size() - namedBase);
+        d_.named.insert(d_.named.end(), scratchNamed_.begin() + static_cast<std::ptrdiff_t>(namedBase), scratchNamed_.end());
+        scratchNamed_.resize(namedBase);
         return id;
     }
 
@@ -630,16 +664,19 @@ bool isIndex(std::string_view c) {
     return true;
 }
 
-std::vector<std::string_view> splitPath(std::string_view p) {
-    std::vector<std::string_view> out;
+// Calls fn(component) for each dot-separated component.
+template <typename F>
+void forComponents(std::string_view p, F&& fn) {
     size_t start = 0;
-    while (start <= p.size()) {
+    for (;;) {
         size_t dot = p.find('.', start);
-        if (dot == std::string_view::npos) dot = p.size();
-        out.push_back(p.substr(start, dot - start));
+        if (dot == std::string_view::npos) {
+            fn(p.substr(start));
+            return;
+        }
+        fn(p.substr(start, dot - start));
         start = dot + 1;
     }
-    return out;
 }
 
 }  // namespace
@@ -647,20 +684,22 @@ std::vector<std::string_view> splitPath(std::string_view p) {
 PathResult walkPath(const StoryData& d, std::string_view path, int32_t startContainer, bool skipFirstParent,
                     size_t components) {
     PathResult r;
-    auto comps = splitPath(path);
-    size_t first = 0;
     int32_t cur = startContainer;
-    if (!path.empty() && path[0] == '.') {
-        first = 1;  // the empty component before the leading dot
-        if (skipFirstParent && comps.size() > 1 && comps[1] == "^") first = 2;
-    } else {
-        cur = d.root;
-    }
-    size_t last = std::min(comps.size(), components == static_cast<size_t>(-1) ? comps.size() : first + components);
+    bool relative = !path.empty() && path[0] == '.';
+    if (relative) path.remove_prefix(1);
+    else cur = d.root;
+    if (relative && skipFirstParent && (path == "^" || path.rfind("^.", 0) == 0)) path.remove_prefix(path.size() > 1 ? 2 : 1);
     r.container = cur;
     r.found = true;
-    for (size_t i = first; i < last; ++i) {
-        auto c = comps[i];
+    size_t walked = 0;
+    bool stop = false;
+    std::string_view rest = path;
+    while (!stop && walked < components && !rest.empty()) {
+        size_t dot = rest.find('.');
+        std::string_view c = rest.substr(0, dot);
+        rest = dot == std::string_view::npos ? std::string_view() : rest.substr(dot + 1);
+        bool lastOne = rest.empty() || walked + 1 == components;
+        ++walked;
         const auto& ct = d.containers[static_cast<size_t>(cur)];
         int32_t next = -1;
         if (c == "^") {
@@ -672,7 +711,7 @@ PathResult walkPath(const StoryData& d, std::string_view path, int32_t startCont
                 const Node& n = d.nodes[ct.firstNode + idx];
                 if (n.k == NK::Container) {
                     next = n.a;
-                } else if (i + 1 == last) {
+                } else if (lastOne) {
                     r.index = static_cast<int32_t>(idx);
                     return r;
                 }
@@ -690,46 +729,65 @@ PathResult walkPath(const StoryData& d, std::string_view path, int32_t startCont
     return r;
 }
 
+void sortNamed(StoryData& out) {
+    for (const auto& c : out.containers) {
+        auto b = out.named.begin() + c.firstNamed;
+        std::sort(b, b + c.namedCount, [&](const NamedChild& x, const NamedChild& y) {
+            return out.str(x.nameOff, x.nameLen) < out.str(y.nameOff, y.nameLen);
+        });
+    }
+}
+
 bool loadStoryJson(std::string_view json, StoryData& out, std::string& error) {
+    // Rough upper bounds from the text size; pages that are never touched cost nothing.
+    out.nodes.reserve(json.size() / 6);
+    out.pool.reserve(json.size() / 2);
+    out.containers.reserve(json.size() / 64);
+    out.paths.reserve(json.size() / 48);
     Parser p(json, out);
     if (!p.run(error)) return false;
-    // Dotted paths of every container, parents before children (ids grow downwards except for the
-    // parent being allocated first, which holds here).
-    out.containerPaths.assign(out.containers.size(), std::string());
-    for (size_t i = 0; i < out.containers.size(); ++i) {
-        const auto& c = out.containers[i];
-        if (c.parent < 0) continue;
-        std::string comp = c.name >= 0 ? std::string(out.str(c.name, c.nameLen)) : std::to_string(c.indexInParent);
-        const auto& pp = out.containerPaths[static_cast<size_t>(c.parent)];
-        out.containerPaths[i] = pp.empty() ? comp : pp + "." + comp;
-    }
+    sortNamed(out);
     for (auto& pr : out.paths) {
-        auto comps = splitPath(pr.text);
-        bool lastIsIndex = !comps.empty() && isIndex(comps.back());
-        bool relative = !pr.text.empty() && pr.text[0] == '.';
-        size_t n = comps.size() - (relative ? 1 : 0);
-        if (relative && comps.size() > 1 && comps[1] == "^") --n;
+        std::string_view text = out.pathText(pr);
+        size_t lastDot = text.rfind('.');
+        std::string_view last = lastDot == std::string_view::npos ? text : text.substr(lastDot + 1);
+        bool lastIsIndex = isIndex(last);
+        size_t n = 0;
+        forComponents(text, [&](std::string_view) { ++n; });
+        if (!text.empty() && text[0] == '.') --n;
+        if (!text.empty() && text[0] == '.' && (text.substr(1) == "^" || text.substr(1).rfind("^.", 0) == 0)) --n;
+        std::string abs;
         if (lastIsIndex) {
-            PathResult r = walkPath(out, pr.text, pr.fromContainer, true, n - 1);
+            PathResult r = walkPath(out, text, pr.fromContainer, true, n - 1);
             if (r.approximate || r.index >= 0) continue;
             uint32_t idx = 0;
-            std::from_chars(comps.back().data(), comps.back().data() + comps.back().size(), idx);
+            std::from_chars(last.data(), last.data() + last.size(), idx);
             pr.divertPtr = {r.container, static_cast<int32_t>(idx)};
             pr.atPtr = pr.divertPtr;
             const auto& ct = out.containers[static_cast<size_t>(r.container)];
-            if (idx < ct.count && out.nodes[ct.firstNode + idx].k == NK::Container)
-                pr.target = out.nodes[ct.firstNode + idx].a;
-            const auto& base = out.containerPaths[static_cast<size_t>(r.container)];
-            pr.absolute = (base.empty() ? "" : base + ".") + std::string(comps.back());
-            pr.resolved = true;
+            if (idx < ct.count && out.nodes[ct.firstNode + idx].k == NK::Container) pr.target = out.nodes[ct.firstNode + idx].a;
+            if (pr.wantAbsolute) {
+                abs = out.containerPath(r.container);
+                abs = (abs.empty() ? "" : abs + ".") + std::string(last);
+            }
         } else {
-            PathResult r = walkPath(out, pr.text, pr.fromContainer, true, static_cast<size_t>(-1));
+            PathResult r = walkPath(out, text, pr.fromContainer, true, static_cast<size_t>(-1));
             if (r.approximate || r.index >= 0) continue;
             pr.divertPtr = {r.container, 0};
             pr.atPtr = {r.container, -1};
             pr.target = r.container;
-            pr.absolute = out.containerPaths[static_cast<size_t>(r.container)];
-            pr.resolved = true;
+            if (pr.wantAbsolute) abs = out.containerPath(r.container);
+        }
+        pr.resolved = true;
+        if (pr.wantAbsolute) {
+            if (abs == text) {
+                pr.absOff = pr.textOff;
+                pr.absLen = pr.textLen;
+            } else {
+                pr.absOff = static_cast<int32_t>(out.pool.size());
+                pr.absLen = static_cast<int32_t>(abs.size());
+                out.pool.append(abs);
+            }
         }
     }
     return true;

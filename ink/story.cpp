@@ -164,7 +164,12 @@ struct Impl {
     Flow f;
     std::unique_ptr<Flow> snap;
     std::string snapText;
+    bool snapTextKnown = false;
     size_t snapTags = 0;
+    size_t snapOutSize = 0;
+    uint64_t snapOutGen = 0;
+    bool snapInTag = false;
+    uint64_t outGen = 0;  // bumped whenever output is removed, so appends can be checked cheaply
     size_t snapErrors = 0, snapWarnings = 0, snapChanged = 0;
     std::vector<JournalEntry> journal;
 
@@ -175,6 +180,7 @@ struct Impl {
     std::vector<int32_t> globalOfName;     // name id -> global slot, -1
     std::vector<int32_t> globalNames;      // slot -> name id, declaration order
     std::vector<ListKey> listItemOfName;   // name id -> list item, def -1 if none
+    std::unordered_map<int32_t, int32_t> pathHashes;  // shuffle seeds per sequence container
 
     std::vector<std::string> errors, warnings;
 
@@ -297,10 +303,14 @@ struct Impl {
         textDirty = true;
         tagsDirty = true;
     }
+    void shrunk() {
+        ++outGen;
+        dirty();
+    }
 
     std::string pointerPath(const Pointer& p) const {
         if (p.isNull()) return std::string();
-        const std::string& base = d.containerPaths[static_cast<size_t>(p.container)];
+        const std::string base = d.containerPath(p.container);
         if (p.index < 0) return base;
         return base.empty() ? std::to_string(p.index) : base + "." + std::to_string(p.index);
     }
@@ -333,8 +343,14 @@ struct Impl {
 
     void takeSnapshot() {
         snap = std::make_unique<Flow>(f);
-        snapText = currentText();
-        snapTags = currentTagsRef().size();
+        snapTextKnown = false;
+        snapOutSize = f.out.size();
+        snapOutGen = outGen;
+        snapInTag = false;
+        for (const auto& o : f.out) {
+            if (o.kind == OutItem::BeginTag) snapInTag = true;
+            else if (o.kind == OutItem::EndTag) snapInTag = false;
+        }
         snapErrors = errors.size();
         snapWarnings = warnings.size();
         snapChanged = changed.size();
@@ -354,7 +370,7 @@ struct Impl {
         errors.resize(std::min(errors.size(), snapErrors));
         warnings.resize(std::min(warnings.size(), snapWarnings));
         changed.resize(std::min(changed.size(), snapChanged));
-        dirty();
+        shrunk();
     }
     void discardSnapshot() {
         snap.reset();
@@ -363,20 +379,24 @@ struct Impl {
 
     // ---------------------------------------------------------------- output stream
 
+    static std::string textOf(const std::vector<OutItem>& out) {
+        std::string sb;
+        bool inTag = false;
+        for (const auto& o : out) {
+            if (o.kind == OutItem::Text) {
+                if (!inTag) sb.append(Access::s(o.v));
+            } else if (o.kind == OutItem::BeginTag) {
+                inTag = true;
+            } else if (o.kind == OutItem::EndTag) {
+                inTag = false;
+            }
+        }
+        return cleanWhitespace(sb);
+    }
+
     const std::string& currentText() const {
         if (textDirty) {
-            std::string sb;
-            bool inTag = false;
-            for (const auto& o : f.out) {
-                if (o.kind == OutItem::Text) {
-                    if (!inTag) sb.append(Access::s(o.v));
-                } else if (o.kind == OutItem::BeginTag) {
-                    inTag = true;
-                } else if (o.kind == OutItem::EndTag) {
-                    inTag = false;
-                }
-            }
-            text = cleanWhitespace(sb);
+            text = textOf(f.out);
             textDirty = false;
         }
         return text;
@@ -452,6 +472,7 @@ struct Impl {
             for (size_t i = static_cast<size_t>(removeFrom); i < f.out.size(); ++i)
                 if (f.out[i].kind != OutItem::Text) f.out[w++] = std::move(f.out[i]);
             f.out.resize(w);
+            ++outGen;
         }
         dirty();
     }
@@ -459,7 +480,10 @@ struct Impl {
     void removeExistingGlue() {
         for (int64_t i = static_cast<int64_t>(f.out.size()) - 1; i >= 0; --i) {
             auto k = f.out[static_cast<size_t>(i)].kind;
-            if (k == OutItem::Glue) f.out.erase(f.out.begin() + i);
+            if (k == OutItem::Glue) {
+                f.out.erase(f.out.begin() + i);
+                ++outGen;
+            }
             else if (k == OutItem::BeginString || k == OutItem::BeginTag || k == OutItem::EndTag) break;
         }
         dirty();
@@ -615,7 +639,7 @@ struct Impl {
             if (o.kind != OutItem::Text) continue;
             if (o.cls == kNewline || o.cls == kInlineWs) {
                 f.out.erase(f.out.begin() + i);
-                dirty();
+                shrunk();
             } else {
                 break;
             }
@@ -738,7 +762,7 @@ struct Impl {
         }
         if (r.approximate) {
             warn("Failed to find content at path '" + std::string(path) + "', so it was approximated to: '" +
-                 d.containerPaths[static_cast<size_t>(r.container)] + "'.");
+                 d.containerPath(r.container) + "'.");
             if (approximate) *approximate = true;
         }
         return p;
@@ -747,7 +771,7 @@ struct Impl {
     Pointer pointerOfTarget(const Value& target) {
         int32_t pi = Access::i(target);
         if (pi >= 0 && static_cast<size_t>(pi) < d.paths.size() && d.paths[static_cast<size_t>(pi)].resolved &&
-            d.paths[static_cast<size_t>(pi)].absolute == Access::s(target))
+            d.pathAbs(d.paths[static_cast<size_t>(pi)]) == Access::s(target))
             return d.paths[static_cast<size_t>(pi)].atPtr;
         return pointerAtPath(Access::s(target));
     }
@@ -755,7 +779,7 @@ struct Impl {
     int32_t containerOfTarget(const Value& target) {
         int32_t pi = Access::i(target);
         if (pi >= 0 && static_cast<size_t>(pi) < d.paths.size() && d.paths[static_cast<size_t>(pi)].resolved &&
-            d.paths[static_cast<size_t>(pi)].absolute == Access::s(target))
+            d.pathAbs(d.paths[static_cast<size_t>(pi)]) == Access::s(target))
             return d.paths[static_cast<size_t>(pi)].target;
         PathResult r = walkPath(d, Access::s(target), d.root, false, static_cast<size_t>(-1));
         if (r.approximate || r.index >= 0) return -1;
@@ -937,7 +961,7 @@ struct Impl {
                 v = Access::make(ValueType::DivertTarget);
                 const auto& pr = d.paths[static_cast<size_t>(n.a)];
                 Access::i(v) = n.a;
-                Access::setStatic(v, pr.resolved ? std::string_view(pr.absolute) : std::string_view(pr.text));
+                Access::setStatic(v, d.pathAbs(pr));
                 break;
             }
             case NK::VarPtr: {
@@ -1278,7 +1302,13 @@ struct Impl {
         int32_t loopIndex = seqCount / numElements;
         int32_t iterationIndex = seqCount % numElements;
         int32_t hash = 0;
-        for (char c : d.containerPaths[static_cast<size_t>(seqContainer)]) hash = wrapAdd(hash, static_cast<unsigned char>(c));
+        auto cached = pathHashes.find(seqContainer);
+        if (cached != pathHashes.end()) {
+            hash = cached->second;
+        } else {
+            for (char c : d.containerPath(seqContainer)) hash = wrapAdd(hash, static_cast<unsigned char>(c));
+            pathHashes.emplace(seqContainer, hash);
+        }
         NetRandom rnd(wrapAdd(wrapAdd(hash, loopIndex), f.storySeed));
         std::vector<int32_t> unpicked;
         unpicked.reserve(static_cast<size_t>(numElements));
@@ -1364,7 +1394,7 @@ struct Impl {
                     std::string sb;
                     for (auto it = parts.rbegin(); it != parts.rend(); ++it) sb.append(Access::s(**it));
                     f.out.resize(f.out.size() - consumed);
-                    dirty();
+                    shrunk();
                     Value tag = Access::make(ValueType::Tag);
                     Access::setOwned(tag, cleanWhitespace(sb));
                     push(std::move(tag));
@@ -1387,7 +1417,7 @@ struct Impl {
                 std::vector<OutItem> rescued;
                 for (auto it = tagIdx.rbegin(); it != tagIdx.rend(); ++it) rescued.push_back(f.out[*it]);
                 f.out.resize(f.out.size() - consumed);
-                dirty();
+                shrunk();
                 for (auto& r : rescued) pushOutputIndividual(std::move(r));
                 frame().inExpr = true;
                 push(mkStr(std::move(sb)));
@@ -1579,7 +1609,7 @@ struct Impl {
                 } else {
                     const auto& pr = d.paths[static_cast<size_t>(n.a)];
                     f.diverted = pr.resolved ? pr.divertPtr : Pointer{-1, 0};
-                    if (!pr.resolved) fail("Divert resolution failed: Divert -> " + pr.text);
+                    if (!pr.resolved) fail("Divert resolution failed: Divert -> " + std::string(d.pathText(pr)));
                 }
                 if (n.fl & kDivFunction) pushFrame(PushType::Function, static_cast<int32_t>(f.out.size()));
                 else if (n.fl & kDivTunnel) pushFrame(PushType::Tunnel, static_cast<int32_t>(f.out.size()));
@@ -1606,7 +1636,7 @@ struct Impl {
             }
             case NK::ReadCount: {
                 const auto& pr = d.paths[static_cast<size_t>(n.a)];
-                if (!pr.resolved || pr.target < 0) fail("Failed to find container for read count of " + pr.text);
+                if (!pr.resolved || pr.target < 0) fail("Failed to find container for read count of " + std::string(d.pathText(pr)));
                 push(mkInt(visitCountFor(pr.target)));
                 return true;
             }
@@ -1642,7 +1672,7 @@ struct Impl {
         if (n.fl & kChChoiceOnly) popChoiceString(onlyText);
         if (n.fl & kChStartContent) popChoiceString(startText);
         const auto& pr = d.paths[static_cast<size_t>(n.a)];
-        if (!pr.resolved || pr.target < 0) fail("Choice target doesn't exist: " + pr.text);
+        if (!pr.resolved || pr.target < 0) fail("Choice target doesn't exist: " + std::string(d.pathText(pr)));
         if (n.fl & kChOnceOnly) {
             if (visitCountFor(pr.target) > 0) show = false;
         }
@@ -1657,7 +1687,7 @@ struct Impl {
         rec.pub.text = b == std::string::npos ? std::string() : t.substr(b, e - b + 1);
         rec.pub.tags = std::move(ctags);
         rec.pub.sourcePath = pointerPath(at);
-        rec.pub.targetPath = pr.absolute;
+        rec.pub.targetPath = std::string(d.pathAbs(pr));
         f.choices.push_back(std::move(rec));
     }
 
@@ -1798,12 +1828,37 @@ struct Impl {
         return NewlineChange::NoChange;
     }
 
+    // How the output moved on since the newline the look-ahead started at. Pure appends are judged
+    // from the appended items alone; anything else compares the cleaned texts.
+    NewlineChange lookaheadChange() {
+        if (outGen == snapOutGen && !snapInTag && f.out.size() >= snapOutSize) {
+            bool simple = true, extended = false;
+            for (size_t i = snapOutSize; i < f.out.size() && simple; ++i) {
+                const auto& o = f.out[i];
+                if (o.kind == OutItem::Text) extended = extended || o.cls == kNonWs;
+                else if (o.kind == OutItem::Tag) extended = extended || !Access::s(o.v).empty();
+                else if (o.kind != OutItem::Glue) simple = false;
+            }
+            if (simple) return extended ? NewlineChange::ExtendedBeyondNewline : NewlineChange::NoChange;
+        }
+        if (!snapTextKnown) {
+            snapText = textOf(snap->out);
+            std::swap(f.out, snap->out);
+            tagsDirty = true;
+            snapTags = currentTagsRef().size();
+            std::swap(f.out, snap->out);
+            tagsDirty = true;
+            snapTextKnown = true;
+        }
+        return newlineChange(snapText, currentText(), snapTags, currentTagsRef().size());
+    }
+
     bool continueSingleStep() {
         step();
         if (!canContinue() && frame().type != PushType::FunctionEvaluationFromGame) tryFollowDefaultInvisibleChoice();
         if (!inStringEvaluation()) {
             if (snap) {
-                auto change = newlineChange(snapText, currentText(), snapTags, currentTagsRef().size());
+                auto change = lookaheadChange();
                 if (change == NewlineChange::ExtendedBeyondNewline || sawLookaheadUnsafe) {
                     restoreSnapshot();
                     return true;
@@ -1828,7 +1883,7 @@ struct Impl {
         }
         f.didSafeExit = false;
         f.out.clear();
-        dirty();
+        shrunk();
         batchObserving = true;
         bool endsInNewline = false;
         sawLookaheadUnsafe = false;
