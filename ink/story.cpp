@@ -2008,6 +2008,10 @@ bool Story::canContinue() const { return impl_->canContinue(); }
 
 std::string Story::Continue() {
     if (!impl_->loaded) return std::string();
+    if (!impl_->canContinue()) {
+        impl_->errors.push_back("Can't continue - should check canContinue before calling Continue");
+        return std::string();
+    }
     if (!impl_->validatedExternals) impl_->validateExternals();
     impl_->continueInternal();
     return impl_->currentText();
