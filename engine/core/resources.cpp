@@ -1,0 +1,179 @@
+#include "engine/core/resources.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/application.hpp"
+#include "engine/core/engine_internal.hpp"
+#include "engine/core/files.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/strings.hpp"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+
+const char* const kTextExtensions[] = {".txt", ".json", ".bytes", ".csv", ".xml", ".html", ".htm", ".yaml", ".fnt", ".md"};
+
+std::string Normalise(std::string_view path) {
+    std::string p = text::Replace(path, "\\", "/");
+    while (!p.empty() && p.front() == '/') p.erase(p.begin());
+    while (!p.empty() && p.back() == '/') p.pop_back();
+    return p;
+}
+
+std::string BaseName(const std::string& p) {
+    auto slash = p.rfind('/');
+    return slash == std::string::npos ? p : p.substr(slash + 1);
+}
+
+// The file for a resource path, trying the path as given first, then each known extension.
+std::string FindFile(const std::string& root, const std::string& path, bool jsonOnly) {
+    std::string base = PathCombine(root, path);
+    std::error_code ec;
+    if (!jsonOnly && fs::is_regular_file(base, ec)) return base;
+    if (jsonOnly) return fs::is_regular_file(base + ".json", ec) ? base + ".json" : std::string();
+    for (const char* ext : kTextExtensions)
+        if (fs::is_regular_file(base + ext, ec)) return base + ext;
+    return {};
+}
+
+std::shared_ptr<void> LoadText(const std::string& root, const std::string& path) {
+    std::string file = FindFile(root, path, false);
+    if (file.empty()) return nullptr;
+    auto bytes = File::ReadAllText(file);
+    if (!bytes) return nullptr;
+    auto a = std::make_shared<TextAsset>();
+    a->name = BaseName(path);
+    a->bytes = std::move(*bytes);
+    a->text = text::DecodeText(a->bytes);
+    return a;
+}
+
+std::shared_ptr<void> LoadJson(const std::string& root, const std::string& path) {
+    std::string file = FindFile(root, path, true);
+    if (file.empty()) return nullptr;
+    auto bytes = File::ReadAllText(file);
+    if (!bytes) return nullptr;
+    auto a = std::make_shared<JsonAsset>();
+    a->name = BaseName(path);
+    try {
+        a->data = nlohmann::json::parse(text::DecodeText(*bytes));
+    } catch (const std::exception& ex) {
+        Log::Error("Resources: \"" + file + "\" is not valid JSON: " + ex.what());
+        return nullptr;
+    }
+    return a;
+}
+
+}  // namespace
+
+std::string Resources::root() {
+    detail::EngineImpl* e = detail::CurrentImpl();
+    if (e && !e->resourceRoot.empty()) return e->resourceRoot;
+    return Application::contentPath() + "/Resources";
+}
+
+void Resources::SetRoot(std::string path) {
+    if (detail::EngineImpl* e = detail::CurrentImpl()) {
+        e->resourceRoot = std::move(path);
+        e->resourceCache.clear();
+    }
+}
+
+std::shared_ptr<void> Resources::LoadRaw(std::type_index type, std::string_view rawPath) {
+    detail::EngineImpl* e = detail::CurrentImpl();
+    std::string path = Normalise(rawPath);
+    auto key = std::make_pair(type, path);
+    if (e) {
+        if (auto it = e->resourceRegistered.find(key); it != e->resourceRegistered.end()) return it->second;
+        if (auto it = e->resourceCache.find(key); it != e->resourceCache.end()) return it->second;
+    }
+    std::shared_ptr<void> asset;
+    if (!path.empty()) {
+        if (e && e->loaders.count(type)) {
+            asset = e->loaders[type](path);
+        } else if (type == typeid(TextAsset)) {
+            asset = LoadText(root(), path);
+        } else if (type == typeid(JsonAsset)) {
+            asset = LoadJson(root(), path);
+        }
+    }
+    if (!asset) {
+        Log::Error("Resources.Load: no resource at \"" + std::string(rawPath) + "\"");
+        return nullptr;
+    }
+    if (e) e->resourceCache[key] = asset;
+    return asset;
+}
+
+std::vector<std::shared_ptr<void>> Resources::LoadAllRaw(std::type_index type, std::string_view rawFolder) {
+    detail::EngineImpl* e = detail::CurrentImpl();
+    std::string folder = Normalise(rawFolder);
+    std::string prefix = folder.empty() ? std::string() : folder + "/";
+    std::vector<std::string> paths;
+    if (e)
+        for (auto& [k, v] : e->resourceRegistered)
+            if (k.first == type && text::StartsWith(k.second, prefix)) paths.push_back(k.second);
+    bool fromFiles = type == typeid(TextAsset) || type == typeid(JsonAsset) || (e && e->loaders.count(type));
+    if (fromFiles) {
+        std::string r = root();
+        std::string dir = PathCombine(r, folder);
+        for (const std::string& f : Directory::GetFiles(dir, true)) {
+            fs::path rel = fs::path(f).lexically_relative(r);
+            std::string ext = rel.extension().string();
+            if (type == typeid(JsonAsset) && ext != ".json") continue;
+            if (type == typeid(TextAsset) &&
+                std::find(std::begin(kTextExtensions), std::end(kTextExtensions), ext) == std::end(kTextExtensions))
+                continue;
+            std::string p = rel.replace_extension().generic_string();
+            if (std::find(paths.begin(), paths.end(), p) == paths.end()) paths.push_back(p);
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    std::vector<std::shared_ptr<void>> out;
+    for (const auto& p : paths)
+        if (auto a = LoadRaw(type, p)) out.push_back(std::move(a));
+    return out;
+}
+
+void Resources::RegisterRaw(std::type_index type, std::string_view path, std::shared_ptr<void> asset) {
+    if (detail::EngineImpl* e = detail::CurrentImpl()) e->resourceRegistered[{type, Normalise(path)}] = std::move(asset);
+}
+
+void Resources::RegisterLoaderRaw(std::type_index type, std::function<std::shared_ptr<void>(const std::string&)> loader) {
+    if (detail::EngineImpl* e = detail::CurrentImpl()) e->loaders[type] = std::move(loader);
+}
+
+void Resources::RegisterPrefab(std::string_view path, std::function<GameObject*(Transform*)> build) {
+    auto p = std::make_shared<Prefab>();
+    p->name = BaseName(Normalise(path));
+    p->build = std::move(build);
+    Register<Prefab>(path, std::move(p));
+}
+
+GameObject* Resources::Instantiate(std::string_view path, Transform* parent) {
+    auto prefab = Load<Prefab>(path);
+    if (!prefab || !prefab->build) return nullptr;
+    GameObject* go = nullptr;
+    {
+        BuildScope scope;
+        try {
+            go = prefab->build(parent);
+        } catch (const std::exception& ex) {
+            Log::Error("Resources.Instantiate \"" + std::string(path) + "\": " + ex.what());
+            go = nullptr;
+        }
+        if (go && parent && go->transform()->parent() != parent) go->transform()->SetParent(parent, false);
+    }
+    return go;
+}
+
+void Resources::UnloadUnusedAssets() {
+    if (detail::EngineImpl* e = detail::CurrentImpl()) e->resourceCache.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+// Assets loaded by path under <content>/Resources, without the extension ("Translation/1_Doctor").
+// One shared object per path and type for the life of the engine. A missing resource is an error
+// line and a none result.
+//
+// - TextAsset: any of .txt .json .bytes .csv .xml .html .htm .yaml .fnt .md; `text` is the decoded
+//   text (BOMs handled), `bytes` the raw file.
+// - JsonAsset: a .json file parsed; a parse error is an error line naming the file and a none result.
+// - Any other type T: from an asset registered with Register<T>(path, ...) or a loader registered
+//   with RegisterLoader<T>(fn) (called once per path; it may build on Load<JsonAsset>).
+// - Prefab: a registered factory that builds an object hierarchy; Resources::Instantiate calls it.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+struct TextAsset {
+    std::string name;
+    std::string text;
+    std::string bytes;
+};
+
+struct JsonAsset {
+    std::string name;
+    nlohmann::json data;
+};
+
+struct Prefab {
+    std::string name;
+    std::function<GameObject*(Transform* parent)> build;
+};
+
+class Resources {
+public:
+    template <class T>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        return std::static_pointer_cast<T>(LoadRaw(typeid(T), path));
+    }
+    // Every asset of the type under the folder (subfolders included), sorted by path.
+    template <class T>
+    static std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
+        std::vector<std::shared_ptr<T>> out;
+        for (auto& p : LoadAllRaw(typeid(T), folder)) out.push_back(std::static_pointer_cast<T>(p));
+        return out;
+    }
+    template <class T>
+    static void Register(std::string_view path, std::shared_ptr<T> asset) {
+        RegisterRaw(typeid(T), path, std::static_pointer_cast<void>(std::move(asset)));
+    }
+    template <class T>
+    static void RegisterLoader(std::function<std::shared_ptr<T>(const std::string& path)> loader) {
+        RegisterLoaderRaw(typeid(T), [loader = std::move(loader)](const std::string& p) {
+            return std::static_pointer_cast<void>(loader(p));
+        });
+    }
+    static void RegisterPrefab(std::string_view path, std::function<GameObject*(Transform* parent)> build);
+    // Builds the prefab at `path` under `parent` inside a BuildScope; none (error line) when unknown.
+    static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
+
+    // Forgets the cached assets (registered ones stay).
+    static void UnloadUnusedAssets();
+    // Where Load looks: <content>/Resources unless set.
+    static std::string root();
+    static void SetRoot(std::string path);
+
+    static std::shared_ptr<void> LoadRaw(std::type_index type, std::string_view path);
+    static std::vector<std::shared_ptr<void>> LoadAllRaw(std::type_index type, std::string_view folder);
+    static void RegisterRaw(std::type_index type, std::string_view path, std::shared_ptr<void> asset);
+    static void RegisterLoaderRaw(std::type_index type,
+                                  std::function<std::shared_ptr<void>(const std::string&)> loader);
+};
+
+}  // namespace engine
