@@ -154,6 +154,14 @@ void InputAction::Resolve() {
     for (std::size_t i = 0; i < bindings_.size(); ++i)
         if (!bindings_[i].isComposite) resolved_[i] = InputSystem::FindControls(bindings_[i].effectivePath());
     resolvedFor_ = key;
+    // Forget controls that are no longer bound (their device may be gone).
+    auto bound = [this](InputControl* c) {
+        for (const auto& list : resolved_)
+            if (std::find(list.begin(), list.end(), c) != list.end()) return true;
+        return false;
+    };
+    if (activeControl_ && !bound(activeControl_)) activeControl_ = nullptr;
+    for (auto it = seen_.begin(); it != seen_.end();) it = bound(it->first) ? std::next(it) : seen_.erase(it);
 }
 
 InputAction::Candidate InputAction::EvaluateComposite(std::size_t header) {

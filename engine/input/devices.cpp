@@ -53,8 +53,9 @@ void InputDevice::ApplyInput(InputControl& control, ControlValue value) {
     value.dimension = control.raw().dimension;
     bool changed = control.raw() != value;
     control.WriteRaw(value);
-    // Letting go is not use: a player who drops the pad is not choosing it.
-    if (changed && value.Magnitude() > 0.0f) MarkUsed();
+    // Letting go is not use, nor is noise inside a stick's dead zone: only a change that leaves
+    // the control actuated means the player picked this device up.
+    if (changed && control.value().Magnitude() > 0.0f) MarkUsed();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -66,12 +66,11 @@ PlayerInput::PlayerInput(const PlayerInput& other)
 PlayerInput::~PlayerInput() { InputSystem::UnregisterPlayer(this); }
 
 void PlayerInput::SetActions(const InputActionAsset& source) {
-    bool wasEnabled = actions_ && isActiveAndEnabled();
     if (actions_) actions_->Disable();
     actions_ = source.Clone();
     currentMap_ = nullptr;
     Subscribe();
-    if (wasEnabled) OnEnable();
+    if (gameObject() && isActiveAndEnabled()) EnableActions();
 }
 
 void PlayerInput::Subscribe() {
@@ -87,7 +86,7 @@ void PlayerInput::Subscribe() {
 void PlayerInput::Deliver(const CallbackContext& ctx) {
     onActionTriggered.Invoke(ctx);
     bool send = ctx.performed() || (ctx.canceled() && ctx.action->type() != InputActionType::Button);
-    if (!send || !gameObject()) return;
+    if (!send || !gameObject() || disabling_) return;
     InputValue v{ctx.performed() ? ctx.value : ControlValue{}};
     const std::string message = "On" + ctx.action->name();
     for (Component* c : GetComponents<Component>())
@@ -144,6 +143,10 @@ void PlayerInput::PickInitialScheme() {
 
 void PlayerInput::OnEnable() {
     InputSystem::RegisterPlayer(this);
+    EnableActions();
+}
+
+void PlayerInput::EnableActions() {
     if (!actions_) return;
     if (currentControlScheme().empty()) PickInitialScheme();
     if (!currentMap_ && !defaultActionMap.empty()) currentMap_ = actions_->FindActionMap(defaultActionMap);
@@ -155,7 +158,10 @@ void PlayerInput::OnEnable() {
 
 void PlayerInput::OnDisable() {
     InputSystem::UnregisterPlayer(this);
+    // The object is going inactive or away: cancelling its actions sends nobody a message.
+    disabling_ = true;
     if (actions_) actions_->Disable();
+    disabling_ = false;
 }
 
 void PlayerInput::CheckControlScheme() {

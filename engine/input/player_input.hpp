@@ -10,7 +10,8 @@
 // Messages: "On<Action>" on every performed callback with the action's value, and on a cancel
 // with value 0 for Value and PassThrough actions (a Button action's release sends nothing).
 // They reach every component of the object that implements InputMessageReceiver, in the order
-// the actions fire during the input update.
+// the actions fire during the input update. Disabling the component cancels its actions without
+// messages.
 
 #include <memory>
 #include <string>
@@ -110,6 +111,7 @@ public:
 
 private:
     void Subscribe();
+    void EnableActions();
     void Deliver(const CallbackContext& ctx);
     void PickInitialScheme();
     void ApplyScheme(const InputControlScheme& scheme, InputDevice* preferred);
@@ -117,6 +119,7 @@ private:
     std::unique_ptr<InputActionAsset> actions_;
     std::unique_ptr<InputUser> user_;
     InputActionMap* currentMap_ = nullptr;
+    bool disabling_ = false;
 };
 
 }  // namespace engine
