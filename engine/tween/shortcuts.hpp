@@ -1,0 +1,182 @@
+#pragma once
+// Tweens bound to an object's property: a transform's position, rotation and scale, and the
+// opacity, colour or fill of anything that has an `alpha`, a `color` or a `fillAmount` (a canvas
+// group, an image, a text), as a public field or as a getter with a Set... setter.
+//
+// Each tween targets its object: tween::Kill(object) stops them, and a tween whose object is
+// destroyed is killed at its next update and writes nothing meanwhile.
+
+#include <type_traits>
+
+#include "engine/core/object.hpp"
+#include "engine/tween/tween.hpp"
+
+namespace engine::tween {
+
+namespace detail {
+
+template <class T, class V>
+Tween Bound(T* obj, V (*get)(T&), void (*set)(T&, V), V end, float duration) {
+    if constexpr (std::is_base_of_v<Object, T>) {
+        Ref<T> ref(obj);
+        Tween t = To<V>([ref, get]() -> V { return ref ? get(*ref.get()) : V{}; },
+                        [ref, set](V v) {
+                            if (ref) set(*ref.get(), v);
+                        },
+                        end, duration);
+        t.SetTarget(obj);
+        return t;
+    } else {
+        return To<V>([obj, get]() -> V { return get(*obj); }, [obj, set](V v) { set(*obj, v); }, end, duration);
+    }
+}
+
+template <class T>
+concept AlphaField = requires(T& t) { { t.alpha } -> std::convertible_to<float>; };
+template <class T>
+concept AlphaMethods = requires(T& t, float v) { { t.alpha() } -> std::convertible_to<float>; t.SetAlpha(v); };
+template <class T>
+concept ColorField = requires(T& t) { { t.color } -> std::convertible_to<Color>; };
+template <class T>
+concept ColorMethods = requires(T& t, Color c) { { t.color() } -> std::convertible_to<Color>; t.SetColor(c); };
+template <class T>
+concept FillField = requires(T& t) { { t.fillAmount } -> std::convertible_to<float>; };
+template <class T>
+concept FillMethods = requires(T& t, float v) { { t.fillAmount() } -> std::convertible_to<float>; t.SetFillAmount(v); };
+
+template <class T>
+Color GetColor(T& t) {
+    if constexpr (ColorMethods<T>) return t.color();
+    else return t.color;
+}
+template <class T>
+void SetColor(T& t, Color c) {
+    if constexpr (ColorMethods<T>) t.SetColor(c);
+    else t.color = c;
+}
+
+}  // namespace detail
+
+// --- transforms ---
+inline Tween DOMove(Transform* t, Vector3 end, float duration) {
+    return detail::Bound<Transform, Vector3>(
+        t, [](Transform& x) { return x.position(); }, [](Transform& x, Vector3 v) { x.SetPosition(v); }, end,
+        duration);
+}
+inline Tween DOLocalMove(Transform* t, Vector3 end, float duration) {
+    return detail::Bound<Transform, Vector3>(
+        t, [](Transform& x) { return x.localPosition(); }, [](Transform& x, Vector3 v) { x.SetLocalPosition(v); },
+        end, duration);
+}
+inline Tween DOLocalMoveX(Transform* t, float end, float duration) {
+    return detail::Bound<Transform, float>(
+        t, [](Transform& x) { return x.localPosition().x; },
+        [](Transform& x, float v) {
+            Vector3 p = x.localPosition();
+            p.x = v;
+            x.SetLocalPosition(p);
+        },
+        end, duration);
+}
+inline Tween DOLocalMoveY(Transform* t, float end, float duration) {
+    return detail::Bound<Transform, float>(
+        t, [](Transform& x) { return x.localPosition().y; },
+        [](Transform& x, float v) {
+            Vector3 p = x.localPosition();
+            p.y = v;
+            x.SetLocalPosition(p);
+        },
+        end, duration);
+}
+inline Tween DOScale(Transform* t, Vector3 end, float duration) {
+    return detail::Bound<Transform, Vector3>(
+        t, [](Transform& x) { return x.localScale(); }, [](Transform& x, Vector3 v) { x.SetLocalScale(v); }, end,
+        duration);
+}
+inline Tween DOScale(Transform* t, float end, float duration) { return DOScale(t, Vector3{end, end, end}, duration); }
+inline Tween DOScaleX(Transform* t, float end, float duration) {
+    return detail::Bound<Transform, float>(
+        t, [](Transform& x) { return x.localScale().x; },
+        [](Transform& x, float v) {
+            Vector3 s = x.localScale();
+            s.x = v;
+            x.SetLocalScale(s);
+        },
+        end, duration);
+}
+inline Tween DOScaleY(Transform* t, float end, float duration) {
+    return detail::Bound<Transform, float>(
+        t, [](Transform& x) { return x.localScale().y; },
+        [](Transform& x, float v) {
+            Vector3 s = x.localScale();
+            s.y = v;
+            x.SetLocalScale(s);
+        },
+        end, duration);
+}
+// Euler angles in degrees; the angles are tracked by the tween itself, so FastBeyond360 turns
+// the whole way even though a rotation reads back within 0-360.
+inline Tween DOLocalRotate(Transform* t, Vector3 end, float duration, RotateMode mode = RotateMode::Fast) {
+    Ref<Transform> ref(t);
+    Tween tw = ToEuler([ref] { return ref ? ref->localEulerAngles() : Vector3{}; },
+                       [ref](Vector3 e) {
+                           if (ref) ref->SetLocalEulerAngles(e);
+                       },
+                       end, duration, mode);
+    tw.SetTarget(t);
+    return tw;
+}
+inline Tween DORotate(Transform* t, Vector3 end, float duration, RotateMode mode = RotateMode::Fast) {
+    Ref<Transform> ref(t);
+    Tween tw = ToEuler([ref] { return ref ? ref->eulerAngles() : Vector3{}; },
+                       [ref](Vector3 e) {
+                           if (ref) ref->SetEulerAngles(e);
+                       },
+                       end, duration, mode);
+    tw.SetTarget(t);
+    return tw;
+}
+
+// --- opacity, colour, fill ---
+template <class T>
+Tween DOFade(T* obj, float end, float duration) {
+    if constexpr (detail::AlphaMethods<T>) {
+        return detail::Bound<T, float>(
+            obj, [](T& x) { return static_cast<float>(x.alpha()); }, [](T& x, float v) { x.SetAlpha(v); }, end,
+            duration);
+    } else if constexpr (detail::AlphaField<T>) {
+        return detail::Bound<T, float>(
+            obj, [](T& x) { return static_cast<float>(x.alpha); }, [](T& x, float v) { x.alpha = v; }, end, duration);
+    } else {
+        static_assert(detail::ColorField<T> || detail::ColorMethods<T>, "DOFade needs an alpha or a color");
+        return detail::Bound<T, float>(
+            obj, [](T& x) { return detail::GetColor(x).a; },
+            [](T& x, float v) {
+                Color c = detail::GetColor(x);
+                c.a = v;
+                detail::SetColor(x, c);
+            },
+            end, duration);
+    }
+}
+
+template <class T>
+Tween DOColor(T* obj, Color end, float duration) {
+    return detail::Bound<T, Color>(
+        obj, [](T& x) { return detail::GetColor(x); }, [](T& x, Color c) { detail::SetColor(x, c); }, end, duration);
+}
+
+template <class T>
+Tween DOFillAmount(T* obj, float end, float duration) {
+    if constexpr (detail::FillMethods<T>) {
+        return detail::Bound<T, float>(
+            obj, [](T& x) { return static_cast<float>(x.fillAmount()); },
+            [](T& x, float v) { x.SetFillAmount(v); }, end, duration);
+    } else {
+        return detail::Bound<T, float>(
+            obj, [](T& x) { return static_cast<float>(x.fillAmount); }, [](T& x, float v) { x.fillAmount = v; }, end,
+            duration);
+    }
+}
+
+}  // namespace engine::tween
