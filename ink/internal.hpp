@@ -217,6 +217,10 @@ struct StoryData {
 
 // Parses compiled ink JSON; returns false with a message on malformed or unsupported input.
 bool loadStoryJson(std::string_view json, StoryData& out, std::string& error);
+// The same, sharing the parsed tables with other stories made from the same text: a story is
+// reloaded from its JSON every time the game rebuilds a position, and the tables never change once
+// loaded. Returns null with a message on failure.
+std::shared_ptr<const StoryData> loadStoryShared(std::string_view json, std::string& error);
 
 // The result of walking a path through the container tree.
 struct PathResult {

@@ -1,6 +1,8 @@
 // Reads compiled ink JSON straight into the story's compact tables, without an intermediate document.
 #include <algorithm>
 #include <charconv>
+#include <list>
+#include <mutex>
 #include <unordered_map>
 #include <string>
 #include <utility>
@@ -791,6 +793,45 @@ bool loadStoryJson(std::string_view json, StoryData& out, std::string& error) {
         }
     }
     return true;
+}
+
+namespace {
+
+struct CacheKey {
+    size_t size;
+    size_t hash;
+    std::string head, tail;  // cheap guards against a hash collision
+    bool operator==(const CacheKey&) const = default;
+};
+
+CacheKey keyOf(std::string_view json) {
+    constexpr size_t kGuard = 256;
+    return {json.size(), std::hash<std::string_view>{}(json), std::string(json.substr(0, kGuard)),
+            std::string(json.substr(json.size() > kGuard ? json.size() - kGuard : 0))};
+}
+
+}  // namespace
+
+std::shared_ptr<const StoryData> loadStoryShared(std::string_view json, std::string& error) {
+    constexpr size_t kKept = 4;
+    static std::mutex mutex;
+    static std::list<std::pair<CacheKey, std::shared_ptr<const StoryData>>> recent;
+    CacheKey key = keyOf(json);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (auto it = recent.begin(); it != recent.end(); ++it) {
+            if (it->first == key) {
+                recent.splice(recent.begin(), recent, it);
+                return recent.front().second;
+            }
+        }
+    }
+    auto data = std::make_shared<StoryData>();
+    if (!loadStoryJson(json, *data, error)) return nullptr;
+    std::lock_guard<std::mutex> lock(mutex);
+    recent.emplace_front(std::move(key), data);
+    if (recent.size() > kKept) recent.pop_back();
+    return data;
 }
 
 }  // namespace ink::detail

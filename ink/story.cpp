@@ -65,7 +65,7 @@ struct Flow {
     int32_t threadCounter = 0;
     std::vector<OutItem> out;
     std::vector<Value> eval;
-    std::vector<ChoiceRec> choices;
+    std::vector<std::shared_ptr<const ChoiceRec>> choices;  // shared: copied with every look-ahead
     Pointer diverted{-1, 0};
     int32_t turnIndex = -1;
     int32_t storySeed = 0;
@@ -129,6 +129,14 @@ Value mkFloat(float f) { return Value::fromFloat(f); }
 Value mkStr(std::string s) { return Value::fromString(std::move(s)); }
 
 std::string cleanWhitespace(std::string_view str) {
+    // Most lines need no cleaning: no tabs, no doubled spaces, no spaces at a line's ends.
+    bool clean = true;
+    for (size_t i = 0; i < str.size() && clean; ++i) {
+        char c = str[i];
+        if (c == '\t') clean = false;
+        else if (c == ' ') clean = i > 0 && i + 1 < str.size() && str[i - 1] != ' ' && str[i - 1] != '\n' && str[i + 1] != ' ' && str[i + 1] != '\n';
+    }
+    if (clean) return std::string(str);
     std::string sb;
     sb.reserve(str.size());
     int64_t wsStart = -1;
@@ -157,9 +165,10 @@ uint8_t classify(std::string_view t) {
 }  // namespace
 
 struct Impl {
-    StoryData d;
-    bool loaded = false;
     std::string loadError;
+    std::shared_ptr<const StoryData> dp;
+    const StoryData& d;
+    bool loaded = false;
 
     Flow f;
     std::unique_ptr<Flow> snap;
@@ -194,7 +203,7 @@ struct Impl {
         Story::ExternalFunction fn;
         bool lookaheadSafe = true;
     };
-    std::unordered_map<int32_t, External> externals;
+    std::unordered_map<std::string, External> externals;
     bool allowFallbacks = false;
     bool validatedExternals = false;
 
@@ -213,10 +222,16 @@ struct Impl {
 
     // ---------------------------------------------------------------- setup
 
-    explicit Impl(std::string_view json) {
-        std::string err;
-        if (!loadStoryJson(json, d, err)) {
-            errors.push_back(err);
+    static std::shared_ptr<const StoryData> load(std::string_view json, std::string& err) {
+        auto data = loadStoryShared(json, err);
+        if (data) return data;
+        static const auto empty = std::make_shared<const StoryData>();
+        return empty;
+    }
+
+    explicit Impl(std::string_view json) : dp(load(json, loadError)), d(*dp) {
+        if (!loadError.empty()) {
+            errors.push_back(loadError);
             return;
         }
         loaded = true;
@@ -1533,7 +1548,7 @@ struct Impl {
     // ---------------------------------------------------------------- externals
 
     void callExternal(int32_t name, int32_t nargs) {
-        auto it = externals.find(name);
+        auto it = externals.find(std::string(nameOf(name)));
         if (it == externals.end()) {
             if (allowFallbacks) {
                 int32_t knot = d.findNamed(d.root, nameOf(name));
@@ -1570,7 +1585,7 @@ struct Impl {
         std::vector<std::string> missing;
         for (const auto& n : d.nodes) {
             if (n.k != NK::Divert || !(n.fl & kDivExternal)) continue;
-            if (externals.count(n.a)) continue;
+            if (externals.count(std::string(nameOf(n.a)))) continue;
             if (allowFallbacks && d.findNamed(d.root, nameOf(n.a)) >= 0) continue;
             std::string nm(nameOf(n.a));
             if (std::find(missing.begin(), missing.end(), nm) == missing.end()) missing.push_back(nm);
@@ -1677,7 +1692,8 @@ struct Impl {
             if (visitCountFor(pr.target) > 0) show = false;
         }
         if (!show) return;
-        ChoiceRec rec;
+        auto made = std::make_shared<ChoiceRec>();
+        ChoiceRec& rec = *made;
         rec.target = pr.target;
         rec.invisibleDefault = (n.fl & kChInvisibleDefault) != 0;
         rec.thread = forkThread();
@@ -1688,7 +1704,7 @@ struct Impl {
         rec.pub.tags = std::move(ctags);
         rec.pub.sourcePath = pointerPath(at);
         rec.pub.targetPath = std::string(d.pathAbs(pr));
-        f.choices.push_back(std::move(rec));
+        f.choices.push_back(std::move(made));
     }
 
     bool incrementContentPointer() {
@@ -1802,9 +1818,9 @@ struct Impl {
     bool tryFollowDefaultInvisibleChoice() {
         if (f.choices.empty()) return false;
         size_t invisible = 0;
-        for (const auto& c : f.choices) invisible += c.invisibleDefault ? 1 : 0;
+        for (const auto& c : f.choices) invisible += c->invisibleDefault ? 1 : 0;
         if (invisible == 0 || f.choices.size() > invisible) return false;
-        ChoiceRec choice = f.choices.front();
+        ChoiceRec choice = *f.choices.front();
         f.threads.clear();
         f.threads.push_back(std::move(choice.thread));
         if (snap) {
@@ -1918,8 +1934,8 @@ struct Impl {
         pubChoices.clear();
         if (canContinue()) return pubChoices;
         for (const auto& c : f.choices) {
-            if (c.invisibleDefault) continue;
-            pubChoices.push_back(c.pub);
+            if (c->invisibleDefault) continue;
+            pubChoices.push_back(c->pub);
             pubChoices.back().index = static_cast<int>(pubChoices.size()) - 1;
         }
         return pubChoices;
@@ -1935,9 +1951,9 @@ struct Impl {
         }
         int seen = -1;
         for (const auto& c : f.choices) {
-            if (c.invisibleDefault) continue;
+            if (c->invisibleDefault) continue;
             if (++seen == index) {
-                ChoiceRec rec = c;
+                ChoiceRec rec = *c;
                 f.threads.clear();
                 f.threads.push_back(std::move(rec.thread));
                 try {
@@ -2061,17 +2077,13 @@ void Story::ResetErrors() {
 }
 
 bool Story::BindExternalFunction(const std::string& name, ExternalFunction fn, bool lookaheadSafe) {
-    int32_t id = impl_->d.intern(name);
-    if (impl_->globalOfName.size() < impl_->d.names.size()) impl_->globalOfName.resize(impl_->d.names.size(), -1);
-    if (impl_->listItemOfName.size() < impl_->d.names.size()) impl_->listItemOfName.resize(impl_->d.names.size(), {-1, -1});
-    if (impl_->externals.count(id)) return false;
-    impl_->externals[id] = {std::move(fn), lookaheadSafe};
+    if (impl_->externals.count(name)) return false;
+    impl_->externals[name] = {std::move(fn), lookaheadSafe};
     return true;
 }
 
 void Story::UnbindExternalFunction(const std::string& name) {
-    int32_t id = impl_->d.nameId(name);
-    if (id >= 0) impl_->externals.erase(id);
+    impl_->externals.erase(name);
 }
 
 void Story::setAllowExternalFunctionFallbacks(bool allow) { impl_->allowFallbacks = allow; }

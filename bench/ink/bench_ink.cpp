@@ -7,18 +7,26 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ink/story.hpp"
 
 namespace {
 
+std::string readBenchFile(const char* name) {
+    std::ifstream f(std::string(INK_BENCH_DIR "/") + name, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
 const std::string& storyJson() {
-    static const std::string text = [] {
-        std::ifstream f(INK_BENCH_DIR "/large_story.json", std::ios::binary);
-        std::stringstream ss;
-        ss << f.rdbuf();
-        return ss.str();
-    }();
+    static const std::string text = readBenchFile("large_story.json");
+    return text;
+}
+
+const std::string& dialogueJson() {
+    static const std::string text = readBenchFile("dialogue_story.json");
     return text;
 }
 
@@ -35,15 +43,28 @@ size_t playToEnd(ink::Story& s) {
     return lines;
 }
 
+// A first load: the texts differ in trailing white space, so parsed tables are never reused.
 void BM_Load(benchmark::State& state) {
+    std::vector<std::string> variants;
+    for (int i = 0; i < 8; ++i) variants.push_back(storyJson() + std::string(static_cast<size_t>(i), ' '));
+    size_t n = 0;
+    for (auto _ : state) {
+        ink::Story s(variants[n++ % variants.size()]);
+        benchmark::DoNotOptimize(s.Continue());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * storyJson().size()));
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+
+// Loading a text loaded before, as the game does when it rebuilds a position.
+void BM_LoadAgain(benchmark::State& state) {
     const std::string& json = storyJson();
     for (auto _ : state) {
         ink::Story s(json);
         benchmark::DoNotOptimize(s.Continue());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * json.size()));
 }
-BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAgain)->Unit(benchmark::kMillisecond);
 
 void BM_PlayToEnd(benchmark::State& state) {
     ink::Story s(storyJson());
@@ -59,8 +80,7 @@ void BM_PlayToEnd(benchmark::State& state) {
 BENCHMARK(BM_PlayToEnd)->Unit(benchmark::kMillisecond);
 
 // The way back into a story: load it, replay 200 choices, then continue a few lines.
-void BM_Replay200Choices(benchmark::State& state) {
-    const std::string& json = storyJson();
+void replay200(benchmark::State& state, const std::string& json) {
     for (auto _ : state) {
         ink::Story s(json);
         for (int c = 0; c < 200; ++c) {
@@ -70,7 +90,11 @@ void BM_Replay200Choices(benchmark::State& state) {
         for (int n = 0; n < 10 && s.canContinue(); ++n) benchmark::DoNotOptimize(s.Continue());
     }
 }
+void BM_Replay200Choices(benchmark::State& state) { replay200(state, storyJson()); }
 BENCHMARK(BM_Replay200Choices)->Unit(benchmark::kMillisecond);
+// The same on a script the size of one conversation (two lines per choice).
+void BM_Replay200ChoicesDialogue(benchmark::State& state) { replay200(state, dialogueJson()); }
+BENCHMARK(BM_Replay200ChoicesDialogue)->Unit(benchmark::kMillisecond);
 
 long statusKb(const char* key) {
     std::ifstream f("/proc/self/status");
@@ -89,7 +113,7 @@ void reportPeakMemory() {
     }
     long peak = statusKb("VmHWM:");
     double ratio = static_cast<double>(peak - before) * 1024.0 / static_cast<double>(json.size());
-    std::printf("peak_memory_kb=%ld json_kb=%zu peak_over_json=%.2f\n", peak - before, json.size() / 1024, ratio);
+    std::fprintf(stderr, "peak_memory_kb=%ld json_kb=%zu peak_over_json=%.2f\n", peak - before, json.size() / 1024, ratio);
 }
 
 }  // namespace

@@ -34,12 +34,15 @@ const loadMs = timeIt(15, () => { const s = new Story(json); s.Continue(); });
 const story = new Story(json);
 let lines = 0;
 const playMs = timeIt(7, () => { story.ResetState(); lines = playToEnd(story); });
-const replayMs = timeIt(9, () => {
-  const s = new Story(json);
+const replay = (text) => () => {
+  const s = new Story(text);
   for (let c = 0; c < 200; ++c) {
     while (s.canContinue) s.Continue();
     s.ChooseChoiceIndex(0);
   }
   for (let n = 0; n < 10 && s.canContinue; ++n) s.Continue();
-});
-console.log(JSON.stringify({ load_ms: loadMs, play_ms: playMs, lines, lines_per_s: lines / (playMs / 1000), replay_ms: replayMs }));
+};
+const replayMs = timeIt(9, replay(json));
+const dialogue = fs.readFileSync(path.join(__dirname, 'dialogue_story.json'), 'utf8');
+const replayDialogueMs = timeIt(15, replay(dialogue));
+console.log(JSON.stringify({ load_ms: loadMs, play_ms: playMs, lines, lines_per_s: lines / (playMs / 1000), replay_ms: replayMs, replay_dialogue_ms: replayDialogueMs }));

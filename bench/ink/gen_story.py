@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the large benchmark story: scenes with text, variables, functions, sequences, lists,
 tunnels, threads and choices, each scene leading to the next. Deterministic output.
-usage: gen_story.py OUT.ink [SCENES]"""
+usage: gen_story.py OUT.ink [SCENES]  |  gen_story.py OUT.ink --dialogue [BEATS]"""
 import sys
 
 def scene(k, last):
@@ -33,8 +33,23 @@ def scene(k, last):
              ""]
     return "\n".join(lines)
 
+def dialogue(out, n):
+    """A script the size of one conversation: short exchanges, a choice after every two lines."""
+    with open(out, "w") as f:
+        f.write("VAR trust = 0\nVAR met = false\n-> beat_0\n\n")
+        for k in range(n):
+            nxt = "END" if k == n - 1 else f"beat_{k + 1}"
+            f.write(f"=== beat_{k} ===\n"
+                    f"{{met: Again, you say.|You meet.}} Trust is {{trust}}. #voice_{k}\n"
+                    f"{{~Silence.|A pause.|She looks away.}} Line {k}.\n"
+                    f"* [Agree {k}]\n  ~ trust = trust + 1\n  -> {nxt}\n"
+                    f"* [Refuse {k}]\n  ~ met = true\n  -> {nxt}\n\n")
+
 def main():
     out = sys.argv[1]
+    if len(sys.argv) > 2 and sys.argv[2] == "--dialogue":
+        dialogue(out, int(sys.argv[3]) if len(sys.argv) > 3 else 220)
+        return
     n = int(sys.argv[2]) if len(sys.argv) > 2 else 400
     head = """VAR gold = 0
 VAR visited = 0
