@@ -1,0 +1,237 @@
+#include "engine/camera/camera_loader.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/camera/camera.hpp"
+#include "engine/camera/json_fields.hpp"
+#include "engine/camera/virtual_camera.hpp"
+
+namespace engine {
+
+namespace {
+
+using camera_json::Index;
+using camera_json::Join;
+using camera_json::Kind;
+using camera_json::Reader;
+using nlohmann::json;
+
+template <std::size_t N>
+std::array<float, N> ReadNumbers(const Reader& reader, const json& value, const std::string& field) {
+    reader.Expect(value, field, Kind::Array);
+    if (value.size() != N) reader.Fail(field, "must hold " + std::to_string(N) + " numbers");
+    std::array<float, N> out{};
+    for (std::size_t i = 0; i < N; ++i) {
+        reader.Expect(value[i], Index(field, i), Kind::Number);
+        out[i] = value[i].get<float>();
+    }
+    return out;
+}
+
+float Number(const Reader& reader, const json& object, const std::string& path, const char* key, float fallback) {
+    const json* v = reader.Optional(object, path, key, Kind::Number);
+    return v ? v->get<float>() : fallback;
+}
+
+int Integer(const Reader& reader, const json& value, const std::string& field) {
+    reader.Expect(value, field, Kind::Number);
+    if (!value.is_number_integer()) reader.Fail(field, "must be an integer");
+    return value.get<int>();
+}
+
+std::string Root(const std::string& path) { return path.empty() ? "(root)" : path; }
+
+}  // namespace
+
+Camera* AddCameraFromJson(GameObject& object, const json& definition, std::string_view file, std::string_view field) {
+    const Reader reader{file};
+    const std::string path(field);
+    reader.Expect(definition, Root(path), Kind::Object);
+
+    // Everything is read and checked first, so that a bad definition adds nothing.
+    std::vector<std::function<void(Camera&)>> set;
+    const float fov = reader.Required(definition, path, "fieldOfView", Kind::Number).get<float>();
+    const float nearClip = reader.Required(definition, path, "nearClipPlane", Kind::Number).get<float>();
+    const float farClip = reader.Required(definition, path, "farClipPlane", Kind::Number).get<float>();
+    if (!(fov > 0.0F && fov < 180.0F)) reader.Fail(Join(path, "fieldOfView"), "must lie between 0 and 180");
+    if (!(nearClip > 0.0F)) reader.Fail(Join(path, "nearClipPlane"), "must be above 0");
+    if (!(farClip > nearClip)) reader.Fail(Join(path, "farClipPlane"), "must be beyond nearClipPlane");
+    set.emplace_back([=](Camera& c) {
+        c.fieldOfView = fov;
+        c.nearClipPlane = nearClip;
+        c.farClipPlane = farClip;
+    });
+    auto flag = [&](const char* key, bool Camera::*member) {
+        if (const json* v = reader.Optional(definition, path, key, Kind::Bool))
+            set.emplace_back([member, value = v->get<bool>()](Camera& c) { c.*member = value; });
+    };
+    auto number = [&](const char* key, float Camera::*member) {
+        if (const json* v = reader.Optional(definition, path, key, Kind::Number))
+            set.emplace_back([member, value = v->get<float>()](Camera& c) { c.*member = value; });
+    };
+    auto integer = [&](const char* key, int Camera::*member) {
+        if (const json* v = reader.Optional(definition, path, key, Kind::Number))
+            set.emplace_back([member, value = Integer(reader, *v, Join(path, key))](Camera& c) { c.*member = value; });
+    };
+    flag("orthographic", &Camera::orthographic);
+    number("orthographicSize", &Camera::orthographicSize);
+    number("depth", &Camera::depth);
+    if (const json* r = reader.Optional(definition, path, "rect", Kind::Array)) {
+        const auto v = ReadNumbers<4>(reader, *r, Join(path, "rect"));
+        set.emplace_back([v](Camera& c) { c.rect = Rect(v[0], v[1], v[2], v[3]); });
+    }
+    if (const json* f = reader.Optional(definition, path, "clearFlags", Kind::String)) {
+        const auto& text = f->get_ref<const std::string&>();
+        CameraClearFlags flags = CameraClearFlags::Skybox;
+        if (text == "Skybox") flags = CameraClearFlags::Skybox;
+        else if (text == "SolidColor") flags = CameraClearFlags::SolidColor;
+        else if (text == "Depth") flags = CameraClearFlags::Depth;
+        else if (text == "Nothing") flags = CameraClearFlags::Nothing;
+        else reader.Fail(Join(path, "clearFlags"), "must be one of \"Skybox\", \"SolidColor\", \"Depth\", \"Nothing\"");
+        set.emplace_back([flags](Camera& c) { c.clearFlags = flags; });
+    }
+    if (const json* b = reader.Optional(definition, path, "backgroundColor", Kind::Array)) {
+        const auto v = ReadNumbers<4>(reader, *b, Join(path, "backgroundColor"));
+        set.emplace_back([v](Camera& c) { c.backgroundColor = Color(v[0], v[1], v[2], v[3]); });
+    }
+    integer("cullingMask", &Camera::cullingMask);
+    flag("allowHDR", &Camera::allowHDR);
+    flag("allowMSAA", &Camera::allowMSAA);
+    flag("renderPostProcessing", &Camera::renderPostProcessing);
+    flag("renderShadows", &Camera::renderShadows);
+    flag("requiresDepthTexture", &Camera::requiresDepthTexture);
+    flag("requiresOpaqueTexture", &Camera::requiresOpaqueTexture);
+    integer("rendererIndex", &Camera::rendererIndex);
+
+    std::optional<BlendDefinition> blend;
+    bool ignoreTimeScale = false;
+    if (const json* brain = reader.Optional(definition, path, "brain", Kind::Object)) {
+        const std::string brainPath = Join(path, "brain");
+        BlendDefinition b;
+        const auto& style = reader.Required(*brain, brainPath, "blend", Kind::String).get_ref<const std::string&>();
+        if (style == "Cut") b.style = BlendStyle::Cut;
+        else if (style == "EaseInOut") b.style = BlendStyle::EaseInOut;
+        else if (style == "Linear") b.style = BlendStyle::Linear;
+        else if (style == "EaseIn") b.style = BlendStyle::EaseIn;
+        else if (style == "EaseOut") b.style = BlendStyle::EaseOut;
+        else reader.Fail(Join(brainPath, "blend"), "must be one of \"Cut\", \"EaseInOut\", \"Linear\", \"EaseIn\", \"EaseOut\"");
+        b.time = reader.Required(*brain, brainPath, "blendTime", Kind::Number).get<float>();
+        if (!(b.time >= 0.0F)) reader.Fail(Join(brainPath, "blendTime"), "must not be negative");
+        if (const json* v = reader.Optional(*brain, brainPath, "ignoreTimeScale", Kind::Bool))
+            ignoreTimeScale = v->get<bool>();
+        blend = b;
+    }
+
+    auto* camera = object.AddComponent<Camera>();
+    for (const auto& apply : set) apply(*camera);
+    if (blend) {
+        auto* brain = object.AddComponent<CameraBrain>();
+        brain->defaultBlend = *blend;
+        brain->ignoreTimeScale = ignoreTimeScale;
+    }
+    return camera;
+}
+
+VirtualCamera* AddVirtualCameraFromJson(GameObject& object, const json& definition, std::string_view file,
+                                        std::string_view field, const TargetResolver& resolve) {
+    const Reader reader{file};
+    const std::string path(field);
+    reader.Expect(definition, Root(path), Kind::Object);
+    auto find = [&](const json& name, const std::string& namePath) -> Transform* {
+        reader.Expect(name, namePath, Kind::String);
+        const auto& text = name.get_ref<const std::string&>();
+        Transform* t = nullptr;
+        if (resolve) {
+            t = resolve(text);
+        } else if (GameObject* go = GameObject::Find(text)) {
+            t = go->transform();
+        }
+        if (t == nullptr) reader.Fail(namePath, "names no object of the scene (\"" + text + "\")");
+        return t;
+    };
+
+    const int priority = Integer(reader, reader.Required(definition, path, "priority", Kind::Number),
+                                 Join(path, "priority"));
+    const std::string lensPath = Join(path, "lens");
+    const json& lensData = reader.Required(definition, path, "lens", Kind::Object);
+    LensSettings lens;
+    lens.fieldOfView = reader.Required(lensData, lensPath, "fieldOfView", Kind::Number).get<float>();
+    if (!(lens.fieldOfView > 0.0F && lens.fieldOfView < 180.0F))
+        reader.Fail(Join(lensPath, "fieldOfView"), "must lie between 0 and 180");
+    lens.nearClipPlane = Number(reader, lensData, lensPath, "nearClipPlane", lens.nearClipPlane);
+    lens.farClipPlane = Number(reader, lensData, lensPath, "farClipPlane", lens.farClipPlane);
+    lens.orthographicSize = Number(reader, lensData, lensPath, "orthographicSize", lens.orthographicSize);
+    lens.dutch = Number(reader, lensData, lensPath, "dutch", lens.dutch);
+
+    Transform* follow = nullptr;
+    Transform* lookAt = nullptr;
+    Vector3 followOffset;
+    if (auto it = definition.find("follow"); it != definition.end()) follow = find(*it, Join(path, "follow"));
+    if (auto it = definition.find("lookAt"); it != definition.end()) lookAt = find(*it, Join(path, "lookAt"));
+    if (const json* o = reader.Optional(definition, path, "followOffset", Kind::Array)) {
+        const auto v = ReadNumbers<3>(reader, *o, Join(path, "followOffset"));
+        followOffset = Vector3(v[0], v[1], v[2]);
+    }
+
+    std::optional<std::pair<float, float>> noise;
+    if (const json* n = reader.Optional(definition, path, "noise", Kind::Object)) {
+        const std::string noisePath = Join(path, "noise");
+        noise = std::make_pair(reader.Required(*n, noisePath, "amplitudeGain", Kind::Number).get<float>(),
+                               reader.Required(*n, noisePath, "frequencyGain", Kind::Number).get<float>());
+    }
+
+    struct Post {
+        Transform* focusTarget = nullptr;
+        float focusOffset = 0.0F;
+        std::optional<float> bloom, chromatic, depthOfField;
+    };
+    std::optional<Post> post;
+    if (const json* p = reader.Optional(definition, path, "postProcessing", Kind::Object)) {
+        const std::string postPath = Join(path, "postProcessing");
+        Post values;
+        if (auto it = p->find("focusTarget"); it != p->end()) values.focusTarget = find(*it, Join(postPath, "focusTarget"));
+        values.focusOffset = Number(reader, *p, postPath, "focusOffset", 0.0F);
+        if (const json* v = reader.Optional(*p, postPath, "bloom", Kind::Number)) values.bloom = v->get<float>();
+        if (const json* v = reader.Optional(*p, postPath, "chromaticAberration", Kind::Number))
+            values.chromatic = v->get<float>();
+        if (const json* v = reader.Optional(*p, postPath, "depthOfField", Kind::Number))
+            values.depthOfField = v->get<float>();
+        post = values;
+    }
+
+    auto* camera = object.AddComponent<VirtualCamera>();
+    camera->priority = priority;
+    camera->lens = lens;
+    camera->follow = follow;
+    camera->lookAt = lookAt;
+    camera->followOffset = followOffset;
+    if (noise) {
+        auto* n = object.AddComponent<CameraNoise>();
+        n->amplitudeGain = noise->first;
+        n->frequencyGain = noise->second;
+    }
+    if (post) {
+        auto* p = object.AddComponent<VirtualCameraPostProcessing>();
+        p->focusTarget = post->focusTarget;
+        p->focusOffset = post->focusOffset;
+        p->profile = std::make_shared<VolumeProfile>();
+        p->profile->name = object.name() + " Profile";
+        if (post->bloom) p->profile->Add<Bloom>()->intensity.Override(*post->bloom);
+        if (post->chromatic) p->profile->Add<ChromaticAberration>()->intensity.Override(*post->chromatic);
+        if (post->depthOfField) {
+            auto* dof = p->profile->Add<DepthOfField>();
+            dof->mode.Override(DepthOfFieldMode::Bokeh);
+            dof->focusDistance.Override(*post->depthOfField);
+        } else if (post->focusTarget != nullptr) {
+            // A focus target needs a depth of field to focus.
+            auto* dof = p->profile->Add<DepthOfField>();
+            dof->mode.Override(DepthOfFieldMode::Bokeh);
+        }
+    }
+    return camera;
+}
+
+}  // namespace engine

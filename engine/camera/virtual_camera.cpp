@@ -1,0 +1,214 @@
+#include "engine/camera/virtual_camera.hpp"
+
+#include <algorithm>
+
+#include "engine/camera/camera.hpp"
+#include "engine/camera/camera_system.hpp"
+#include "engine/core/time.hpp"
+
+namespace engine {
+
+namespace {
+
+LensSettings Lerp(const LensSettings& a, const LensSettings& b, float t) {
+    LensSettings out;
+    out.fieldOfView = Mathf::LerpUnclamped(a.fieldOfView, b.fieldOfView, t);
+    out.nearClipPlane = Mathf::LerpUnclamped(a.nearClipPlane, b.nearClipPlane, t);
+    out.farClipPlane = Mathf::LerpUnclamped(a.farClipPlane, b.farClipPlane, t);
+    out.orthographicSize = Mathf::LerpUnclamped(a.orthographicSize, b.orthographicSize, t);
+    out.dutch = Mathf::LerpUnclamped(a.dutch, b.dutch, t);
+    return out;
+}
+
+CameraState Lerp(const CameraState& a, const CameraState& b, float t) {
+    return {Vector3::LerpUnclamped(a.position, b.position, t), Quaternion::SlerpUnclamped(a.rotation, b.rotation, t),
+            Lerp(a.lens, b.lens, t)};
+}
+
+}  // namespace
+
+float BlendDefinition::Weight(float t) const {
+    if (style == BlendStyle::Cut || time <= 0.0F) return 1.0F;
+    const float x = Mathf::Clamp01(t / time);
+    switch (style) {
+    case BlendStyle::Linear: return x;
+    case BlendStyle::EaseIn: return x * x;
+    case BlendStyle::EaseOut: return 1.0F - (1.0F - x) * (1.0F - x);
+    case BlendStyle::EaseInOut: return x * x * (3.0F - 2.0F * x);
+    case BlendStyle::Cut: break;
+    }
+    return 1.0F;
+}
+
+CameraState VirtualCamera::State() {
+    Transform* t = transform();
+    if (Transform* target = follow.get()) t->SetPosition(target->position() + followOffset);
+    if (Transform* target = lookAt.get()) {
+        const Vector3 direction = target->position() - t->position();
+        if (direction.sqrMagnitude() > 1e-12F) t->SetRotation(Quaternion::LookRotation(direction));
+    }
+    return {t->position(), t->rotation(), lens};
+}
+
+bool VirtualCamera::isLive() const {
+    for (const auto& brain : CameraSystem::Get().brains)
+        if (brain && brain->IsLive(this)) return true;
+    return false;
+}
+
+std::vector<VirtualCamera*> VirtualCamera::All() { return Object::FindObjectsOfType<VirtualCamera>(true); }
+
+void VirtualCamera::OnEnable() {
+    CameraSystem& system = CameraSystem::Get();
+    enableOrder_ = ++system.enableCounter;
+    system.enabledVirtualCameras.emplace_back(this);
+}
+
+void VirtualCamera::OnDisable() {
+    std::erase_if(CameraSystem::Get().enabledVirtualCameras,
+                  [this](const Ref<VirtualCamera>& c) { return !c || c.get() == this; });
+}
+
+void CameraBrain::Awake() { CameraSystem::Get().brains.emplace_back(this); }
+
+Camera* CameraBrain::OutputCamera() const { return GetComponent<Camera>(); }
+
+std::optional<CameraBlendInfo> CameraBrain::ActiveBlend() const {
+    if (override_ && override_->from && override_->to && override_->weight > 0.0F && override_->weight < 1.0F)
+        return CameraBlendInfo{override_->from, override_->to, 0.0F, 0.0F, override_->weight};
+    if (!blend_) return std::nullopt;
+    return CameraBlendInfo{blend_->fromCamera, blend_->to, blend_->elapsed, blend_->definition.time,
+                           blend_->definition.Weight(blend_->elapsed)};
+}
+
+bool CameraBrain::IsLive(const VirtualCamera* camera) const {
+    if (camera == nullptr) return false;
+    if (live_.get() == camera) return true;
+    const auto blend = ActiveBlend();
+    return blend && (blend->from.get() == camera || blend->to.get() == camera);
+}
+
+void CameraBrain::SetCameraOverride(VirtualCamera* from, VirtualCamera* to, float weight) {
+    override_ = Override{Ref<VirtualCamera>(from), Ref<VirtualCamera>(to), Mathf::Clamp01(weight)};
+}
+
+void CameraBrain::ReleaseCameraOverride() { override_.reset(); }
+
+VirtualCamera* CameraBrain::Choose() const {
+    VirtualCamera* best = nullptr;
+    for (const auto& ref : CameraSystem::Get().enabledVirtualCameras) {
+        VirtualCamera* c = ref.get();
+        if (c == nullptr || !c->isActiveAndEnabled()) continue;
+        if (best == nullptr || c->priority > best->priority ||
+            (c->priority == best->priority && c->enableOrder() > best->enableOrder()))
+            best = c;
+    }
+    return best;
+}
+
+void CameraBrain::ManualUpdate(float deltaTime) {
+    if (override_ && !override_->from && !override_->to) override_.reset();
+    if (override_) {
+        // The shot clips set the mix themselves: no timed blend runs meanwhile.
+        blend_.reset();
+        VirtualCamera* from = override_->from.get();
+        VirtualCamera* to = override_->to.get();
+        const float w = override_->weight;
+        CameraState state;
+        if (from == nullptr || (to != nullptr && w >= 1.0F)) {
+            live_ = to;
+            state = to->State();
+        } else if (to == nullptr || w <= 0.0F) {
+            live_ = from;
+            state = from->State();
+        } else {
+            live_ = w >= 0.5F ? to : from;
+            state = Lerp(from->State(), to->State(), w);
+        }
+        Apply(state, live_.get());
+        return;
+    }
+
+    VirtualCamera* target = Choose();
+    if (target != live_.get()) {
+        const bool blendable = target != nullptr && hasOutput_ && (live_ || blend_) &&
+                               defaultBlend.style != BlendStyle::Cut && defaultBlend.time > 0.0F;
+        if (blendable) {
+            // From a blend under way its frozen mix is the start; from a steady shot, the shot itself.
+            Ref<VirtualCamera> fromCamera = blend_ ? Ref<VirtualCamera>() : live_;
+            blend_ = Blend{output_, fromCamera, Ref<VirtualCamera>(target), defaultBlend, 0.0F};
+        } else {
+            blend_.reset();
+        }
+        live_ = target;
+    } else if (blend_) {
+        blend_->elapsed += deltaTime;
+    }
+    if (target == nullptr) return;  // nothing to show: the camera keeps its last pose
+
+    CameraState state = target->State();
+    if (blend_) {
+        if (blend_->elapsed >= blend_->definition.time) {
+            blend_.reset();
+        } else {
+            VirtualCamera* fromCamera = blend_->fromCamera.get();
+            const CameraState from = fromCamera != nullptr ? fromCamera->State() : blend_->from;
+            state = Lerp(from, state, blend_->definition.Weight(blend_->elapsed));
+        }
+    }
+    Apply(state, target);
+}
+
+void CameraBrain::Apply(const CameraState& state, VirtualCamera* focusSource) {
+    output_ = state;
+    hasOutput_ = true;
+    if (Camera* camera = OutputCamera()) {
+        Quaternion rotation = state.rotation;
+        if (state.lens.dutch != 0.0F) rotation = rotation * Quaternion::AngleAxis(state.lens.dutch, Vector3::forward);
+        camera->transform()->SetPositionAndRotation(state.position, rotation);
+        camera->fieldOfView = state.lens.fieldOfView;
+        camera->nearClipPlane = state.lens.nearClipPlane;
+        camera->farClipPlane = state.lens.farClipPlane;
+        camera->orthographicSize = state.lens.orthographicSize;
+    }
+    if (focusSource == nullptr) return;
+    auto* post = focusSource->GetComponent<VirtualCameraPostProcessing>();
+    if (post == nullptr || !post->profile || !post->focusTarget) return;
+    if (auto* dof = post->profile->Get<DepthOfField>())
+        dof->focusDistance.Override(Vector3::Distance(state.position, post->focusTarget->position()) + post->focusOffset);
+}
+
+// ---------------------------------------------------------------------------------------------
+CameraSystem::CameraSystem() {
+    Engine& engine = Engine::Current();
+    brainStep = engine.AddSystem(Phase::Render, order::CameraBrains, [this] { StepBrains(); });
+    cameraStep = engine.AddSystem(Phase::Render, order::Cameras, [this] { RenderCameras(); });
+}
+
+std::vector<Camera*> CameraSystem::Enabled() {
+    std::erase_if(cameras, [](const Ref<Camera>& c) { return !c; });
+    std::vector<Camera*> out;
+    for (const auto& c : cameras)
+        if (c->isActiveAndEnabled()) out.push_back(c.get());
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return out;
+}
+
+void CameraSystem::StepBrains() {
+    std::erase_if(brains, [](const Ref<CameraBrain>& b) { return !b; });
+    for (std::size_t i = 0; i < brains.size(); ++i) {
+        CameraBrain* brain = brains[i].get();
+        if (brain == nullptr || !brain->isActiveAndEnabled()) continue;
+        brain->ManualUpdate(brain->ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime());
+    }
+}
+
+void CameraSystem::RenderCameras() {
+    // Handlers of the before-rendering event may destroy or disable cameras: hold them by handle.
+    const std::vector<Camera*> order = Enabled();
+    const std::vector<Ref<Camera>> refs(order.begin(), order.end());
+    for (const auto& camera : refs)
+        if (camera && camera->isActiveAndEnabled()) camera->RenderInternal(false);
+}
+
+}  // namespace engine

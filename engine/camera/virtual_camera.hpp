@@ -1,0 +1,143 @@
+#pragma once
+// The virtual-camera system: virtual cameras describe shots (pose, lens, targets, noise, focus);
+// the brain on a real camera picks the live one and blends between shots in the render phase.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/core/object.hpp"
+#include "engine/render/volume_profile.hpp"
+
+namespace engine {
+
+class Camera;
+
+struct LensSettings {
+    float fieldOfView = 60.0F;  // vertical, degrees
+    float nearClipPlane = 0.1F;
+    float farClipPlane = 5000.0F;
+    float orthographicSize = 10.0F;
+    float dutch = 0.0F;  // roll about the view axis, degrees
+};
+
+// The pose and lens a brain gives its camera.
+struct CameraState {
+    Vector3 position;
+    Quaternion rotation;
+    LensSettings lens;
+};
+
+class VirtualCamera : public Component {
+public:
+    // Among the enabled virtual cameras the brain shows the highest priority; on a tie, the one
+    // enabled last.
+    int priority = 10;
+    LensSettings lens;
+    // When set, the shot sits at the follow target plus followOffset (world axes) ...
+    Ref<Transform> follow;
+    Vector3 followOffset;
+    // ... and looks at the look-at target.
+    Ref<Transform> lookAt;
+
+    // The pose and lens of this shot now. Following and looking move this object's transform too.
+    CameraState State();
+    // Whether a brain shows this camera (alone, or as a side of a blend).
+    [[nodiscard]] bool isLive() const;
+    // Every virtual camera of the loaded scenes, those of inactive objects or disabled ones too.
+    static std::vector<VirtualCamera*> All();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    [[nodiscard]] std::uint64_t enableOrder() const { return enableOrder_; }
+
+private:
+    std::uint64_t enableOrder_ = 0;
+};
+
+// Shake of a virtual camera. Kept as settings: the brain does not move the picture with it.
+class CameraNoise : public Component {
+public:
+    float amplitudeGain = 1.0F;
+    float frequencyGain = 1.0F;
+};
+
+// Post-processing of a virtual camera: its profile, and a focus target whose distance to the
+// camera becomes the profile's depth-of-field focus distance while the camera is live.
+class VirtualCameraPostProcessing : public Component {
+public:
+    std::shared_ptr<VolumeProfile> profile;
+    Ref<Transform> focusTarget;
+    float focusOffset = 0.0F;
+};
+
+enum class BlendStyle { Cut, EaseInOut, Linear, EaseIn, EaseOut };
+
+struct BlendDefinition {
+    BlendStyle style = BlendStyle::EaseInOut;
+    float time = 2.0F;  // seconds
+    // Share of the incoming shot after `t` seconds of `time`.
+    [[nodiscard]] float Weight(float t) const;
+};
+
+struct CameraBlendInfo {
+    Ref<VirtualCamera> from;  // none when the blend started from another blend or a bare pose
+    Ref<VirtualCamera> to;
+    float timeInBlend = 0.0F;
+    float duration = 0.0F;
+    float weight = 0.0F;  // share of `to`
+};
+
+// Sits on an object with a Camera and drives it.
+class CameraBrain : public Component {
+public:
+    BlendDefinition defaultBlend;
+    // Blend with unscaled time, so shots still blend while the game is paused.
+    bool ignoreTimeScale = false;
+
+    [[nodiscard]] VirtualCamera* activeVirtualCamera() const { return live_.get(); }
+    [[nodiscard]] bool IsBlending() const { return ActiveBlend().has_value(); }
+    [[nodiscard]] std::optional<CameraBlendInfo> ActiveBlend() const;
+    [[nodiscard]] bool IsLive(const VirtualCamera* camera) const;
+    [[nodiscard]] Camera* OutputCamera() const;
+    // The pose and lens last given to the camera.
+    [[nodiscard]] const CameraState& currentState() const { return output_; }
+
+    // Shows a fixed mix of two shots (weight is the share of `to`) instead of choosing by priority,
+    // until released; the timeline's shot clips drive the brain this way. The live camera is the
+    // one of larger share (`to` on a tie).
+    void SetCameraOverride(VirtualCamera* from, VirtualCamera* to, float weight);
+    void ReleaseCameraOverride();
+
+    // Chooses, blends and moves the camera; the render phase does this each frame.
+    void ManualUpdate(float deltaTime);
+
+    void Awake() override;
+
+private:
+    struct Blend {
+        CameraState from;
+        Ref<VirtualCamera> fromCamera;
+        Ref<VirtualCamera> to;
+        BlendDefinition definition;
+        float elapsed = 0.0F;
+    };
+    struct Override {
+        Ref<VirtualCamera> from;
+        Ref<VirtualCamera> to;
+        float weight = 1.0F;
+    };
+
+    VirtualCamera* Choose() const;
+    void Apply(const CameraState& state, VirtualCamera* focusSource);
+
+    Ref<VirtualCamera> live_;
+    std::optional<Blend> blend_;
+    std::optional<Override> override_;
+    CameraState output_;
+    bool hasOutput_ = false;
+};
+
+}  // namespace engine
