@@ -1,0 +1,451 @@
+#include "engine/services/game_services.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/engine.hpp"
+#include "engine/services/clock.hpp"
+#include "engine/services/io.hpp"
+
+namespace engine::services {
+
+namespace {
+using nlohmann::json;
+
+constexpr const char* kSignInNames[] = {"Success", "Canceled", "InternalError", "NetworkError", "NotAuthenticated"};
+constexpr const char* kRequestNames[] = {"Success", "AuthenticationError", "TimeoutError", "InternalError",
+                                         "BadInputError"};
+
+template <class E, std::size_t N>
+std::optional<E> FromName(const std::string& s, const char* const (&names)[N]) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (s == names[i]) return static_cast<E>(i);
+  return std::nullopt;
+}
+
+std::unique_ptr<GameServices>& InstanceSlot() {
+  static std::unique_ptr<GameServices> slot;
+  return slot;
+}
+
+// Every live service, pumped once per frame by the engine that is running.
+std::vector<GameServices*>& Live() {
+  static std::vector<GameServices*> live;
+  return live;
+}
+
+struct ServicesPump {
+  engine::SystemHandle handle;
+  ServicesPump() {
+    // Before components update, so an answer is seen by Update in the frame it arrives.
+    handle = engine::Engine::Current().AddSystem(engine::Phase::Update, engine::order::PlayerLoop - 50, [] {
+      auto live = Live();
+      for (auto* s : live)
+        if (std::find(Live().begin(), Live().end(), s) != Live().end()) s->Pump();
+    });
+  }
+};
+
+std::int64_t ToMillis(Clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+}
+Clock::time_point FromMillis(std::int64_t ms) { return Clock::time_point(std::chrono::milliseconds(ms)); }
+}  // namespace
+
+const char* ToString(SignInStatus s) { return kSignInNames[static_cast<int>(s)]; }
+const char* ToString(SavedGameRequestStatus s) { return kRequestNames[static_cast<int>(s)]; }
+
+// What "service.json" may say. Every field is optional; an unreadable file is reported and ignored,
+// since it is the player's or the test's own file, never the game's data.
+struct GameServices::Settings {
+  SignInStatus signIn = SignInStatus::Success;
+  std::optional<SignInStatus> manualSignIn;  // defaults to signIn
+  std::string signInReason;
+  std::string playerName = "Player";
+  int delayFrames = 1;
+  struct Failure {
+    SavedGameRequestStatus status;
+    int times;  // < 0: every time
+  };
+  std::map<std::string, Failure> failures;  // by operation: open, read, commit
+  bool achievementsFail = false;
+  struct Conflict {
+    std::string name;
+    std::vector<std::uint8_t> data;
+    std::string description;
+    std::int64_t modifiedMs = 0;
+  };
+  std::optional<Conflict> conflict;
+  std::string problem;  // why the file was not taken, empty when it was
+};
+
+namespace {
+void ReadSettings(const std::filesystem::path& dir, GameServices::Settings& out);
+}
+
+class GameServices::Resolver : public ConflictResolver {
+ public:
+  Resolver(GameServices* owner, std::string name, Copy base, Copy unmerged, OpenCallback done)
+      : owner_(owner), alive_(owner->alive_), name_(std::move(name)), base_(std::move(base)), unmerged_(std::move(unmerged)),
+        done_(std::move(done)) {}
+  void ChooseMetadata(const SavedGameMetadata& chosen) override {
+    if (used_ || alive_.expired()) return;  // a resolver settles one conflict, and only while its service lives
+    used_ = true;
+    Copy pick = chosen.copyId == unmerged_.meta.copyId ? unmerged_ : base_;
+    pick.meta.copyId = "stored";
+    owner_->StoreCopy(name_, pick);
+    auto done = done_;
+    SavedGameMetadata meta = pick.meta;
+    meta.IsOpen = true;
+    owner_->Post([done, meta] { if (done) done(SavedGameRequestStatus::Success, meta); });
+  }
+
+ private:
+  GameServices* owner_;
+  std::weak_ptr<int> alive_;
+  std::string name_;
+  Copy base_, unmerged_;
+  OpenCallback done_;
+  bool used_ = false;
+};
+
+GameServices::GameServices(std::filesystem::path userDataDir)
+    : dir_(std::move(userDataDir)), settings_(std::make_unique<Settings>()) {
+  Live().push_back(this);
+  ReloadSettings();
+  std::ifstream in(CloudPath("achievements", ".json"));
+  if (in) {
+    json j = json::parse(in, nullptr, false);
+    if (j.is_object() && j.contains("unlocked") && j["unlocked"].is_array())
+      for (auto& v : j["unlocked"])
+        if (v.is_string()) unlocked_.push_back(v.get<std::string>());
+  }
+}
+
+GameServices::~GameServices() { std::erase(Live(), this); }
+
+GameServices& GameServices::Instance() {
+  auto& slot = InstanceSlot();
+  if (!slot) slot = std::make_unique<GameServices>(DefaultServiceFolder());
+  return *slot;
+}
+
+void GameServices::SetInstance(std::unique_ptr<GameServices> services) { InstanceSlot() = std::move(services); }
+
+void GameServices::ReloadSettings() {
+  *settings_ = Settings{};
+  ReadSettings(dir_, *settings_);
+  if (!settings_->problem.empty()) ServiceLog(true, settings_->problem);
+  conflictPresented_ = false;
+}
+
+void GameServices::Post(std::function<void()> answer, int extraDelay) {
+  if (auto* e = engine::Engine::TryCurrent()) e->Service<ServicesPump>();
+  const int delay = std::max(1, settings_->delayFrames) + std::max(0, extraDelay);
+  queue_.push_back({tick_ + static_cast<std::uint64_t>(delay), std::move(answer)});
+}
+
+void GameServices::Pump() {
+  ++tick_;
+  // Answers posted by an answer wait for a later frame, as they would on the real service.
+  std::size_t n = queue_.size();
+  for (std::size_t i = 0; i < n && !queue_.empty();) {
+    if (queue_[i].dueTick <= tick_) {
+      auto fn = std::move(queue_[i].fn);
+      queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(i));
+      --n;
+      if (fn) fn();
+    } else {
+      ++i;
+    }
+  }
+}
+
+void GameServices::Activate() { activated_ = true; }
+
+void GameServices::Authenticate(SignInCallback cb) { SignIn(false, std::move(cb)); }
+void GameServices::ManuallyAuthenticate(SignInCallback cb) { SignIn(true, std::move(cb)); }
+
+void GameServices::SignIn(bool manual, SignInCallback cb) {
+  SignInResult r;
+  r.status = !activated_ ? SignInStatus::NotAuthenticated
+                         : (manual && settings_->manualSignIn ? *settings_->manualSignIn : settings_->signIn);
+  if (r.status == SignInStatus::Success) {
+    r.playerName = settings_->playerName;
+  } else {
+    r.reason = !activated_ ? "the service client was not activated" : settings_->signInReason;
+  }
+  Post([this, r, cb = std::move(cb)] {
+    authenticated_ = r.status == SignInStatus::Success;
+    playerName_ = r.playerName;
+    if (cb) cb(r);
+  });
+}
+
+std::optional<SavedGameRequestStatus> GameServices::InjectedFailure(const std::string& op) {
+  if (!authenticated_) return SavedGameRequestStatus::AuthenticationError;
+  auto it = settings_->failures.find(op);
+  if (it == settings_->failures.end() || it->second.times == 0) return std::nullopt;
+  if (it->second.times > 0) --it->second.times;
+  return it->second.status;
+}
+
+std::filesystem::path GameServices::CloudPath(const std::string& name, const char* ext) const {
+  return dir_ / "cloud" / (name + ext);
+}
+
+std::optional<GameServices::Copy> GameServices::LoadCopy(const std::string& name) const {
+  auto data = ReadFileBytes(CloudPath(name, ".bin"));
+  if (!data) return std::nullopt;
+  Copy c;
+  c.data = std::move(*data);
+  c.meta.Filename = name;
+  c.meta.copyId = "stored";
+  std::ifstream in(CloudPath(name, ".meta.json"));
+  if (in) {
+    json j = json::parse(in, nullptr, false);
+    if (j.is_object()) {
+      c.meta.Description = j.value("description", std::string());
+      c.meta.LastModifiedTimestamp = FromMillis(j.value("modifiedMs", std::int64_t{0}));
+      c.meta.TotalTimePlayed = std::chrono::milliseconds(j.value("playedMs", std::int64_t{0}));
+    }
+  }
+  return c;
+}
+
+void GameServices::StoreCopy(const std::string& name, const Copy& copy) {
+  std::filesystem::create_directories(dir_ / "cloud");
+  json j = {{"description", copy.meta.Description},
+            {"modifiedMs", ToMillis(copy.meta.LastModifiedTimestamp)},
+            {"playedMs", copy.meta.TotalTimePlayed.count()}};
+  const std::string text = j.dump(2);
+  WriteFileAtomic(CloudPath(name, ".bin"), copy.data);
+  WriteFileAtomic(CloudPath(name, ".meta.json"), std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+GameServices::Copy GameServices::ConflictCopy() const {
+  const auto& conflict = *settings_->conflict;
+  Copy c;
+  c.data = conflict.data;
+  c.meta.Filename = conflict.name;
+  c.meta.Description = conflict.description;
+  c.meta.LastModifiedTimestamp = FromMillis(conflict.modifiedMs);
+  c.meta.copyId = "unmerged";
+  return c;
+}
+
+void GameServices::OpenWithManualConflictResolution(const std::string& name, DataSource, bool prefetchDataOnConflict,
+                                                    ConflictCallback onConflict, OpenCallback onCompleted) {
+  if (auto fail = InjectedFailure("open")) {
+    SavedGameMetadata none;
+    none.Filename = name;
+    Post([onCompleted, fail, none] { if (onCompleted) onCompleted(*fail, none); });
+    return;
+  }
+  auto& conflict = settings_->conflict;
+  if (conflict && conflict->name == name && !conflictPresented_) {
+    conflictPresented_ = true;
+    Copy base = LoadCopy(name).value_or(Copy{});
+    base.meta.Filename = name;
+    base.meta.copyId = "base";
+    Copy unmerged = ConflictCopy();
+    auto resolver = std::make_shared<Resolver>(this, name, base, unmerged, onCompleted);
+    const std::vector<std::uint8_t> baseData = prefetchDataOnConflict ? base.data : std::vector<std::uint8_t>{};
+    const std::vector<std::uint8_t> unmergedData =
+        prefetchDataOnConflict ? unmerged.data : std::vector<std::uint8_t>{};
+    Post([onConflict, resolver, base, unmerged, baseData, unmergedData] {
+      if (onConflict) onConflict(resolver, base.meta, baseData, unmerged.meta, unmergedData);
+    });
+    return;
+  }
+  SavedGameMetadata meta;
+  if (auto c = LoadCopy(name)) meta = c->meta;
+  meta.Filename = name;
+  meta.IsOpen = true;
+  Post([onCompleted, meta] { if (onCompleted) onCompleted(SavedGameRequestStatus::Success, meta); });
+}
+
+void GameServices::OpenWithAutomaticConflictResolution(const std::string& name, DataSource,
+                                                       ConflictResolutionStrategy strategy, OpenCallback onCompleted) {
+  if (auto fail = InjectedFailure("open")) {
+    SavedGameMetadata none;
+    none.Filename = name;
+    Post([onCompleted, fail, none] { if (onCompleted) onCompleted(*fail, none); });
+    return;
+  }
+  auto stored = LoadCopy(name);
+  auto& conflict = settings_->conflict;
+  if (conflict && conflict->name == name && !conflictPresented_) {
+    conflictPresented_ = true;
+    Copy unmerged = ConflictCopy();
+    bool takeUnmerged = !stored;
+    if (stored) {
+      switch (strategy) {
+        case ConflictResolutionStrategy::UseMostRecentlySaved:
+          takeUnmerged = unmerged.meta.LastModifiedTimestamp > stored->meta.LastModifiedTimestamp;
+          break;
+        case ConflictResolutionStrategy::UseLongestPlaytime:
+          takeUnmerged = unmerged.meta.TotalTimePlayed > stored->meta.TotalTimePlayed;
+          break;
+        case ConflictResolutionStrategy::UseOriginal: takeUnmerged = false; break;
+        case ConflictResolutionStrategy::UseUnmerged: takeUnmerged = true; break;
+      }
+    }
+    if (takeUnmerged) {
+      StoreCopy(name, unmerged);
+      stored = unmerged;
+    }
+  }
+  SavedGameMetadata meta = stored ? stored->meta : SavedGameMetadata{};
+  meta.Filename = name;
+  meta.IsOpen = true;
+  Post([onCompleted, meta] { if (onCompleted) onCompleted(SavedGameRequestStatus::Success, meta); });
+}
+
+void GameServices::ReadBinaryData(const SavedGameMetadata& metadata, ReadCallback cb) {
+  if (auto fail = InjectedFailure("read")) {
+    Post([cb, fail] { if (cb) cb(*fail, {}); });
+    return;
+  }
+  if (!metadata.IsOpen) {
+    Post([cb] { if (cb) cb(SavedGameRequestStatus::BadInputError, {}); });
+    return;
+  }
+  auto copy = LoadCopy(metadata.Filename);
+  std::vector<std::uint8_t> data = copy ? copy->data : std::vector<std::uint8_t>{};
+  Post([cb, data] { if (cb) cb(SavedGameRequestStatus::Success, data); });
+}
+
+void GameServices::CommitUpdate(const SavedGameMetadata& metadata, const SavedGameMetadataUpdate& update,
+                                const std::vector<std::uint8_t>& data, OpenCallback cb) {
+  if (auto fail = InjectedFailure("commit")) {
+    Post([cb, fail, metadata] { if (cb) cb(*fail, metadata); });
+    return;
+  }
+  if (!metadata.IsOpen) {
+    Post([cb, metadata] { if (cb) cb(SavedGameRequestStatus::BadInputError, metadata); });
+    return;
+  }
+  Copy c;
+  c.meta = metadata;
+  if (update.description) c.meta.Description = *update.description;
+  if (update.playedTime) c.meta.TotalTimePlayed = *update.playedTime;
+  c.meta.LastModifiedTimestamp = Now();
+  c.meta.IsOpen = false;
+  c.data = data;
+  StoreCopy(metadata.Filename, c);
+  if (update.coverImagePng) WriteFileAtomic(CloudPath(metadata.Filename, ".png"), *update.coverImagePng);
+  SavedGameMetadata meta = c.meta;
+  Post([cb, meta] { if (cb) cb(SavedGameRequestStatus::Success, meta); });
+}
+
+void GameServices::ReportProgress(const std::string& achievementId, double progress, BoolCallback cb) {
+  const bool ok = authenticated_ && !settings_->achievementsFail && !achievementId.empty();
+  if (ok && progress >= 100.0 && !IsAchievementUnlocked(achievementId)) {
+    unlocked_.push_back(achievementId);
+    SaveAchievements();
+  }
+  Post([cb, ok] { if (cb) cb(ok); });
+}
+
+bool GameServices::IsAchievementUnlocked(const std::string& id) const {
+  return std::find(unlocked_.begin(), unlocked_.end(), id) != unlocked_.end();
+}
+
+void GameServices::SaveAchievements() const {
+  std::filesystem::create_directories(dir_ / "cloud");
+  const std::string text = json{{"unlocked", unlocked_}}.dump(2);
+  WriteFileAtomic(CloudPath("achievements", ".json"), std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+void GameServices::ShowAchievementsUI() {
+  ++achievementsShown_;
+  if (onShowAchievements) onShowAchievements();
+}
+
+namespace {
+void ReadSettings(const std::filesystem::path& dir, GameServices::Settings& s) {
+  const auto path = dir / "service.json";
+  std::ifstream in(path);
+  if (!in) return;  // no file: a service that answers every request with success
+  json j = json::parse(in, nullptr, false);
+  auto bad = [&](const std::string& what) { s.problem = path.string() + ": " + what + "; the file is ignored"; };
+  if (!j.is_object()) return bad("not a JSON object");
+  auto signInName = [&](const char* field, std::optional<SignInStatus>& out) -> bool {
+    if (!j.contains(field)) return true;
+    if (!j[field].is_string()) return false;
+    out = FromName<SignInStatus>(j[field].get<std::string>(), kSignInNames);
+    return out.has_value();
+  };
+  std::optional<SignInStatus> signIn;
+  if (!signInName("signIn", signIn)) return bad("\"signIn\" is not a sign-in status name");
+  if (signIn) s.signIn = *signIn;
+  if (!signInName("manualSignIn", s.manualSignIn)) return bad("\"manualSignIn\" is not a sign-in status name");
+  if (j.contains("signInReason")) {
+    if (!j["signInReason"].is_string()) return bad("\"signInReason\" is not a string");
+    s.signInReason = j["signInReason"].get<std::string>();
+  }
+  if (j.contains("playerName")) {
+    if (!j["playerName"].is_string()) return bad("\"playerName\" is not a string");
+    s.playerName = j["playerName"].get<std::string>();
+  }
+  if (j.contains("delayFrames")) {
+    if (!j["delayFrames"].is_number_integer()) return bad("\"delayFrames\" is not an integer");
+    s.delayFrames = std::clamp(j["delayFrames"].get<int>(), 1, 100000);
+  }
+  if (j.contains("achievementsFail")) {
+    if (!j["achievementsFail"].is_boolean()) return bad("\"achievementsFail\" is not a boolean");
+    s.achievementsFail = j["achievementsFail"].get<bool>();
+  }
+  if (j.contains("failures")) {
+    if (!j["failures"].is_object()) return bad("\"failures\" is not an object");
+    for (auto& [op, v] : j["failures"].items()) {
+      GameServices::Settings::Failure f{SavedGameRequestStatus::InternalError, -1};
+      const json* statusField = &v;
+      if (v.is_object()) {
+        if (!v.contains("status")) return bad("\"failures." + op + ".status\" is missing");
+        statusField = &v["status"];
+        if (v.contains("times")) {
+          if (!v["times"].is_number_integer()) return bad("\"failures." + op + ".times\" is not an integer");
+          f.times = v["times"].get<int>();
+        }
+      }
+      if (!statusField->is_string()) return bad("\"failures." + op + "\" is not a request status name");
+      auto st = FromName<SavedGameRequestStatus>(statusField->get<std::string>(), kRequestNames);
+      if (!st) return bad("\"failures." + op + "\" is not a request status name");
+      f.status = *st;
+      s.failures[op] = f;
+    }
+  }
+  if (j.contains("conflict")) {
+    auto& c = j["conflict"];
+    if (!c.is_object()) return bad("\"conflict\" is not an object");
+    GameServices::Settings::Conflict k;
+    if (!c.contains("name") || !c["name"].is_string()) return bad("\"conflict.name\" is missing or not a string");
+    k.name = c["name"].get<std::string>();
+    if (c.contains("file")) {
+      if (!c["file"].is_string()) return bad("\"conflict.file\" is not a string");
+      auto data = ReadFileBytes(dir / c["file"].get<std::string>());
+      if (!data) return bad("\"conflict.file\" cannot be read");
+      k.data = std::move(*data);
+    } else if (c.contains("text")) {
+      if (!c["text"].is_string()) return bad("\"conflict.text\" is not a string");
+      const auto t = c["text"].get<std::string>();
+      k.data.assign(t.begin(), t.end());
+    }
+    if (c.contains("description")) {
+      if (!c["description"].is_string()) return bad("\"conflict.description\" is not a string");
+      k.description = c["description"].get<std::string>();
+    }
+    if (c.contains("modifiedMs")) {
+      if (!c["modifiedMs"].is_number_integer()) return bad("\"conflict.modifiedMs\" is not an integer");
+      k.modifiedMs = c["modifiedMs"].get<std::int64_t>();
+    }
+    s.conflict = std::move(k);
+  }
+}
+}  // namespace
+
+}  // namespace engine::services

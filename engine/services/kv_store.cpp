@@ -1,0 +1,100 @@
+#include "engine/services/kv_store.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/services/clock.hpp"
+#include "engine/services/io.hpp"
+
+namespace engine::services {
+
+namespace {
+using nlohmann::json;
+std::unique_ptr<KeyValueStore>& Slot() {
+  static std::unique_ptr<KeyValueStore> slot;
+  return slot;
+}
+}  // namespace
+
+KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+
+KeyValueStore& KeyValueStore::Instance() {
+  auto& s = Slot();
+  if (!s) s = std::make_unique<KeyValueStore>(DefaultKeyValueFile());
+  return *s;
+}
+
+void KeyValueStore::SetInstance(std::unique_ptr<KeyValueStore> store) { Slot() = std::move(store); }
+
+// File form: {"key": {"int": 1}, "other": {"string": "x"}} so a float that happens to be whole
+// reads back as a float.
+void KeyValueStore::Load() {
+  values_.clear();
+  auto bytes = ReadFileBytes(file_);
+  if (!bytes) return;
+  json j = json::parse(bytes->begin(), bytes->end(), nullptr, false);
+  bool ok = j.is_object();
+  std::map<std::string, Value> read;
+  if (ok) {
+    for (auto& [k, v] : j.items()) {
+      if (!v.is_object() || v.size() != 1) { ok = false; break; }
+      auto& [type, val] = *v.items().begin();
+      if (type == "int" && val.is_number_integer()) read[k] = val.get<int>();
+      else if (type == "float" && val.is_number()) read[k] = val.get<float>();
+      else if (type == "string" && val.is_string()) read[k] = val.get<std::string>();
+      else { ok = false; break; }
+    }
+  }
+  if (!ok) {
+    ServiceLog(true, "Key-value store " + file_.string() + " is corrupt; starting with an empty store");
+    Save();
+    return;
+  }
+  values_ = std::move(read);
+}
+
+bool KeyValueStore::Save() {
+  json j = json::object();
+  for (auto& [k, v] : values_) {
+    if (auto* i = std::get_if<int>(&v)) j[k] = {{"int", *i}};
+    else if (auto* f = std::get_if<float>(&v)) j[k] = {{"float", *f}};
+    else j[k] = {{"string", std::get<std::string>(v)}};
+  }
+  const std::string text = j.dump(1);
+  if (!WriteFileAtomic(file_, std::vector<std::uint8_t>(text.begin(), text.end()))) {
+    ServiceLog(true, "Key-value store " + file_.string() + " could not be written");
+    return false;
+  }
+  return true;
+}
+
+template <class T>
+T KeyValueStore::Get(const std::string& key, T def) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return def;
+  if (auto* v = std::get_if<T>(&it->second)) return *v;
+  return def;
+}
+
+int KeyValueStore::GetInt(const std::string& key, int d) const { return Get<int>(key, d); }
+float KeyValueStore::GetFloat(const std::string& key, float d) const { return Get<float>(key, d); }
+std::string KeyValueStore::GetString(const std::string& key, const std::string& d) const {
+  return Get<std::string>(key, d);
+}
+
+void KeyValueStore::Set(const std::string& key, Value v) {
+  values_[key] = std::move(v);
+  Save();
+}
+void KeyValueStore::SetInt(const std::string& key, int v) { Set(key, v); }
+void KeyValueStore::SetFloat(const std::string& key, float v) { Set(key, v); }
+void KeyValueStore::SetString(const std::string& key, const std::string& v) { Set(key, v); }
+bool KeyValueStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+void KeyValueStore::DeleteKey(const std::string& key) {
+  if (values_.erase(key)) Save();
+}
+void KeyValueStore::DeleteAll() {
+  values_.clear();
+  Save();
+}
+
+}  // namespace engine::services

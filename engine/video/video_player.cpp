@@ -1,0 +1,72 @@
+#include "engine/video/video_player.hpp"
+
+#include "engine/core/time.hpp"
+
+namespace engine::video {
+
+void VideoPlayer::Awake() {
+  if (playOnAwake) Play();
+}
+
+void VideoPlayer::Prepare() {
+  if (prep_ == Prep::None) prep_ = Prep::Pending;
+}
+
+void VideoPlayer::Play() {
+  if (prepared_) {
+    if (!playing_) {
+      playing_ = true;
+      started.Invoke(this);
+    }
+    return;
+  }
+  playWhenPrepared_ = true;
+  Prepare();
+}
+
+void VideoPlayer::Pause() {
+  playing_ = false;
+  playWhenPrepared_ = false;
+}
+
+void VideoPlayer::Stop() {
+  playing_ = false;
+  playWhenPrepared_ = false;
+  prepared_ = false;
+  prep_ = Prep::None;
+  time_ = 0.0;
+}
+
+void VideoPlayer::SetTime(double t) { time_ = t < 0 ? 0 : (t > clip.length ? clip.length : t); }
+
+void VideoPlayer::OnDisable() {
+  // A disabled player stops decoding, as a real one does.
+  Stop();
+}
+
+void VideoPlayer::Update() {
+  if (prep_ == Prep::Pending) {
+    // Preparation finishes in the frame after it was asked for, never inside the call.
+    prep_ = Prep::Done;
+    prepared_ = true;
+    prepareCompleted.Invoke(this);
+    if (playWhenPrepared_ && prepared_) {
+      playWhenPrepared_ = false;
+      Play();
+    }
+    return;
+  }
+  if (!playing_) return;
+  time_ += engine::Time::unscaledDeltaTime();
+  if (time_ >= clip.length) {
+    if (isLooping) {
+      time_ = clip.length > 0 ? time_ - clip.length * static_cast<long>(time_ / clip.length) : 0.0;
+    } else {
+      time_ = clip.length;
+      playing_ = false;
+    }
+    loopPointReached.Invoke(this);
+  }
+}
+
+}  // namespace engine::video

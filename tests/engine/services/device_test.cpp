@@ -1,0 +1,83 @@
+#include "engine/services/device.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.hpp"
+
+namespace fs = std::filesystem;
+using namespace engine::services;
+
+namespace {
+
+TEST(Device, LanguageFromLocale) {
+  const std::pair<const char*, SystemLanguage> cases[] = {
+      {"fr_FR.UTF-8", SystemLanguage::French},
+      {"de_DE", SystemLanguage::German},
+      {"en_GB.UTF-8", SystemLanguage::English},
+      {"C", SystemLanguage::English},
+      {"C.UTF-8", SystemLanguage::English},
+      {"", SystemLanguage::English},
+      {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+      {"zh_TW", SystemLanguage::ChineseTraditional},
+      {"zh_HK.UTF-8", SystemLanguage::ChineseTraditional},
+      {"zh", SystemLanguage::Chinese},
+      {"es_ES", SystemLanguage::Spanish},
+      {"xx_YY", SystemLanguage::Unknown},
+  };
+  for (auto& [loc, lang] : cases) EXPECT_EQ(LanguageFromLocale(loc), lang) << loc;
+  EXPECT_STREQ(ToString(SystemLanguage::ChineseTraditional), "ChineseTraditional");
+  EXPECT_EQ(static_cast<int>(SystemLanguage::ChineseSimplified), 40);
+}
+
+struct DeviceDir : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("device-" + std::to_string(::getpid()));
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+  void Write(const std::string& t) { std::ofstream(dir / "device.json") << t; }
+};
+
+TEST_F(DeviceDir, SettingsStandInForTheDevice) {
+  Write(R"({"language":"German","memoryMB":2048,"screenHeight":1440,"gpuFrameTimeMs":20,
+            "performanceControl":{"gpuFrameTimeMs":12}})");
+  Device d(dir);
+  EXPECT_EQ(d.systemLanguage(), SystemLanguage::German);
+  EXPECT_EQ(d.systemMemorySize(), 2048);
+  EXPECT_EQ(d.screenHeight(), 1440);
+  ASSERT_NE(d.performanceControl(), nullptr);
+  EXPECT_DOUBLE_EQ(d.performanceControl()->gpuFrameTimeSeconds, 0.012);
+  std::vector<FrameTiming> t(1);
+  EXPECT_EQ(d.GetLatestTimings(t), 0u) << "nothing captured yet";
+  d.RecordFrame(5.0);
+  d.CaptureFrameTimings();
+  ASSERT_EQ(d.GetLatestTimings(t), 1u);
+  EXPECT_DOUBLE_EQ(t[0].gpuFrameTime, 20.0);
+  EXPECT_DOUBLE_EQ(t[0].cpuFrameTime, 5.0);
+  EXPECT_GE(t[0].cpuTimeFrameComplete, t[0].cpuTimePresentCalled);
+}
+
+TEST_F(DeviceDir, DefaultsHaveAScreenAndNoPerformanceService) {
+  Device d(dir);
+  EXPECT_GT(d.screenHeight(), 0);
+  EXPECT_GT(d.screenWidth(), 0);
+  EXPECT_GT(d.systemMemorySize(), 0);
+  EXPECT_EQ(d.performanceControl(), nullptr);
+  d.setScreenSize(0, 0);
+  EXPECT_GT(d.screenHeight(), 0) << "never zero headless";
+}
+
+TEST_F(DeviceDir, BadFieldRejectsTheWholeFileNamingTheField) {
+  for (const char* t : {R"({"memoryMB":"lots","language":"French"})", R"({"screenHeight":0})", "[]"}) {
+    SCOPED_TRACE(t);
+    Write(t);
+    engine::LogCapture log;
+    Device d(dir);
+    ASSERT_EQ(log.texts(engine::LogLevel::Error).size(), 1u);
+    EXPECT_NE(log.texts(engine::LogLevel::Error)[0].find("device.json"), std::string::npos);
+    EXPECT_NE(d.systemLanguage(), SystemLanguage::French) << "nothing of a bad file is taken";
+  }
+}
+
+}  // namespace

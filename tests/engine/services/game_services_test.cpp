@@ -1,0 +1,352 @@
+#include "engine/services/game_services.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.hpp"
+
+namespace fs = std::filesystem;
+using namespace engine::services;
+
+namespace {
+
+class GameServicesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("gs-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                       "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  void Settings(const std::string& json) {
+    std::ofstream(dir / "service.json") << json;
+  }
+  std::unique_ptr<GameServices> Make() {
+    auto s = std::make_unique<GameServices>(dir);
+    s->Activate();
+    return s;
+  }
+  // Signs in and runs frames until the answer came.
+  void SignIn(GameServices& s) {
+    bool done = false;
+    s.Authenticate([&](const SignInResult&) { done = true; });
+    for (int i = 0; i < 10 && !done; ++i) s.Pump();
+    ASSERT_TRUE(done);
+  }
+  template <class F>
+  static void RunUntil(GameServices& s, F&& done) {
+    for (int i = 0; i < 50 && !done(); ++i) s.Pump();
+  }
+  static std::vector<std::uint8_t> Bytes(const std::string& t) { return {t.begin(), t.end()}; }
+  static SavedGameMetadata Open(GameServices& s, const std::string& name) {
+    SavedGameMetadata meta;
+    bool done = false;
+    s.OpenWithAutomaticConflictResolution(name, DataSource::ReadCacheOrNetwork,
+                                          ConflictResolutionStrategy::UseMostRecentlySaved,
+                                          [&](SavedGameRequestStatus st, const SavedGameMetadata& m) {
+                                            EXPECT_EQ(st, SavedGameRequestStatus::Success);
+                                            meta = m;
+                                            done = true;
+                                          });
+    RunUntil(s, [&] { return done; });
+    return meta;
+  }
+  static std::vector<std::uint8_t> Read(GameServices& s, const SavedGameMetadata& meta) {
+    std::vector<std::uint8_t> out;
+    bool done = false;
+    s.ReadBinaryData(meta, [&](SavedGameRequestStatus st, const std::vector<std::uint8_t>& d) {
+      EXPECT_EQ(st, SavedGameRequestStatus::Success);
+      out = d;
+      done = true;
+    });
+    RunUntil(s, [&] { return done; });
+    return out;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(GameServicesTest, SignInOutcomesArriveOnALaterFrame) {
+  struct Case {
+    const char* settings;
+    bool manual;
+    SignInStatus expected;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"{}", false, SignInStatus::Success, ""},
+      {R"({"signIn":"Canceled"})", false, SignInStatus::Canceled, ""},
+      {R"({"signIn":"InternalError","signInReason":"no network"})", false, SignInStatus::InternalError, "no network"},
+      {R"({"signIn":"Canceled","manualSignIn":"Success"})", true, SignInStatus::Success, ""},
+      {R"({"delayFrames":3})", false, SignInStatus::Success, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings);
+    Settings(c.settings);
+    auto s = Make();
+    std::optional<SignInResult> got;
+    auto cb = [&](const SignInResult& r) { got = r; };
+    c.manual ? s->ManuallyAuthenticate(cb) : s->Authenticate(cb);
+    EXPECT_FALSE(got) << "answered before a frame passed";
+    int frames = 0;
+    while (!got && frames < 10) {
+      s->Pump();
+      ++frames;
+    }
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->status, c.expected);
+    EXPECT_EQ(got->reason, c.reason);
+    EXPECT_EQ(s->IsAuthenticated(), c.expected == SignInStatus::Success);
+    if (c.expected == SignInStatus::Success) {
+      EXPECT_EQ(got->playerName, "Player");
+    }
+    EXPECT_EQ(frames, std::string(c.settings).find("delayFrames") != std::string::npos ? 3 : 1);
+  }
+}
+
+TEST_F(GameServicesTest, SignInBeforeActivateFails) {
+  GameServices s(dir);
+  std::optional<SignInResult> got;
+  s.Authenticate([&](const SignInResult& r) { got = r; });
+  s.Pump();
+  ASSERT_TRUE(got);
+  EXPECT_NE(got->status, SignInStatus::Success);
+}
+
+TEST_F(GameServicesTest, CloudSaveWrittenThenReadBackByNameInANewSession) {
+  {
+    auto s = Make();
+    SignIn(*s);
+    auto meta = Open(*s, "Savefiles");
+    EXPECT_TRUE(Read(*s, meta).empty()) << "a game never saved opens empty";
+    bool committed = false;
+    SavedGameMetadataUpdate up;
+    up.description = "Saved game at noon";
+    up.coverImagePng = Bytes("PNG");
+    s->CommitUpdate(meta, up, Bytes("image-1"), [&](SavedGameRequestStatus st, const SavedGameMetadata& m) {
+      EXPECT_EQ(st, SavedGameRequestStatus::Success);
+      EXPECT_EQ(m.Description, "Saved game at noon");
+      committed = true;
+    });
+    EXPECT_FALSE(committed);
+    RunUntil(*s, [&] { return committed; });
+    ASSERT_TRUE(committed);
+  }
+  auto s = Make();
+  SignIn(*s);
+  auto meta = Open(*s, "Savefiles");
+  EXPECT_EQ(meta.Description, "Saved game at noon");
+  EXPECT_GT(meta.LastModifiedTimestamp.time_since_epoch().count(), 0);
+  EXPECT_EQ(Read(*s, meta), Bytes("image-1"));
+  EXPECT_TRUE(fs::exists(dir / "cloud" / "Savefiles.png"));
+}
+
+TEST_F(GameServicesTest, ManualConflictResolvedEachWay) {
+  for (bool keepUnmerged : {false, true}) {
+    SCOPED_TRACE(keepUnmerged ? "keep unmerged" : "keep base");
+    fs::remove_all(dir / "cloud");
+    {
+      auto s = Make();
+      SignIn(*s);
+      auto meta = Open(*s, "Savefiles");
+      bool done = false;
+      s->CommitUpdate(meta, {}, Bytes("base"), [&](auto, auto&) { done = true; });
+      RunUntil(*s, [&] { return done; });
+    }
+    Settings(R"({"conflict":{"name":"Savefiles","text":"other","description":"d","modifiedMs":1000}})");
+    auto s = Make();
+    SignIn(*s);
+    std::shared_ptr<ConflictResolver> resolver;
+    SavedGameMetadata base, unmerged;
+    std::vector<std::uint8_t> baseData, unmergedData;
+    std::optional<SavedGameRequestStatus> completed;
+    SavedGameMetadata completedMeta;
+    s->OpenWithManualConflictResolution(
+        "Savefiles", DataSource::ReadCacheOrNetwork, true,
+        [&](std::shared_ptr<ConflictResolver> r, const SavedGameMetadata& b, const std::vector<std::uint8_t>& bd,
+            const SavedGameMetadata& u, const std::vector<std::uint8_t>& ud) {
+          resolver = r;
+          base = b;
+          unmerged = u;
+          baseData = bd;
+          unmergedData = ud;
+        },
+        [&](SavedGameRequestStatus st, const SavedGameMetadata& m) {
+          completed = st;
+          completedMeta = m;
+        });
+    RunUntil(*s, [&] { return resolver != nullptr; });
+    ASSERT_TRUE(resolver);
+    EXPECT_EQ(baseData, Bytes("base"));
+    EXPECT_EQ(unmergedData, Bytes("other"));
+    EXPECT_EQ(unmerged.LastModifiedTimestamp.time_since_epoch(), std::chrono::milliseconds(1000));
+    EXPECT_FALSE(completed) << "the open waits for the resolver";
+    resolver->ChooseMetadata(keepUnmerged ? unmerged : base);
+    RunUntil(*s, [&] { return completed.has_value(); });
+    ASSERT_EQ(completed, SavedGameRequestStatus::Success);
+    EXPECT_EQ(Read(*s, completedMeta), Bytes(keepUnmerged ? "other" : "base"));
+  }
+}
+
+TEST_F(GameServicesTest, ConflictWithoutPrefetchGivesMetadataOnly) {
+  Settings(R"({"conflict":{"name":"Savefiles","text":"other"}})");
+  auto s = Make();
+  SignIn(*s);
+  bool called = false;
+  s->OpenWithManualConflictResolution(
+      "Savefiles", DataSource::ReadCacheOrNetwork, false,
+      [&](auto, const SavedGameMetadata&, const std::vector<std::uint8_t>& bd, const SavedGameMetadata&,
+          const std::vector<std::uint8_t>& ud) {
+        called = true;
+        EXPECT_TRUE(bd.empty());
+        EXPECT_TRUE(ud.empty());
+      },
+      [](auto, auto&) {});
+  RunUntil(*s, [&] { return called; });
+  EXPECT_TRUE(called);
+}
+
+TEST_F(GameServicesTest, AutomaticResolutionPicksTheNewerCopy) {
+  struct Case {
+    std::int64_t conflictMs;
+    const char* expected;
+  };
+  // The stored copy is committed now; a conflict copy from 1970 loses, one from the far future wins.
+  for (const Case& c : {Case{1000, "stored"}, Case{4102444800000, "newer"}}) {
+    SCOPED_TRACE(c.expected);
+    fs::remove_all(dir / "cloud");
+    fs::remove(dir / "service.json");
+    {
+      auto s = Make();
+      SignIn(*s);
+      auto meta = Open(*s, "Savefiles");
+      bool done = false;
+      s->CommitUpdate(meta, {}, Bytes("stored"), [&](auto, auto&) { done = true; });
+      RunUntil(*s, [&] { return done; });
+    }
+    Settings(R"({"conflict":{"name":"Savefiles","text":"newer","modifiedMs":)" + std::to_string(c.conflictMs) + "}}");
+    auto s = Make();
+    SignIn(*s);
+    EXPECT_EQ(Read(*s, Open(*s, "Savefiles")), Bytes(c.expected));
+  }
+}
+
+TEST_F(GameServicesTest, InjectedFailuresCarryTheirStatusNames) {
+  struct Case {
+    const char* settings;
+    const char* op;
+    SavedGameRequestStatus expected;
+    const char* name;
+  };
+  const Case cases[] = {
+      {R"({"failures":{"open":"TimeoutError"}})", "open", SavedGameRequestStatus::TimeoutError, "TimeoutError"},
+      {R"({"failures":{"read":"InternalError"}})", "read", SavedGameRequestStatus::InternalError, "InternalError"},
+      {R"({"failures":{"commit":"AuthenticationError"}})", "commit", SavedGameRequestStatus::AuthenticationError,
+       "AuthenticationError"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings);
+    Settings(c.settings);
+    auto s = Make();
+    SignIn(*s);
+    std::optional<SavedGameRequestStatus> got;
+    if (std::string(c.op) == "open") {
+      s->OpenWithAutomaticConflictResolution("Savefiles", DataSource::ReadCacheOrNetwork,
+                                             ConflictResolutionStrategy::UseMostRecentlySaved,
+                                             [&](auto st, auto&) { got = st; });
+    } else {
+      auto meta = Open(*s, "Savefiles");
+      if (std::string(c.op) == "read")
+        s->ReadBinaryData(meta, [&](auto st, auto&) { got = st; });
+      else
+        s->CommitUpdate(meta, {}, Bytes("x"), [&](auto st, auto&) { got = st; });
+    }
+    RunUntil(*s, [&] { return got.has_value(); });
+    ASSERT_TRUE(got);
+    EXPECT_EQ(*got, c.expected);
+    EXPECT_STREQ(ToString(*got), c.name);
+  }
+}
+
+TEST_F(GameServicesTest, FailureLimitedByTimesThenSucceeds) {
+  Settings(R"({"failures":{"open":{"status":"TimeoutError","times":1}}})");
+  auto s = Make();
+  SignIn(*s);
+  std::vector<SavedGameRequestStatus> got;
+  for (int i = 0; i < 2; ++i) {
+    s->OpenWithAutomaticConflictResolution("Savefiles", DataSource::ReadCacheOrNetwork,
+                                           ConflictResolutionStrategy::UseMostRecentlySaved,
+                                           [&](auto st, auto&) { got.push_back(st); });
+    RunUntil(*s, [&] { return got.size() == static_cast<std::size_t>(i + 1); });
+  }
+  EXPECT_EQ(got, (std::vector{SavedGameRequestStatus::TimeoutError, SavedGameRequestStatus::Success}));
+}
+
+TEST_F(GameServicesTest, RequestsWithoutSignInAreAuthenticationErrors) {
+  auto s = Make();
+  std::optional<SavedGameRequestStatus> got;
+  s->OpenWithAutomaticConflictResolution("Savefiles", DataSource::ReadCacheOrNetwork,
+                                         ConflictResolutionStrategy::UseMostRecentlySaved,
+                                         [&](auto st, auto&) { got = st; });
+  RunUntil(*s, [&] { return got.has_value(); });
+  EXPECT_EQ(got, SavedGameRequestStatus::AuthenticationError);
+}
+
+TEST_F(GameServicesTest, AchievementsUnlockAndPersist) {
+  {
+    auto s = Make();
+    SignIn(*s);
+    std::optional<bool> ok;
+    s->ReportProgress("ach_1", 100.0, [&](bool b) { ok = b; });
+    RunUntil(*s, [&] { return ok.has_value(); });
+    EXPECT_EQ(ok, true);
+    ok.reset();
+    s->ReportProgress("", 100.0, [&](bool b) { ok = b; });
+    RunUntil(*s, [&] { return ok.has_value(); });
+    EXPECT_EQ(ok, false) << "an empty identifier is refused";
+    int shown = 0;
+    s->onShowAchievements = [&] { ++shown; };
+    s->ShowAchievementsUI();
+    EXPECT_EQ(shown, 1);
+  }
+  auto s = Make();
+  EXPECT_TRUE(s->IsAchievementUnlocked("ach_1"));
+  EXPECT_FALSE(s->IsAchievementUnlocked("ach_2"));
+}
+
+TEST_F(GameServicesTest, UnreadableSettingsAreReportedAndIgnored) {
+  for (const char* text : {"not json", R"({"signIn":"Maybe"})", R"({"delayFrames":"x"})",
+                           R"({"failures":{"open":"Nope"}})", R"({"conflict":{"text":"x"}})"}) {
+    SCOPED_TRACE(text);
+    Settings(text);
+    engine::LogCapture log;
+    auto s = Make();
+    ASSERT_EQ(log.texts(engine::LogLevel::Error).size(), 1u);
+    EXPECT_NE(log.texts(engine::LogLevel::Error)[0].find("service.json"), std::string::npos);
+    SignIn(*s);
+    EXPECT_TRUE(s->IsAuthenticated()) << "defaults hold";
+  }
+}
+
+}  // namespace
+
+#include "engine/core/engine.hpp"
+
+namespace {
+
+TEST_F(GameServicesTest, TheEnginePumpsAnswersInTheNextFrame) {
+  engine::Engine eng;
+  auto s = Make();
+  std::optional<SignInResult> got;
+  s->Authenticate([&](const SignInResult& r) { got = r; });
+  EXPECT_FALSE(got);
+  eng.Step(1.0f / 60);
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->status, SignInStatus::Success);
+}
+
+}  // namespace

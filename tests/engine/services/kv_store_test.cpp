@@ -1,0 +1,58 @@
+#include "engine/services/kv_store.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.hpp"
+
+namespace fs = std::filesystem;
+using engine::services::KeyValueStore;
+
+namespace {
+
+fs::path TempFile(const char* name) {
+  auto p = fs::temp_directory_path() / (std::string("kv-") + name + "-" + std::to_string(::getpid()) + ".json");
+  fs::remove(p);
+  return p;
+}
+
+TEST(KeyValueStore, ValuesKeepTheirTypesAcrossARestart) {
+  auto file = TempFile("roundtrip");
+  {
+    KeyValueStore kv(file);
+    kv.SetInt("PlayOffline", 1);
+    kv.SetString("PlayOfflineDate", "25 December 2026 10:00:00");
+    kv.SetFloat("volume", 2.0f);
+    kv.SetInt("gone", 3);
+    kv.DeleteKey("gone");
+  }
+  KeyValueStore kv(file);
+  EXPECT_EQ(kv.GetInt("PlayOffline"), 1);
+  EXPECT_EQ(kv.GetString("PlayOfflineDate"), "25 December 2026 10:00:00");
+  EXPECT_EQ(kv.GetFloat("volume"), 2.0f);
+  EXPECT_EQ(kv.GetInt("volume", -1), -1) << "a float is not read as an int";
+  EXPECT_FALSE(kv.HasKey("gone"));
+  EXPECT_EQ(kv.GetInt("missing", 7), 7);
+  EXPECT_EQ(kv.GetString("missing", "d"), "d");
+  fs::remove(file);
+}
+
+TEST(KeyValueStore, CorruptFileIsReportedAndReplacedByAnEmptyStore) {
+  for (const char* text : {"{not json", "[1,2]", R"({"k":{"int":"x"}})", R"({"k":5})", ""}) {
+    SCOPED_TRACE(text);
+    auto file = TempFile("corrupt");
+    std::ofstream(file) << text;
+    engine::LogCapture log;
+    KeyValueStore kv(file);
+    EXPECT_FALSE(kv.HasKey("k"));
+    EXPECT_EQ(log.texts(engine::LogLevel::Error).size(), 1u);
+    kv.SetInt("k", 2);
+    KeyValueStore again(file);
+    EXPECT_EQ(again.GetInt("k"), 2) << "the replaced store is writable and readable";
+    fs::remove(file);
+  }
+}
+
+}  // namespace

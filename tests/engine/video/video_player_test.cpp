@@ -1,0 +1,70 @@
+#include "engine/video/video_player.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/time.hpp"
+
+using engine::video::VideoPlayer;
+
+namespace {
+
+struct VideoTest : ::testing::Test {
+  engine::Engine eng;
+  VideoPlayer* MakePlayer(double length) {
+    auto* go = engine::GameObject::Create("logo");
+    auto* p = go->AddComponent<VideoPlayer>();
+    p->clip = {"logo", length};
+    p->prepareCompleted.Add([this](VideoPlayer*) { events.push_back("prepared@" + std::to_string(frame)); });
+    p->loopPointReached.Add([this](VideoPlayer*) { events.push_back("finished@" + std::to_string(frame)); });
+    return p;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      ++frame;
+      eng.Step(0.5f);
+    }
+  }
+  std::vector<std::string> events;
+  int frame = 0;
+};
+
+TEST_F(VideoTest, PreparesOnALaterFrameThenPlaysToItsEnd) {
+  auto* p = MakePlayer(1.0);
+  Frames(1);  // Start
+  p->Prepare();
+  EXPECT_FALSE(p->isPrepared());
+  Frames(1);
+  EXPECT_TRUE(p->isPrepared());
+  EXPECT_FALSE(p->isPlaying());
+  p->Play();
+  EXPECT_TRUE(p->isPlaying());
+  Frames(3);
+  EXPECT_FALSE(p->isPlaying());
+  EXPECT_EQ(events, (std::vector<std::string>{"prepared@2", "finished@4"}));
+}
+
+TEST_F(VideoTest, PlaysOnUnscaledTimeAndStopRewinds) {
+  auto* p = MakePlayer(10.0);
+  engine::Time::SetTimeScale(0.0f);
+  p->Play();  // prepares first
+  Frames(3);
+  EXPECT_TRUE(p->isPlaying());
+  EXPECT_GT(p->time(), 0.0) << "a paused game does not freeze a video";
+  p->Stop();
+  EXPECT_FALSE(p->isPlaying());
+  EXPECT_EQ(p->time(), 0.0);
+  EXPECT_FALSE(p->isPrepared());
+}
+
+TEST_F(VideoTest, DisablingStopsIt) {
+  auto* p = MakePlayer(10.0);
+  p->Play();
+  Frames(3);
+  p->SetEnabled(false);
+  EXPECT_FALSE(p->isPlaying());
+  Frames(30);
+  EXPECT_EQ(events, (std::vector<std::string>{"prepared@1"}));
+}
+
+}  // namespace
