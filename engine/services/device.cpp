@@ -6,6 +6,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/application.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/services/clock.hpp"
 
 namespace engine::services {
@@ -38,6 +40,21 @@ constexpr LocaleEntry kLocales[] = {
     {"sl", SystemLanguage::Slovenian}, {"es", SystemLanguage::Spanish},    {"sv", SystemLanguage::Swedish},
     {"th", SystemLanguage::Thai},      {"tr", SystemLanguage::Turkish},    {"uk", SystemLanguage::Ukrainian},
     {"vi", SystemLanguage::Vietnamese},
+};
+
+// Measures the CPU time of each frame of the running engine, from the start of its input phase to
+// the end of its end-of-frame phase, and hands it to the device's timings.
+struct FrameTimer {
+  engine::SystemHandle begin, end;
+  std::chrono::steady_clock::time_point started;
+  FrameTimer() {
+    auto& e = engine::Engine::Current();
+    begin = e.AddSystem(engine::Phase::Input, -1000000, [this] { started = std::chrono::steady_clock::now(); });
+    end = e.AddSystem(engine::Phase::EndOfFrame, 1000000, [this] {
+      const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+      Device::Instance().RecordFrame(ms);
+    });
+  }
 };
 
 std::unique_ptr<Device>& Slot() {
@@ -149,6 +166,14 @@ void Device::setScreenSize(int w, int h) {
   width_ = std::max(1, w);
   height_ = std::max(1, h);
 }
+
+void Device::CaptureFrameTimings() {
+  if (auto* e = engine::Engine::TryCurrent()) e->Service<FrameTimer>();
+  captured_ = latest_;
+}
+
+int Device::targetFrameRate() const { return engine::Application::targetFrameRate(); }
+void Device::setTargetFrameRate(int fps) { engine::Application::SetTargetFrameRate(fps); }
 
 void Device::RecordFrame(double cpuMs) {
   ++frameTicks_;

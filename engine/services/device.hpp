@@ -57,12 +57,14 @@ class Device {
 
   bool neverSleep() const { return neverSleep_; }
   void setNeverSleep(bool v) { neverSleep_ = v; }
-  int targetFrameRate() const { return targetFrameRate_; }
-  void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  // The engine's target frame rate (-1: the runner's default).
+  int targetFrameRate() const;
+  void setTargetFrameRate(int fps);
 
   // Frame timings: the engine records each frame's CPU time; the GPU time is the device's report.
   void RecordFrame(double cpuMs);
-  void CaptureFrameTimings() { captured_ = latest_; }
+  // Takes the latest frame's timing; the first call starts measuring the running engine's frames.
+  void CaptureFrameTimings();
   // Copies up to out.size() captured timings, newest first; returns how many.
   std::size_t GetLatestTimings(std::vector<FrameTiming>& out) const;
 
@@ -78,7 +80,6 @@ class Device {
   int memoryMB_ = 4096;
   int width_ = 1920, height_ = 1080;
   bool neverSleep_ = false;
-  int targetFrameRate_ = -1;
   double gpuMs_ = 0;
   std::optional<FrameTiming> latest_, captured_;
   std::uint64_t frameTicks_ = 0;

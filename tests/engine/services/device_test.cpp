@@ -81,3 +81,27 @@ TEST_F(DeviceDir, BadFieldRejectsTheWholeFileNamingTheField) {
 }
 
 }  // namespace
+
+#include "engine/core/engine.hpp"
+
+namespace {
+
+TEST(DeviceFrames, TheEngineMeasuresEachFrameOnceCapturingStarted) {
+  engine::Engine eng;
+  Device::SetInstance(std::make_unique<Device>());
+  auto& d = Device::Instance();
+  d.setGpuFrameTime(12.5);
+  d.CaptureFrameTimings();
+  std::vector<FrameTiming> t(1);
+  EXPECT_EQ(d.GetLatestTimings(t), 0u);
+  eng.Step(1.0f / 30);
+  d.CaptureFrameTimings();
+  ASSERT_EQ(d.GetLatestTimings(t), 1u);
+  EXPECT_GE(t[0].cpuFrameTime, 0.0);
+  EXPECT_DOUBLE_EQ(t[0].gpuFrameTime, 12.5);
+  d.setTargetFrameRate(30);
+  EXPECT_EQ(d.targetFrameRate(), 30);
+  Device::SetInstance(nullptr);
+}
+
+}  // namespace
