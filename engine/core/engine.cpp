@@ -440,7 +440,10 @@ Component* EngineAccess::CloneComponent(const Component& src, GameObject& dst, s
         EngineAccess::Kill(old);
         std::unique_ptr<Component> oldOwned = std::move(dst.components_[0]);
         dst.components_[0] = std::move(copy);
-        if (EngineImpl* e = CurrentImpl()) e->graveyard.push_back(std::move(oldOwned));
+        if (EngineImpl* e = CurrentImpl()) {
+            e->graveyard.push_back(std::move(oldOwned));
+            e->objectsDirty = true;
+        }
         return t;
     }
     return dst.Attach(std::move(copy), src.clone_);
@@ -731,12 +734,14 @@ BuildScope::~BuildScope() {
 // ---------------------------------------------------------------------------------------------
 // Transform
 
-Transform::Transform() = default;
+Transform::Transform() { isTransform_ = true; }
 Transform::Transform(const Transform& other)
     : Component(other),
       localPosition_(other.localPosition_),
       localRotation_(other.localRotation_),
-      localScale_(other.localScale_) {}
+      localScale_(other.localScale_) {
+    isTransform_ = true;
+}
 
 Transform* Transform::root() const {
     const Transform* t = this;

@@ -208,6 +208,8 @@ Engine::Engine() : impl_(std::make_unique<EngineImpl>()), self_(std::make_shared
 }
 
 Engine::~Engine() {
+    Engine* current = g_engine;
+    g_engine = this;  // hooks run during teardown read this engine
     EngineAccess::Teardown(*impl_);
     // services in reverse creation order; a service made during teardown goes the same way
     while (!impl_->services.empty()) {
@@ -220,8 +222,8 @@ Engine::~Engine() {
     impl_->pendingSystems.clear();
     *self_ = nullptr;
     self_.reset();
-    g_engine = previous_;
     impl_.reset();
+    g_engine = current == this || current == nullptr ? previous_ : current;
 }
 
 Engine& Engine::Current() {

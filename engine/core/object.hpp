@@ -182,6 +182,7 @@ protected:
 private:
     friend struct detail::EngineAccess;
     friend class GameObject;
+    friend class Transform;
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

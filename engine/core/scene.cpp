@@ -36,14 +36,14 @@ void CompleteOp(const std::shared_ptr<AsyncState>& op) {
     Guard("AsyncOperation.completed", [&] { op->completed.Invoke(handle); });
 }
 
-void SetActive(EngineImpl& e, SceneData* s) {
+void SetActive(EngineImpl& e, SceneData* s, int previousHandle = -1) {
     if (e.active == s) return;
-    Scene prev(e.active ? e.active->handle : 0);
+    Scene prev(previousHandle >= 0 ? previousHandle : (e.active ? e.active->handle : 0));
     e.active = s;
     Guard("activeSceneChanged", [&] { e.activeSceneChanged.Invoke(prev, Scene(s ? s->handle : 0)); });
 }
 
-void UnloadScene(EngineImpl& e, SceneData* s) {
+void UnloadScene(EngineImpl& e, SceneData* s, bool pickActive = true) {
     s->unloading = true;
     EngineAccess::DestroySceneObjects(e, s);
     Scene handle(s->handle);
@@ -55,6 +55,7 @@ void UnloadScene(EngineImpl& e, SceneData* s) {
         }
     }
     e.objectsDirty = true;
+    if (e.active == s && !pickActive) e.active = nullptr;
     if (e.active == s) {
         SceneData* next = nullptr;
         for (auto& o : e.scenes)
@@ -68,6 +69,7 @@ void UnloadScene(EngineImpl& e, SceneData* s) {
 }
 
 void ExecuteLoad(EngineImpl& e, const std::string& name, LoadSceneMode mode, const std::shared_ptr<AsyncState>& op) {
+    int previousActive = e.active ? e.active->handle : 0;
     if (mode == LoadSceneMode::Single) {
         std::vector<SceneData*> old;
         for (auto& s : e.scenes)
@@ -77,7 +79,7 @@ void ExecuteLoad(EngineImpl& e, const std::string& name, LoadSceneMode mode, con
             s->unloading = true;
             EngineAccess::DestroySceneObjects(e, s);
         }
-        for (SceneData* s : old) UnloadScene(e, s);
+        for (SceneData* s : old) UnloadScene(e, s, false);
     }
     int index = -1;
     for (std::size_t i = 0; i < e.buildList.size(); ++i)
@@ -86,7 +88,7 @@ void ExecuteLoad(EngineImpl& e, const std::string& name, LoadSceneMode mode, con
             break;
         }
     SceneData* s = CreateScene(e, name, index, false);
-    if (mode == LoadSceneMode::Single || !e.active) SetActive(e, s);
+    if (mode == LoadSceneMode::Single || !e.active) SetActive(e, s, previousActive);
     auto it = e.builders.find(name);
     if (it != e.builders.end()) {
         SceneData* prevTarget = e.buildTarget;
@@ -173,8 +175,9 @@ void AsyncOperation::SetAllowSceneActivation(bool allow) {
     if (!state_ || state_->allow == allow) return;
     state_->allow = allow;
     if (allow) {
+        // a call between frames belongs to the next frame
         EngineImpl* e = CurrentImpl();
-        state_->allowFrame = e ? e->frame : 0;
+        state_->allowFrame = e ? e->frame + (e->inFrame ? 0 : 1) : 0;
     }
 }
 int AsyncOperation::priority() const { return state_ ? state_->priority : 0; }
@@ -191,16 +194,25 @@ SceneData* Find(int handle) {
     EngineImpl* e = CurrentImpl();
     return e ? e->FindScene(handle) : nullptr;
 }
+// Also a scene unloaded during this frame, so that handlers of sceneUnloaded can read its name.
+SceneData* FindAny(int handle) {
+    EngineImpl* e = CurrentImpl();
+    if (!e) return nullptr;
+    if (SceneData* s = e->FindScene(handle)) return s;
+    for (auto& s : e->deadScenes)
+        if (s->handle == handle) return s.get();
+    return nullptr;
+}
 }  // namespace
 
 bool Scene::IsValid() const { return Find(handle_) != nullptr; }
 bool Scene::isLoaded() const { return IsValid(); }
 std::string Scene::name() const {
-    SceneData* s = Find(handle_);
+    SceneData* s = FindAny(handle_);
     return s ? s->name : std::string();
 }
 int Scene::buildIndex() const {
-    SceneData* s = Find(handle_);
+    SceneData* s = FindAny(handle_);
     return s ? s->buildIndex : -1;
 }
 bool Scene::isPersistent() const {
@@ -242,7 +254,7 @@ std::shared_ptr<detail::AsyncState> Request(std::string_view name, LoadSceneMode
     op->kind = detail::AsyncKind::Load;
     op->sceneName = std::string(name);
     op->mode = mode;
-    op->allowFrame = e->frame;
+    op->allowFrame = e->frame + (e->inFrame ? 0 : 1);
     e->sceneRequests.push_back({op, async});
     return op;
 }

@@ -25,7 +25,7 @@ void ShortestDigits(T v, std::string& digits, int& exponent) {
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 }
 
-// .NET "R"/default formatting: fixed while the exponent lies in [-5, precision), else "d.dddE+XX".
+// .NET default formatting: fixed while the exponent lies in [-4, precision), else "d.dddE+XX".
 template <class T>
 std::string DotNetText(T v, int precision) {
     if (std::isnan(v)) return "NaN";
@@ -37,7 +37,7 @@ std::string DotNetText(T v, int precision) {
     std::string d;
     int e;
     ShortestDigits(a, d, e);
-    if (e >= -5 && e < precision) {
+    if (e >= -4 && e < precision) {
         if (e >= 0) {
             std::string ip = d.substr(0, std::min<std::size_t>(d.size(), static_cast<std::size_t>(e) + 1));
             while (ip.size() < static_cast<std::size_t>(e) + 1) ip.push_back('0');

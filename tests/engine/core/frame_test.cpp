@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/application.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/sequence.hpp"
+#include "engine/core/time.hpp"
+
+using namespace engine;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+struct Probe : Component {
+    Lines* j = nullptr;
+    void Update() override { j->push_back("Update"); }
+    void LateUpdate() override { j->push_back("LateUpdate"); }
+    void OnDestroy() override { j->push_back("OnDestroy"); }
+};
+
+TEST(Frame, PhasesAndSystemsRunInTheDocumentedOrder) {
+    Engine eng;
+    Lines j;
+    GameObject::Create("p")->AddComponent<Probe>()->j = &j;
+    auto eof = [](Lines* j) -> Sequence {
+        while (true) {
+            co_await WaitForEndOfFrame();
+            j->push_back("end-of-frame sequence");
+        }
+    };
+    auto next = [](Lines* j) -> Sequence {
+        while (true) {
+            co_await NextFrame();
+            j->push_back("sequence");
+        }
+    };
+    StartSequence(eof(&j));
+    StartSequence(next(&j));
+    // added out of order on purpose
+    eng.AddSystem(Phase::Render, order::CameraBrains, [&] { j.push_back("render"); });
+    eng.AddSystem(Phase::Update, order::Tweens, [&] { j.push_back("tweens"); });
+    eng.AddSystem(Phase::Directors, order::Animators, [&] { j.push_back("animators"); });
+    eng.AddSystem(Phase::Directors, order::Timeline, [&] { j.push_back("timeline"); });
+    eng.AddSystem(Phase::Input, order::AfterInput, [&] { j.push_back("after input"); });
+    eng.AddSystem(Phase::Input, order::Input, [&] { j.push_back("input"); });
+    eng.AddPlayerLoopUpdate([&] { j.push_back("player loop"); });
+    eng.Step(1.0f / 60);
+    j.clear();
+    eng.Step(1.0f / 60);
+    EXPECT_EQ(j, (Lines{"input", "after input", "player loop", "Update", "sequence", "tweens", "timeline", "animators",
+                        "LateUpdate", "render", "end-of-frame sequence"}));
+}
+
+TEST(Frame, SystemsCanBeRemovedEvenWhileTheirPhaseRuns) {
+    Engine eng;
+    int a = 0, b = 0;
+    SystemHandle hb;
+    SystemHandle ha = eng.AddSystem(Phase::Update, 0, [&] {
+        ++a;
+        hb.Remove();
+    });
+    hb = eng.AddSystem(Phase::Update, 1, [&] { ++b; });
+    eng.Step(0.1f);
+    eng.Step(0.1f);
+    ha.Remove();
+    eng.Step(0.1f);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 0);
+    SystemHandle stale = eng.AddSystem(Phase::Update, 0, [] {});
+    {
+        Engine other;  // a handle outliving its engine is harmless
+        stale = other.AddSystem(Phase::Update, 0, [] {});
+    }
+    stale.Remove();
+}
+
+TEST(Frame, TimeFollowsTheStepsAndTheScale) {
+    Engine eng;
+    eng.Step(0.1f);
+    Time::SetTimeScale(0.5f);
+    eng.Step(0.1f);
+    EXPECT_EQ(Time::frameCount(), 2);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.1f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.05f);
+    EXPECT_FLOAT_EQ(Time::time(), 0.15f);
+    EXPECT_FLOAT_EQ(Time::unscaledTime(), 0.2f);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
+    Time::SetTimeScale(-3.0f);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    eng.Step(-1.0f);
+    EXPECT_FLOAT_EQ(Time::unscaledTime(), 0.2f);
+}
+
+TEST(Frame, StartupHooksSurroundTheFirstScene) {
+    Engine eng;
+    Lines j;
+    SceneManager::SetBuildList({"First"});
+    SceneManager::RegisterBuilder("First", [&](Scene) { j.push_back("build"); });
+    eng.AddStartupHook(StartupStage::AfterFirstSceneLoad, [&] { j.push_back("after"); });
+    eng.AddStartupHook(StartupStage::BeforeFirstSceneLoad, [&] { j.push_back("before"); });
+    EXPECT_TRUE(eng.Boot());
+    EXPECT_EQ(j, (Lines{"before", "build", "after"}));
+    LogCapture log;
+    EXPECT_FALSE(eng.Boot("Missing"));
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST(Frame, QuitStopsTheRunnerAfterTheFrame) {
+    Engine eng;
+    struct Quitter : Component {
+        int updates = 0, quits = 0;
+        void Update() override {
+            if (++updates == 3) Application::Quit(7);
+        }
+        void OnApplicationQuit() override { ++quits; }
+    };
+    auto* q = GameObject::Create("q")->AddComponent<Quitter>();
+    int raised = 0;
+    Application::quitting().Add([&] { ++raised; });
+    EXPECT_TRUE(Application::isPlaying());
+    Engine::RunOptions opt;
+    opt.fixedDt = 1.0f / 60;
+    opt.maxFrames = 100;
+    EXPECT_EQ(eng.Run(opt), 7);
+    EXPECT_EQ(q->updates, 3);
+    EXPECT_EQ(q->quits, 1);
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(Application::isPlaying());
+}
+
+TEST(Frame, EngineTeardownDestroysObjectsAndRestoresThePreviousEngine) {
+    Engine outer;
+    Lines j;
+    {
+        Engine inner;
+        EXPECT_EQ(&Engine::Current(), &inner);
+        GameObject::Create("p")->AddComponent<Probe>()->j = &j;
+    }
+    EXPECT_EQ(j, Lines{"OnDestroy"});
+    EXPECT_EQ(&Engine::Current(), &outer);
+}
+
+TEST(Frame, ServicesAreMadeOncePerEngineAndDieWithIt) {
+    struct Counter {
+        int* alive;
+        Counter() : alive(nullptr) {}
+        ~Counter() {
+            if (alive) --*alive;
+        }
+    };
+    int alive = 0;
+    {
+        Engine eng;
+        Counter& c = eng.Service<Counter>();
+        c.alive = &alive;
+        ++alive;
+        EXPECT_EQ(&eng.Service<Counter>(), &c);
+        EXPECT_EQ(eng.FindService<int>(), nullptr);
+    }
+    EXPECT_EQ(alive, 0);
+}
+
+TEST(Frame, RandomIsRepeatablePerEngineAndKeepsItsRanges) {
+    std::vector<float> first;
+    for (int run = 0; run < 2; ++run) {
+        Engine eng;
+        std::vector<float> draws;
+        for (int i = 0; i < 5; ++i) draws.push_back(Random::value());
+        if (run == 0)
+            first = draws;
+        else
+            EXPECT_EQ(draws, first);
+    }
+    Rng rng(42);
+    bool sawLow = false, sawHigh = false;
+    for (int i = 0; i < 20000; ++i) {
+        int v = rng.Range(0, 3);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 3);
+        float f = rng.Range(-1.0f, 1.0f);
+        ASSERT_GE(f, -1.0f);
+        ASSERT_LE(f, 1.0f);
+        sawLow |= v == 0;
+        sawHigh |= v == 2;
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+    EXPECT_EQ(rng.Range(5, 5), 5);
+    int reversed = rng.Range(5, 2);
+    EXPECT_TRUE(reversed > 2 && reversed <= 5);
+}
+
+}  // namespace

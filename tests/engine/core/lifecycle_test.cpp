@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/scene.hpp"
+#include "recorder.hpp"
+
+using namespace engine;
+using coretest::Journal;
+using coretest::Only;
+using coretest::Recorder;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { Journal().clear(); }
+    Engine eng;
+    LogCapture log;
+    void Frame() { eng.Step(1.0f / 60); }
+};
+
+TEST_F(Lifecycle, AwakeAndOnEnableAtCreationStartInNextUpdateThenUpdateAndLateUpdate) {
+    auto* go = GameObject::Create("a");
+    go->AddComponent<Recorder>();
+    EXPECT_EQ(Journal(), (Lines{"a:Awake:0", "a:OnEnable"}));
+    Frame();
+    EXPECT_EQ(Journal(), (Lines{"a:Awake:0", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndRefsReadAsNoneAfterwards) {
+    auto* go = GameObject::Create("a");
+    Ref<Recorder> r = go->AddComponent<Recorder>();
+    Ref<GameObject> g = go;
+    Frame();
+    Journal().clear();
+    Object::Destroy(go);
+    EXPECT_TRUE(r);  // still alive until the end of the frame
+    EXPECT_EQ(Journal(), Lines{});
+    Frame();
+    EXPECT_EQ(Journal(), (Lines{"a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(r == nullptr);
+    EXPECT_TRUE(g == nullptr);
+    Journal().clear();
+    Frame();
+    EXPECT_EQ(Journal(), Lines{});
+}
+
+TEST_F(Lifecycle, DestroyImmediateAndDestroyingAComponentAlone) {
+    auto* go = GameObject::Create("a");
+    Ref<Recorder> r1 = go->AddComponent<Recorder>();
+    Ref<Recorder> r2 = go->AddComponent<Recorder>();
+    r2->tagName = "second";
+    Object::DestroyImmediate(r2.get());
+    EXPECT_FALSE(r2);
+    EXPECT_TRUE(r1);
+    EXPECT_EQ(go->GetComponents<Recorder>().size(), 1u);
+    EXPECT_EQ(Only("second"), (Lines{"second:OnDisable", "second:OnDestroy"}));
+    // the transform cannot go on its own
+    Object::DestroyImmediate(go->transform());
+    EXPECT_EQ(log.texts(LogLevel::Error).size(), 1u);
+    EXPECT_FALSE(go->destroyed());
+    Frame();
+}
+
+TEST_F(Lifecycle, DestroyWithADelayWaitsForGameTime) {
+    Ref<GameObject> g = GameObject::Create("a");
+    Object::Destroy(g.get(), 0.1f);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_TRUE(g);
+    Frame();
+    EXPECT_FALSE(g);
+}
+
+TEST_F(Lifecycle, ChildrenAreDestroyedWithTheirParent) {
+    auto* parent = GameObject::Create("p");
+    auto* child = GameObject::Create("c");
+    child->transform()->SetParent(parent->transform());
+    parent->AddComponent<Recorder>();
+    Ref<Recorder> rc = child->AddComponent<Recorder>();
+    Object::Destroy(parent);
+    Frame();
+    EXPECT_FALSE(rc);
+    EXPECT_EQ(Only("OnDestroy"), (Lines{"p:OnDestroy", "c:OnDestroy"}));
+    // OnDisable of the whole tree comes before any OnDestroy
+    auto all = Only(":On");
+    EXPECT_EQ(all, (Lines{"p:OnEnable", "c:OnEnable", "p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}));
+}
+
+TEST_F(Lifecycle, DeactivationDisablesTheSubtreeAndReactivationEnablesIt) {
+    auto* parent = GameObject::Create("p");
+    auto* child = GameObject::Create("c");
+    child->transform()->SetParent(parent->transform());
+    child->AddComponent<Recorder>();
+    Frame();
+    Journal().clear();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    Frame();
+    parent->SetActive(true);
+    Frame();
+    EXPECT_EQ(Journal(), (Lines{"c:OnDisable", "c:OnEnable", "c:Update", "c:LateUpdate"}));
+}
+
+TEST_F(Lifecycle, AComponentOnAnInactiveObjectWaitsForActivation) {
+    auto* go = GameObject::Create("a");
+    go->SetActive(false);
+    go->AddComponent<Recorder>();
+    Frame();
+    EXPECT_EQ(Journal(), Lines{});
+    go->SetActive(true);
+    EXPECT_EQ(Journal(), (Lines{"a:Awake:0", "a:OnEnable"}));
+    Frame();
+    EXPECT_EQ(Journal().at(2), "a:Start");
+}
+
+TEST_F(Lifecycle, EnabledTogglesFireOnlyOnChangeAndStartWaitsForEnable) {
+    auto* go = GameObject::Create("a");
+    auto* r = go->AddComponent<Recorder>();
+    r->SetEnabled(false);
+    r->SetEnabled(false);
+    Frame();
+    r->SetEnabled(true);
+    r->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(Journal(), (Lines{"a:Awake:0", "a:OnEnable", "a:OnDisable", "a:OnEnable", "a:Start", "a:Update",
+                                "a:LateUpdate"}));
+}
+
+TEST_F(Lifecycle, BuildScopeHoldsAwakeUntilFieldsAreSet) {
+    {
+        BuildScope scope;
+        auto* r = GameObject::Create("a")->AddComponent<Recorder>();
+        r->field = 7;
+        auto* r2 = GameObject::Create("b")->AddComponent<Recorder>();
+        r2->field = 8;
+        EXPECT_EQ(Journal(), Lines{});
+    }
+    EXPECT_EQ(Journal(), (Lines{"a:Awake:7", "a:OnEnable", "b:Awake:8", "b:OnEnable"}));
+}
+
+TEST_F(Lifecycle, UpdateOrderIsObjectCreationThenComponentAddOrder) {
+    auto* first = GameObject::Create("first");
+    auto* second = GameObject::Create("second");
+    second->AddComponent<Recorder>();
+    first->AddComponent<Recorder>()->tagName = "first.1";
+    first->AddComponent<Recorder>()->tagName = "first.2";
+    Object::DontDestroyOnLoad(GameObject::Create("persistent")->AddComponent<Recorder>());
+    Frame();
+    EXPECT_EQ(Only(":Update"), (Lines{"persistent:Update", "first.1:Update", "first.2:Update", "second:Update"}));
+}
+
+TEST_F(Lifecycle, AComponentAddedDuringUpdateStartsNextFrame) {
+    struct Spawner : Component {
+        void Update() override {
+            if (!done) GameObject::Create("late")->AddComponent<Recorder>();
+            done = true;
+        }
+        bool done = false;
+    };
+    GameObject::Create("s")->AddComponent<Spawner>();
+    Frame();
+    EXPECT_EQ(Only("late"), (Lines{"late:Awake:0", "late:OnEnable"}));
+    Frame();
+    EXPECT_EQ(Only("late").at(2), "late:Start");
+}
+
+TEST_F(Lifecycle, ExceptionsFromHooksAreLoggedAndTheFrameGoesOn) {
+    struct Thrower : Component {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    GameObject::Create("t")->AddComponent<Thrower>();
+    GameObject::Create("a")->AddComponent<Recorder>();
+    Frame();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Exception in Update: boom"));
+    EXPECT_EQ(Only(":Update"), Lines{"a:Update"});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queries
+
+struct Marker : Component {
+    int id = 0;
+};
+
+TEST_F(Lifecycle, ComponentQueriesHonourTheInactiveFlag) {
+    auto* root = GameObject::Create("root");
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b");
+    a->transform()->SetParent(root->transform());
+    b->transform()->SetParent(a->transform());
+    b->AddComponent<Marker>()->id = 2;
+    a->AddComponent<Marker>()->id = 1;
+    a->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(), nullptr);
+    ASSERT_NE(root->GetComponentInChildren<Marker>(true), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(true)->id, 1);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 2u);
+    EXPECT_EQ(b->GetComponentInParent<Marker>(), nullptr);
+    EXPECT_EQ(b->GetComponentInParent<Marker>(true)->id, 2);
+    EXPECT_EQ(Object::FindObjectOfType<Marker>(), nullptr);
+    EXPECT_EQ(Object::FindObjectsOfType<Marker>(true).size(), 2u);
+    a->SetActive(true);
+    EXPECT_EQ(Object::FindObjectOfType<Marker>()->id, 1);
+    EXPECT_EQ(GameObject::Find("b"), b);
+    EXPECT_EQ(GameObject::Find("root/a/b"), b);
+    EXPECT_EQ(root->transform()->Find("a/b"), b->transform());
+}
+
+TEST_F(Lifecycle, InstantiateClonesTheHierarchyAndRemapsInnerReferences) {
+    struct Linked : Component {
+        Ref<Marker> inner;
+        Ref<Marker> outer;
+        int awakeSeen = -1;
+        void Awake() override { awakeSeen = inner ? inner->id : -2; }
+        void RemapReferences(const CloneMap& map) override {
+            inner = map.Map(inner);
+            outer = map.Map(outer);
+        }
+    };
+    auto* outside = GameObject::Create("outside")->AddComponent<Marker>();
+    auto* tpl = GameObject::Create("tpl");
+    auto* child = GameObject::Create("child");
+    child->transform()->SetParent(tpl->transform());
+    child->transform()->SetLocalPosition({1, 2, 3});
+    auto* m = child->AddComponent<Marker>();
+    m->id = 5;
+    auto* l = tpl->AddComponent<Linked>();
+    l->inner = m;
+    l->outer = outside;
+
+    auto* parent = GameObject::Create("parent");
+    parent->transform()->SetPosition({10, 0, 0});
+    Linked* clone = Object::Instantiate(l, parent->transform());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_NE(clone, l);
+    EXPECT_EQ(clone->gameObject()->name(), "tpl(Clone)");
+    EXPECT_EQ(clone->transform()->parent(), parent->transform());
+    Transform* cchild = clone->transform()->Find("child");
+    ASSERT_NE(cchild, nullptr);
+    EXPECT_EQ(clone->inner.get(), cchild->GetComponent<Marker>());
+    EXPECT_EQ(clone->outer.get(), outside);
+    EXPECT_EQ(clone->awakeSeen, 5);  // Awake after the references were remapped
+    EXPECT_EQ(cchild->position(), Vector3(11, 2, 3));
+}
+
+TEST_F(Lifecycle, DontDestroyOnLoadIsForRootsOnly) {
+    auto* root = GameObject::Create("root");
+    auto* child = GameObject::Create("child");
+    child->transform()->SetParent(root->transform());
+    Object::DontDestroyOnLoad(child);
+    EXPECT_EQ(log.texts(LogLevel::Warning).size(), 1u);
+    EXPECT_FALSE(child->scene().isPersistent());
+    Object::DontDestroyOnLoad(root);
+    EXPECT_TRUE(root->scene().isPersistent());
+    EXPECT_TRUE(child->scene().isPersistent());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Transforms
+
+TEST_F(Lifecycle, TransformWorldAndLocalPoses) {
+    auto* p = GameObject::Create("p")->transform();
+    auto* c = GameObject::Create("c")->transform();
+    p->SetPosition({1, 0, 0});
+    p->SetRotation(Quaternion::Euler(0, 90, 0));
+    p->SetLocalScale({2, 2, 2});
+    c->SetParent(p, false);
+    c->SetLocalPosition({0, 0, 1});
+    // forward of a parent turned 90 degrees about y is world right
+    EXPECT_EQ(c->position(), Vector3(3, 0, 0));
+    EXPECT_EQ(p->TransformPoint({0, 0, 1}), Vector3(3, 0, 0));
+    EXPECT_EQ(p->InverseTransformPoint({3, 0, 0}), Vector3(0, 0, 1));
+    EXPECT_EQ(p->forward(), Vector3::right);
+    EXPECT_EQ(c->lossyScale(), Vector3(2, 2, 2));
+    // reparenting with world position kept
+    c->SetParent(nullptr, true);
+    EXPECT_EQ(c->position(), Vector3(3, 0, 0));
+    EXPECT_EQ(c->localScale(), Vector3(2, 2, 2));
+    EXPECT_NEAR(c->eulerAngles().y, 90.0f, 1e-3f);
+    // cycles are refused
+    c->SetParent(p);
+    p->SetParent(c);
+    EXPECT_EQ(p->parent(), nullptr);
+}
+
+TEST_F(Lifecycle, SiblingOrderCanBeChanged) {
+    auto* p = GameObject::Create("p")->transform();
+    std::vector<Transform*> kids;
+    for (const char* n : {"a", "b", "c"}) {
+        kids.push_back(GameObject::Create(n)->transform());
+        kids.back()->SetParent(p);
+    }
+    kids[2]->SetAsFirstSibling();
+    kids[0]->SetSiblingIndex(5);
+    std::string order;
+    for (Transform* t : p->children()) order += t->gameObject()->name();
+    EXPECT_EQ(order, "cba");
+    EXPECT_EQ(kids[1]->GetSiblingIndex(), 1);
+}
+
+}  // namespace
