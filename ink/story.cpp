@@ -1914,7 +1914,7 @@ struct Impl {
         } while (canContinue());
         if (endsInNewline || !canContinue()) {
             if (snap) restoreSnapshot();
-            if (!canContinue()) {
+            if (!canContinue() && errors.empty()) {
                 if (f.threads.size() > 1) addError("Thread available to pop, threads should always be flat by the end of evaluation?");
                 if (f.choices.empty() && !f.didSafeExit) {
                     if (canPop(PushType::Tunnel)) addError("unexpectedly reached end of content. Do you need a '->->' to return from a tunnel?");
