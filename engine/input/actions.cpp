@@ -73,7 +73,8 @@ InputAction::InputAction(InputActionMap& map, std::string name, std::string id, 
                          std::string expectedControlType, bool initialStateCheck, std::string interactions)
     : map_(&map), name_(std::move(name)), id_(std::move(id)), type_(type),
       expectedControlType_(std::move(expectedControlType)), initialStateCheck_(initialStateCheck),
-      interactions_(std::move(interactions)) {}
+      interactions_(std::move(interactions)),
+      buttonLike_(type_ == InputActionType::Button || IsPressInteraction(interactions_)) {}
 
 InputAction::~InputAction() = default;
 
@@ -92,9 +93,7 @@ int InputAction::BindingIndexById(std::string_view id) const {
     return -1;
 }
 
-bool InputAction::IsButtonLike() const {
-    return type_ == InputActionType::Button || IsPressInteraction(interactions_);
-}
+bool InputAction::IsButtonLike() const { return buttonLike_; }
 
 void InputAction::Enable() {
     if (enabled_) return;

@@ -185,6 +185,7 @@ private:
     std::string expectedControlType_;
     bool initialStateCheck_;
     std::string interactions_;
+    bool buttonLike_;
     std::vector<InputBinding> bindings_;
 
     bool enabled_ = false;
@@ -234,6 +235,8 @@ public:
     // and the field.
     static std::unique_ptr<InputActionAsset> FromJson(std::string_view json, std::string_view source);
     static std::unique_ptr<InputActionAsset> LoadFromFile(const std::string& filePath);
+    // <content>/input/<name>.json, e.g. LoadDescription("BasicMecanic").
+    static std::unique_ptr<InputActionAsset> LoadDescription(std::string_view name);
     // A separate copy with the same ids and the overrides present now, not enabled.
     std::unique_ptr<InputActionAsset> Clone() const;
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/actions.hpp"
 #include "engine/input/input_system.hpp"
@@ -202,6 +203,10 @@ std::unique_ptr<InputActionAsset> InputActionAsset::LoadFromFile(const std::stri
     std::ostringstream text;
     text << in.rdbuf();
     return FromJson(text.str(), filePath);
+}
+
+std::unique_ptr<InputActionAsset> InputActionAsset::LoadDescription(std::string_view name) {
+    return LoadFromFile(Application::contentPath() + "/input/" + std::string(name) + ".json");
 }
 
 // ---------------------------------------------------------------------------------------------

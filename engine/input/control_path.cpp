@@ -10,10 +10,10 @@ namespace engine {
 
 namespace {
 
-enum class DeviceSpec { Layout, Name, Any };
+enum class DeviceSelector { Layout, Name, Any };
 
 struct ParsedPath {
-    DeviceSpec spec = DeviceSpec::Any;
+    DeviceSelector selector = DeviceSelector::Any;
     std::string device;
     std::vector<std::string> segments;
 };
@@ -25,15 +25,15 @@ std::optional<ParsedPath> Parse(std::string_view path) {
     if (path[0] == '<') {
         std::size_t close = path.find('>');
         if (close == std::string_view::npos || close == 1) return std::nullopt;
-        p.spec = DeviceSpec::Layout;
+        p.selector = DeviceSelector::Layout;
         p.device = std::string(path.substr(1, close - 1));
         rest = path.substr(close + 1);
     } else if (path[0] == '*') {
-        p.spec = DeviceSpec::Any;
+        p.selector = DeviceSelector::Any;
         rest = path.substr(1);
     } else if (path[0] == '/') {
         std::size_t slash = path.find('/', 1);
-        p.spec = DeviceSpec::Name;
+        p.selector = DeviceSelector::Name;
         p.device = std::string(path.substr(1, slash == std::string_view::npos ? std::string_view::npos : slash - 1));
         if (p.device.empty()) return std::nullopt;
         rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash);
@@ -77,10 +77,10 @@ bool HasUsage(const InputControl& c, std::string_view usage) {
 }
 
 bool DeviceMatches(const ParsedPath& p, const InputDevice& d) {
-    switch (p.spec) {
-        case DeviceSpec::Any: return true;
-        case DeviceSpec::Layout: return d.IsA(p.device);
-        case DeviceSpec::Name: return InputSystem::NamesEqual(d.name(), p.device);
+    switch (p.selector) {
+        case DeviceSelector::Any: return true;
+        case DeviceSelector::Layout: return d.IsA(p.device);
+        case DeviceSelector::Name: return InputSystem::NamesEqual(d.name(), p.device);
     }
     return false;
 }
@@ -180,10 +180,10 @@ std::string InputControlPath::ToHumanReadableString(std::string_view path, Human
 
     const InputDevice* proto = nullptr;
     std::string deviceName;
-    if (p->spec == DeviceSpec::Layout) {
+    if (p->selector == DeviceSelector::Layout) {
         proto = Prototype(p->device);
         deviceName = proto && InputSystem::NamesEqual(proto->layout(), p->device) ? proto->displayName() : p->device;
-    } else if (p->spec == DeviceSpec::Name) {
+    } else if (p->selector == DeviceSelector::Name) {
         if (InputDevice* d = InputSystem::GetDevice(p->device)) {
             proto = d;
             deviceName = d->displayName();

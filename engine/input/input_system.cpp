@@ -166,7 +166,14 @@ void InputSystem::NotifyDeviceChange(InputDevice& device, InputDeviceChange chan
 }
 
 void InputSystem::RegisterAsset(InputActionAsset* asset) { G().assets.push_back(asset); }
-void InputSystem::UnregisterAsset(InputActionAsset* asset) { Erase(G().assets, asset); }
+void InputSystem::UnregisterAsset(InputActionAsset* asset) {
+    Erase(G().assets, asset);
+    // A rebinding of an action that is going away ends with it, unheard.
+    auto& ops = G().rebindings;
+    ops.erase(std::remove_if(ops.begin(), ops.end(),
+                             [asset](const auto& op) { return &op->action().actionMap().asset() == asset; }),
+              ops.end());
+}
 
 void InputSystem::RegisterRebinding(std::shared_ptr<RebindingOperation> op) {
     if (!Contains(G().rebindings, op)) G().rebindings.push_back(std::move(op));

@@ -187,6 +187,8 @@ TEST(BasicMecanicDescription, LoaderNamesTheFileAndTheField) {
         }
     }
     EXPECT_THROW(InputActionAsset::LoadFromFile("/nonexistent/BasicMecanic.json"), InputDescriptionError);
+    EXPECT_THROW(InputActionAsset::LoadDescription("NoSuchDescription"), InputDescriptionError);
+    EXPECT_EQ(InputActionAsset::LoadDescription("BasicMecanic")->name(), "BasicMecanic");
 }
 
 }  // namespace

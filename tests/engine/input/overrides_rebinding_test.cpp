@@ -196,6 +196,16 @@ TEST_F(RebindTest, CancelAndMissingBinding) {
     EXPECT_EQ(completions, 1);
 }
 
+// A rebinding whose action goes away ends with it, without a word.
+TEST_F(RebindTest, EndsWithItsAsset) {
+    auto op = Start("Player/Pause", 0, {});
+    asset.reset();
+    in.Press((*keyboard)["k"]);
+    for (int i = 0; i < 10; ++i) in.Update();
+    EXPECT_EQ(completions + cancels, 0);
+    EXPECT_FALSE(op->completed());
+}
+
 // Rebinding only offers controls of the kind the action expects, never positions or any-key.
 TEST_F(RebindTest, OnlyButtonLikeControlsForAButtonAction) {
     auto op = Start("Player/ValidateButton", 1, {});
