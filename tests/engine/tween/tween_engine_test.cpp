@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/time.hpp"
+#include "engine/tween/shortcuts.hpp"
+#include "engine/tween/wait.hpp"
+
+namespace tw = engine::tween;
+
+namespace {
+
+constexpr float kDt = 0.25f;
+
+struct Group {
+    float alpha = 1.0f;
+};
+
+TEST(TweenInEngine, UpdatesAfterComponentsAndSequencesOnGameOrUnscaledTime) {
+    engine::Engine eng;
+    float game = 0.0f, menu = 0.0f;
+    tw::To<float>([&] { return game; }, [&](float v) { game = v; }, 1.0f, 1.0f).SetEase(tw::Ease::Linear);
+    tw::To<float>([&] { return menu; }, [&](float v) { menu = v; }, 1.0f, 1.0f).SetEase(tw::Ease::Linear).SetUpdate(true);
+    engine::Time::SetTimeScale(0.0f);
+    eng.StepFrames(2, kDt);
+    EXPECT_EQ(game, 0.0f);
+    EXPECT_FLOAT_EQ(menu, 0.5f);
+    engine::Time::SetTimeScale(1.0f);
+    eng.Step(kDt);
+    EXPECT_FLOAT_EQ(game, 0.25f);
+}
+
+TEST(TweenInEngine, EachEngineHasItsOwnTweens) {
+    float v = 0.0f;
+    {
+        engine::Engine eng;
+        tw::To<float>([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f);
+        EXPECT_EQ(tw::TotalActiveTweens(), 1);
+    }
+    engine::Engine next;
+    EXPECT_EQ(tw::TotalActiveTweens(), 0);
+    next.Step(kDt);
+    EXPECT_EQ(v, 0.0f);
+}
+
+engine::Sequence WaitBoth(tw::Tween open, tw::Tween close, std::vector<std::string>& log) {
+    co_await tw::WaitForCompletion(open);
+    log.push_back("opened@" + std::to_string(engine::Time::frameCount()));
+    close.PlayBackwards();
+    co_await tw::WaitForRewind(close);
+    log.push_back("closed@" + std::to_string(engine::Time::frameCount()));
+}
+
+TEST(TweenInEngine, SequencesWaitForCompletionAndRewind) {
+    engine::Engine eng;
+    Group g;
+    std::vector<std::string> log;
+    auto open = tw::DOFade(&g, 0.0f, 0.5f);  // done in frame 2
+    auto close = tw::DOFade(&g, 0.5f, 0.5f).SetAutoKill(false).Pause();
+    close.Complete();
+    engine::StartSequence(WaitBoth(open, close, log));
+    eng.StepFrames(6, kDt);
+    // Frame 2 completes the tween after the sequences ran; frame 3 resumes and starts the rewind,
+    // which the tweens of frames 3 and 4 finish; frame 5 sees it back at its start.
+    EXPECT_EQ(log, (std::vector<std::string>{"opened@3", "closed@5"}));
+}
+
+TEST(TweenInEngine, AWaitOnAKilledTweenEnds) {
+    engine::Engine eng;
+    Group g;
+    std::vector<std::string> log;
+    auto open = tw::DOFade(&g, 0.0f, 10.0f);
+    auto close = tw::DOFade(&g, 0.0f, 10.0f);
+    engine::StartSequence(WaitBoth(open, close, log));
+    eng.Step(kDt);
+    open.Kill();
+    eng.Step(kDt);
+    close.Kill();
+    eng.Step(kDt);
+    EXPECT_EQ(log, (std::vector<std::string>{"opened@2", "closed@3"}));
+}
+
+TEST(TweenInEngine, TransformShortcutsAndDestroyedTargets) {
+    engine::Engine eng;
+    auto* a = engine::GameObject::Create("a");
+    auto* b = engine::GameObject::Create("b");
+    bool killed = false;
+    tw::DOLocalMoveX(a->transform(), 4.0f, 1.0f).SetEase(tw::Ease::Linear);
+    tw::DOScale(b->transform(), 3.0f, 1.0f).SetEase(tw::Ease::Linear).OnKill([&] { killed = true; });
+    eng.Step(kDt);
+    EXPECT_FLOAT_EQ(a->transform()->localPosition().x, 1.0f);
+    EXPECT_FLOAT_EQ(b->transform()->localScale().y, 1.5f);
+    engine::Object::DestroyImmediate(b);
+    eng.Step(kDt);
+    EXPECT_TRUE(killed);
+    EXPECT_EQ(tw::Kill(a->transform()), 1) << "kill by target";
+    EXPECT_EQ(tw::TotalActiveTweens(), 0);
+}
+
+}  // namespace
