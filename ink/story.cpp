@@ -282,7 +282,7 @@ struct Impl {
         f.threads.emplace_back();
         f.threads.back().frames.emplace_back();
         f.threads.back().frames.back().ptr = {d.root, 0};
-        static std::random_device rd;
+        thread_local std::random_device rd;
         f.storySeed = static_cast<int32_t>(rd() % 100);
         globals.assign(globalNames.size(), Value());
         visits.assign(d.containers.size(), 0);

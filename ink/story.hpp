@@ -1,8 +1,13 @@
 // A runtime for stories compiled to ink JSON.
 //
-// Nothing here throws into the caller. A call that fails records an error in currentErrors() (and
-// returns false or an empty result where it has a result); the story then stops until ResetErrors()
-// or ResetState(). Error texts follow the form "RUNTIME ERROR: (path): message".
+// Nothing here throws into the caller. A runtime error while the story runs (in Continue) is recorded
+// in currentErrors() as "RUNTIME ERROR: (path): message" and stops the story until ResetErrors() or
+// ResetState(). A bad call (an unknown path, a choice index out of range, an undeclared variable)
+// returns false or -1 with the reason in the optional `error` out-parameter and leaves the story as
+// it was. Continue() when canContinue() is false returns "" and records an error.
+//
+// Stories made from the same JSON text share its parsed tables (read-only); separate Story objects
+// may be used from separate threads.
 #pragma once
 
 #include <functional>
