@@ -167,6 +167,7 @@ struct StoryData {
     std::vector<std::string> names;
     std::unordered_map<std::string, int32_t, NameHash, std::equal_to<>> nameIds;
     int32_t root = -1;
+    std::vector<int32_t> externalNames;  // names called as EXTERNAL functions, each once
 
     int32_t intern(std::string_view s) {
         auto it = nameIds.find(s);

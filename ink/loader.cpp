@@ -749,6 +749,10 @@ bool loadStoryJson(std::string_view json, StoryData& out, std::string& error) {
     Parser p(json, out);
     if (!p.run(error)) return false;
     sortNamed(out);
+    for (const auto& n : out.nodes)
+        if (n.k == NK::Divert && (n.fl & kDivExternal) &&
+            std::find(out.externalNames.begin(), out.externalNames.end(), n.a) == out.externalNames.end())
+            out.externalNames.push_back(n.a);
     for (auto& pr : out.paths) {
         std::string_view text = out.pathText(pr);
         size_t lastDot = text.rfind('.');

@@ -1583,12 +1583,11 @@ struct Impl {
     void validateExternals() {
         validatedExternals = true;
         std::vector<std::string> missing;
-        for (const auto& n : d.nodes) {
-            if (n.k != NK::Divert || !(n.fl & kDivExternal)) continue;
-            if (externals.count(std::string(nameOf(n.a)))) continue;
-            if (allowFallbacks && d.findNamed(d.root, nameOf(n.a)) >= 0) continue;
-            std::string nm(nameOf(n.a));
-            if (std::find(missing.begin(), missing.end(), nm) == missing.end()) missing.push_back(nm);
+        for (int32_t name : d.externalNames) {
+            std::string nm(nameOf(name));
+            if (externals.count(nm)) continue;
+            if (allowFallbacks && d.findNamed(d.root, nm) >= 0) continue;
+            missing.push_back(std::move(nm));
         }
         if (missing.empty()) return;
         std::string joined;

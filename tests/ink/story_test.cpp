@@ -36,8 +36,9 @@ TEST(InkLoad, UnusableJsonGivesAnErrorNotACrash) {
 TEST(InkLoad, AcceptsAByteOrderMarkAndOlderVersions) {
     Story bom("\xEF\xBB\xBF{\"inkVersion\":21,\"root\":[[\"^Hi\",\"\\n\",\"done\",null],null]}");
     EXPECT_EQ(bom.Continue(), "Hi\n");
-    Story old(R"({"inkVersion":19,"root":[["^Old","\n","done",null],null]})");
+    Story old(R"({"inkVersion":19,"root":[[{"#":"old tag"},"^Old","\n","done",null],null]})");
     EXPECT_EQ(old.Continue(), "Old\n");
+    EXPECT_EQ(old.currentTags(), std::vector<std::string>{"old tag"});
 }
 
 TEST(InkStory, PlaysLinesTagsAndChoices) {
