@@ -214,6 +214,7 @@ void EngineAccess::UpdateActive(EngineImpl& e, GameObject* go) {
     bool now = go->activeSelf_ && (!p || p->gameObject_->activeInHierarchy_);
     if (now == go->activeInHierarchy_) return;
     go->activeInHierarchy_ = now;
+    RefreshAll(go);
     std::vector<Component*> comps;
     comps.reserve(go->components_.size());
     for (auto& c : go->components_) comps.push_back(c.get());
@@ -264,6 +265,7 @@ void EngineAccess::DestroyGameObjectNow(EngineImpl& e, GameObject* go) {
             Component* c = g->components_[i].get();
             if (c->destroying_) continue;
             c->destroying_ = true;
+            Refresh(c);
             if (c->awoken_) Guard("OnDestroy", [&] { c->OnDestroy(); });
             StopOwned(e, c);
             Kill(c);
@@ -274,6 +276,7 @@ void EngineAccess::DestroyGameObjectNow(EngineImpl& e, GameObject* go) {
         for (auto& c : g->components_)
             if (!c->destroying_) {
                 c->destroying_ = true;
+                Refresh(c.get());
                 Kill(c.get());
             }
     if (Transform* p = go->transform_->parent_) {
@@ -301,6 +304,7 @@ void EngineAccess::DestroyComponentNow(EngineImpl& e, Component* c) {
     }
     StopOwned(e, c);
     c->destroying_ = true;
+    Refresh(c);
     if (c->awoken_) Guard("OnDestroy", [&] { c->OnDestroy(); });
     StopOwned(e, c);
     Kill(c);
@@ -518,7 +522,8 @@ void detail::MergePending(detail::SceneData& s) {
 // Object
 
 Object::Object() : id_(++g_nextInstanceId), life_(std::make_shared<detail::Life>()) {}
-Object::Object(const Object& other) : name_(other.name_), id_(++g_nextInstanceId), life_(std::make_shared<detail::Life>()) {}
+Object::Object(const Object& other)
+    : id_(++g_nextInstanceId), life_(std::make_shared<detail::Life>()), name_(other.name_) {}
 Object::~Object() {
     if (life_) life_->alive = false;
 }
@@ -586,6 +591,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    detail::EngineAccess::Refresh(this);
     EngineImpl* e = detail::CurrentImpl();
     if (!e || isTransform_ || destroying_ || !awoken_ || !gameObject_ || !gameObject_->activeInHierarchy()) return;
     if (value) {

@@ -180,6 +180,16 @@ struct EngineAccess {
     static GameObject* CloneTree(EngineImpl& e, const GameObject* src, CloneMap& map);
     static std::vector<SequenceState*>& SeqList(Component* c) { return c->sequences_; }
     static Component* CloneComponent(const Component& src, GameObject& dst, std::unique_ptr<Component> copy);
+    // Recomputes the flag the update loops test.
+    static void Refresh(Component* c) {
+        c->updatable_ = (c->started_ && c->enabled_ && !c->destroying_ && !c->isTransform_ && c->gameObject_ &&
+                         c->gameObject_->activeInHierarchy_)
+                            ? 1u
+                            : 0u;
+    }
+    static void RefreshAll(GameObject* go) {
+        for (auto& c : go->components_) Refresh(c.get());
+    }
     static void RunStart(EngineImpl& e);
     static void RunUpdate(EngineImpl& e, bool late);
     static void RunSequences(EngineImpl& e, bool endOfFrame);

@@ -37,6 +37,7 @@ void EngineAccess::RunStart(EngineImpl& e) {
         c->startQueued_ = false;
         if (c->started_ || !c->awoken_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
         c->started_ = true;
+        Refresh(c);
         Guard("Start", [&] { c->Start(); });
     }
 }
@@ -49,7 +50,7 @@ void EngineAccess::RunUpdate(EngineImpl& e, bool late) {
         const std::size_t n = list.size();
         for (std::size_t i = 0; i < n; ++i) {
             Component* c = list[i];
-            if (!c || !c->started_ || !c->enabled_ || c->destroying_ || !c->gameObject_->activeInHierarchy_) continue;
+            if (!c || !c->updatable_) continue;
             try {
                 if (late)
                     c->LateUpdate();

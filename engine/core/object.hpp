@@ -118,9 +118,12 @@ protected:
 private:
     friend struct detail::EngineAccess;
     friend const std::shared_ptr<detail::Life>& detail::LifeOf(const Object*);
-    std::string name_;
+    friend class Component;
+    // Laid out so that the per-frame test of a component shares the cache line of its vtable pointer.
     std::int64_t id_;
+    std::uint32_t updatable_ = 0;  // components: started, enabled, alive and active in the hierarchy
     std::shared_ptr<detail::Life> life_;
+    std::string name_;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -1,0 +1,77 @@
+// One frame with 10,000 components with an empty Update and 1,000 live sequences, against the
+// 16.7 ms budget of a 60 fps frame. Target: under 1 % of it.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/sequence.hpp"
+
+namespace {
+
+constexpr double kBudgetSeconds = 1.0 / 60.0;
+
+struct Empty : engine::Component {
+    void Update() override {}
+};
+
+struct Runner : engine::Component {};
+
+engine::Sequence Loop(int* ticks) {
+    while (true) {
+        co_await engine::NextFrame();
+        ++*ticks;
+    }
+}
+
+engine::Sequence Delay(int* ticks) {
+    while (true) {
+        co_await engine::WaitForSeconds(0.05f);
+        ++*ticks;
+    }
+}
+
+void BM_Frame(benchmark::State& state) {
+    const int components = static_cast<int>(state.range(0));
+    const int sequences = static_cast<int>(state.range(1));
+    engine::Engine eng;
+    // ten components per object, the way scene hierarchies group their behaviours
+    for (int i = 0; i < components; i += 10) {
+        auto* go = engine::GameObject::Create("obj");
+        for (int k = 0; k < 10 && i + k < components; ++k) go->AddComponent<Empty>();
+    }
+    auto* runner = engine::GameObject::Create("runner")->AddComponent<Runner>();
+    int ticks = 0;
+    for (int i = 0; i < sequences; ++i) runner->StartSequence(i % 2 ? Delay(&ticks) : Loop(&ticks));
+    eng.Step(1.0f / 60);  // Start of everything
+    for (auto _ : state) eng.Step(1.0f / 60);
+    benchmark::DoNotOptimize(ticks);
+}
+
+// Reports the mean frame time as a fraction of the budget.
+class BudgetReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
+            double seconds = r.real_accumulated_time / static_cast<double>(r.iterations);
+            std::printf("%s: %.1f us per frame = %.3f %% of the 16.7 ms frame budget (target < 1 %%)\n",
+                        r.benchmark_name().c_str(), seconds * 1e6, 100.0 * seconds / kBudgetSeconds);
+        }
+    }
+};
+
+}  // namespace
+
+BENCHMARK(BM_Frame)->Args({10000, 1000})->Args({10000, 0})->Args({0, 1000})->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    BudgetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
