@@ -218,7 +218,9 @@ struct Loader {
             return;
         }
         if (t < 0.0 || (explicitDuration && t > duration)) {
-            Report(where + " (" + type + "): time " + std::to_string(t) + " is outside the timeline; skipped");
+            std::ostringstream ts;
+            ts << t;
+            Report(where + " (" + type + "): time " + ts.str() + " is outside the timeline; skipped");
             return;
         }
         nlohmann::json payload = nlohmann::json::object();
