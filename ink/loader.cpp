@@ -233,6 +233,8 @@ private:
     }
     // Skips any value (used for keys the runtime does not need).
     bool skip() {
+        DepthGuard guard(depth_);
+        if (depth_ > kMaxDepth) return fail("nested too deeply");
         ws();
         if (p_ >= end_) return fail("unexpected end");
         if (*p_ == '[' || *p_ == '{') {
@@ -500,8 +502,22 @@ private:
         return false;
     }
 
+    // Nesting deeper than any compiled story would exhaust the stack on hostile input.
+    static constexpr int kMaxDepth = 512;
+    int depth_ = 0;
+    struct DepthGuard {
+        int& d;
+        explicit DepthGuard(int& depth) : d(++depth) {}
+        ~DepthGuard() { --d; }
+    };
+
     // Parses a container array at p_; returns its id or -1.
     int32_t containerAt(int32_t parent, int32_t indexInParent) {
+        DepthGuard guard(depth_);
+        if (depth_ > kMaxDepth) {
+            fail("nested too deeply");
+            return -1;
+        }
         if (!expect('[')) return -1;
         auto id = static_cast<int32_t>(d_.containers.size());
         d_.containers.emplace_back();

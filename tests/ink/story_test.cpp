@@ -13,7 +13,12 @@ using ink::Value;
 using ink::ValueType;
 
 TEST(InkLoad, UnusableJsonGivesAnErrorNotACrash) {
-    const char* cases[] = {
+    const std::string deep = R"({"inkVersion":21,"root":)" + std::string(200000, '[');
+    std::string deepSkipped = R"({"inkVersion":21,"other":)";
+    for (int i = 0; i < 200000; ++i) deepSkipped += R"({"a":)";
+    const std::string cases[] = {
+        deep,
+        deepSkipped,
         "",
         "{",
         "[]",
@@ -23,12 +28,13 @@ TEST(InkLoad, UnusableJsonGivesAnErrorNotACrash) {
         R"({"inkVersion":21,"root":[["^a", "no such instruction", null]]})",
         R"({"inkVersion":21,"root":[["^unterminated)",
     };
-    for (const char* json : cases) {
+    for (const std::string& json : cases) {
         Story s(json);
-        EXPECT_FALSE(s.loaded()) << json;
-        EXPECT_FALSE(s.canContinue()) << json;
-        EXPECT_TRUE(s.hasError()) << json;
-        EXPECT_EQ(s.Continue(), "") << json;
+        std::string shown = json.substr(0, 60);
+        EXPECT_FALSE(s.loaded()) << shown;
+        EXPECT_FALSE(s.canContinue()) << shown;
+        EXPECT_TRUE(s.hasError()) << shown;
+        EXPECT_EQ(s.Continue(), "") << shown;
         EXPECT_TRUE(s.currentChoices().empty());
     }
 }
