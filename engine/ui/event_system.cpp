@@ -1,0 +1,288 @@
+#include "engine/ui/event_system.hpp"
+
+#include <algorithm>
+
+#include "engine/core/log.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/controls.hpp"
+#include "engine/ui/selectable.hpp"
+
+namespace engine::ui {
+
+namespace {
+constexpr int kUIInputOrder = order::AfterInput + 50;
+constexpr int kLayoutOrder = order::CameraBrains - 50;
+
+bool ZeroScale(const Transform* t) {
+    for (; t; t = t->parent()) {
+        Vector3 s = t->localScale();
+        if (s.x == 0.0f || s.y == 0.0f) return true;
+    }
+    return false;
+}
+
+std::vector<Ref<GameObject>> ChainOf(GameObject* go) {
+    std::vector<Ref<GameObject>> out;
+    for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) out.emplace_back(t->gameObject());
+    return out;
+}
+
+bool Contains(const std::vector<Ref<GameObject>>& v, const GameObject* go) {
+    return std::any_of(v.begin(), v.end(), [go](const Ref<GameObject>& r) { return r.get() == go; });
+}
+
+bool IsUnder(const GameObject* go, const GameObject* root) {
+    if (!go || !root) return false;
+    return go->transform() == root->transform() || go->transform()->IsChildOf(root->transform());
+}
+}  // namespace
+
+UISystem::UISystem() {
+    Engine& eng = Engine::Current();
+    input_ = eng.AddSystem(Phase::Input, kUIInputOrder, [this] { Process(); });
+    layout_ = eng.AddSystem(Phase::Render, kLayoutOrder, [this] { RunLayout(); });
+}
+
+UISystem::~UISystem() = default;
+
+UISystem& UISystem::Get() { return Engine::Current().Service<UISystem>(); }
+
+void UISystem::SetSelected(GameObject* go) {
+    if (selecting_) {
+        Log::Error("UI: a selection was asked for while another was being made; ignored");
+        return;
+    }
+    if (selected_.get() == go) return;
+    selecting_ = true;
+    BaseEventData e;
+    if (GameObject* old = selected_.get()) Execute<IDeselectHandler>(old, e, &IDeselectHandler::OnDeselect);
+    selected_ = go;
+    e = BaseEventData{};
+    e.selectedObject = go;
+    if (go) Execute<ISelectHandler>(go, e, &ISelectHandler::OnSelect);
+    selecting_ = false;
+}
+
+std::vector<GameObject*> UISystem::RaycastAll(Vector2 p) const {
+    struct Hit {
+        int rank;
+        int order;
+        std::size_t draw;
+        GameObject* go;
+    };
+    std::vector<Hit> hits;
+    std::vector<Graphic*> graphics = GraphicsInDrawingOrder();
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+        Graphic* g = graphics[i];
+        if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+        Canvas* c = g->canvas();
+        if (!c || !c->enabled()) continue;
+        if (!GroupsBlockRaycasts(g->gameObject()) || ZeroScale(g->transform())) continue;
+        Canvas* root = c->rootCanvas();
+        if (!g->Raycast(p, root->eventCamera())) continue;
+        int rank = root->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0;
+        hits.push_back({rank, root->sortingOrder, i, g->gameObject()});
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+        if (a.rank != b.rank) return a.rank > b.rank;
+        if (a.order != b.order) return a.order > b.order;
+        return a.draw > b.draw;
+    });
+    std::vector<GameObject*> out;
+    for (const Hit& h : hits) out.push_back(h.go);
+    return out;
+}
+
+GameObject* UISystem::Raycast(Vector2 p) const {
+    auto all = RaycastAll(p);
+    return all.empty() ? nullptr : all.front();
+}
+
+void UISystem::SetExpandedDropdown(Dropdown* d) { expanded_ = d; }
+Dropdown* UISystem::expandedDropdown() const { return dynamic_cast<Dropdown*>(expanded_.get()); }
+
+void UISystem::UpdateHover(GameObject* hit) {
+    std::vector<Ref<GameObject>> next = ChainOf(hit);
+    PointerEventData& e = data_;
+    for (const Ref<GameObject>& old : hoverPath_)
+        if (GameObject* go = old.get(); go && !Contains(next, go))
+            Execute<IPointerExitHandler>(go, e, &IPointerExitHandler::OnPointerExit);
+    std::vector<Ref<GameObject>> previous = std::move(hoverPath_);
+    hoverPath_ = next;
+    e.pointerEnter = hit;
+    for (const Ref<GameObject>& n : next)
+        if (GameObject* go = n.get(); go && !Contains(previous, go))
+            Execute<IPointerEnterHandler>(go, e, &IPointerEnterHandler::OnPointerEnter);
+}
+
+void UISystem::Press(GameObject* hit) {
+    PointerEventData& e = data_;
+    if (Dropdown* d = expandedDropdown(); d && d->IsExpanded() && !IsUnder(hit, d->list())) {
+        // The press outside an open list only closes it.
+        d->Hide();
+        pressTarget_ = clickTarget_ = dragTarget_ = nullptr;
+        return;
+    }
+    e.pressPosition = e.position;
+    e.rawPointerPress = hit;
+    e.eligibleForClick = true;
+    e.dragging = false;
+    e.clickCount = 1;
+    GameObject* selectable = FindHandlerObject<ISelectHandler>(hit);
+    if (selectable != selected_.get()) SetSelected(nullptr);
+    GameObject* down = FindHandlerObject<IPointerDownHandler>(hit);
+    GameObject* click = FindHandlerObject<IPointerClickHandler>(hit);
+    pressTarget_ = down ? down : click;
+    clickTarget_ = click;
+    dragTarget_ = FindHandlerObject<IDragHandler>(hit);
+    e.pointerPress = pressTarget_.get();
+    if (down) Execute<IPointerDownHandler>(down, e, &IPointerDownHandler::OnPointerDown);
+}
+
+void UISystem::Release(GameObject* hit) {
+    PointerEventData& e = data_;
+    if (GameObject* p = pressTarget_.get()) Execute<IPointerUpHandler>(p, e, &IPointerUpHandler::OnPointerUp);
+    GameObject* click = clickTarget_.get();
+    if (click && e.eligibleForClick && FindHandlerObject<IPointerClickHandler>(hit) == click)
+        Execute<IPointerClickHandler>(click, e, &IPointerClickHandler::OnPointerClick);
+    pressTarget_ = clickTarget_ = dragTarget_ = nullptr;
+    e.pointerPress = nullptr;
+    e.eligibleForClick = false;
+    e.dragging = false;
+}
+
+void UISystem::Process() {
+    for (Canvas* c : Object::FindObjectsOfType<Canvas>()) c->RefreshScreenRect();
+
+    PointerInput p = pointerSource ? pointerSource() : driverPointer;
+    PointerEventData& e = data_;
+    e.delta = p.position - e.position;
+    e.position = p.position;
+    e.scrollDelta = p.scroll;
+    e.button = PointerButton::Left;
+    GameObject* hit = p.present ? Raycast(p.position) : nullptr;
+    e.pointerCurrentRaycast = hit;
+    UpdateHover(hit);
+    if (p.pressed && !wasPressed_) {
+        Press(hit);
+    } else if (p.pressed && wasPressed_ && (e.delta.x != 0.0f || e.delta.y != 0.0f)) {
+        if (GameObject* d = dragTarget_.get()) {
+            e.dragging = true;
+            Execute<IDragHandler>(d, e, &IDragHandler::OnDrag);
+        }
+    }
+    if (!p.pressed && wasPressed_) Release(hit);
+    wasPressed_ = p.pressed;
+    if ((p.scroll.x != 0.0f || p.scroll.y != 0.0f) && hit)
+        if (GameObject* s = FindHandlerObject<IScrollHandler>(hit)) Execute<IScrollHandler>(s, e, &IScrollHandler::OnScroll);
+    driverPointer.scroll = Vector2{};
+
+    NavigationInput n = navigationSource ? navigationSource() : pendingNavigation;
+    pendingNavigation = NavigationInput{};
+    EventSystem* es = EventSystem::current();
+    if (GameObject* sel = selected_.get(); sel && (!es || es->sendNavigationEvents)) {
+        if (n.move != MoveDirection::None) {
+            AxisEventData a;
+            a.moveDir = n.move;
+            a.selectedObject = sel;
+            Execute<IMoveHandler>(sel, a, &IMoveHandler::OnMove);
+        }
+        BaseEventData b;
+        b.selectedObject = sel;
+        if (n.submit && selected_.get()) Execute<ISubmitHandler>(selected_.get(), b, &ISubmitHandler::OnSubmit);
+        if (n.cancel && selected_.get()) Execute<ICancelHandler>(selected_.get(), b, &ICancelHandler::OnCancel);
+    }
+
+    std::string typed = textSource ? textSource() : pendingText;
+    pendingText.clear();
+    if (!typed.empty())
+        if (GameObject* sel = selected_.get())
+            if (auto* h = HandlerOn<ITextInputHandler>(sel)) h->OnTextInput(typed);
+
+    for (Selectable* s : Selectable::allSelectables()) s->RefreshState();
+}
+
+void UISystem::RunLayout() {
+    for (LayoutGroup* g : Object::FindObjectsOfType<LayoutGroup>())
+        if (g->isActiveAndEnabled()) g->SetLayoutNow();
+}
+
+// ---------------------------------------------------------------------------------------------
+EventSystem* EventSystem::current() {
+    for (EventSystem* es : Object::FindObjectsOfType<EventSystem>())
+        if (es->isActiveAndEnabled()) return es;
+    return nullptr;
+}
+
+bool EventSystem::IsEditingText() const {
+    GameObject* sel = currentSelectedGameObject();
+    return sel && sel->GetComponent<InputField>() != nullptr;
+}
+
+void EventSystem::Awake() { UISystem::Get(); }
+
+void EventSystem::Start() {
+    if (GameObject* first = firstSelectedGameObject.get(); first && !UISystem::Get().selected())
+        UISystem::Get().SetSelected(first);
+}
+
+// ---------------------------------------------------------------------------------------------
+void UIDriver::PointerMove(Vector2 screen) { UISystem::Get().driverPointer.position = screen; }
+void UIDriver::PointerDown(Vector2 screen) {
+    auto& p = UISystem::Get().driverPointer;
+    p.position = screen;
+    p.pressed = true;
+}
+void UIDriver::PointerUp(Vector2 screen) {
+    auto& p = UISystem::Get().driverPointer;
+    p.position = screen;
+    p.pressed = false;
+}
+void UIDriver::Scroll(Vector2 delta) { UISystem::Get().driverPointer.scroll = delta; }
+void UIDriver::Navigate(MoveDirection dir) { UISystem::Get().pendingNavigation.move = dir; }
+void UIDriver::Submit() { UISystem::Get().pendingNavigation.submit = true; }
+void UIDriver::Cancel() { UISystem::Get().pendingNavigation.cancel = true; }
+void UIDriver::Type(const std::string& utf8) { UISystem::Get().pendingText += utf8; }
+
+namespace {
+template <class H, class Data>
+bool SendToNearest(GameObject* go, Data& data, void (H::*method)(Data&)) {
+    GameObject* target = FindHandlerObject<H>(go);
+    return target && Execute<H>(target, data, method);
+}
+}  // namespace
+
+bool UIDriver::Click(GameObject* go) {
+    PointerEventData e;
+    e.pointerPress = e.rawPointerPress = e.pointerCurrentRaycast = go;
+    e.eligibleForClick = true;
+    e.clickCount = 1;
+    return SendToNearest<IPointerClickHandler>(go, e, &IPointerClickHandler::OnPointerClick);
+}
+bool UIDriver::Enter(GameObject* go) {
+    PointerEventData e;
+    e.pointerEnter = go;
+    return SendToNearest<IPointerEnterHandler>(go, e, &IPointerEnterHandler::OnPointerEnter);
+}
+bool UIDriver::Exit(GameObject* go) {
+    PointerEventData e;
+    return SendToNearest<IPointerExitHandler>(go, e, &IPointerExitHandler::OnPointerExit);
+}
+bool UIDriver::SubmitTo(GameObject* go) {
+    BaseEventData e;
+    e.selectedObject = go;
+    return SendToNearest<ISubmitHandler>(go, e, &ISubmitHandler::OnSubmit);
+}
+
+std::string UIDriver::ShownText(const GameObject* go) {
+    std::string out;
+    if (!go) return out;
+    for (TextGraphic* t : go->GetComponentsInChildren<TextGraphic>()) {
+        if (!t->enabled()) continue;
+        if (!out.empty()) out += '\n';
+        out += t->shownText();
+    }
+    return out;
+}
+
+}  // namespace engine::ui

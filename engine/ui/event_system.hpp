@@ -1,0 +1,149 @@
+#pragma once
+// The UI frame: pointer hits, enter/exit/down/up/click/drag/scroll, the current selection and pad
+// navigation, typed text to the focused field, and layout groups before drawing.
+//
+// Each frame, after input (Phase::Input, after the after-input hooks), the pointer is read from the
+// pointer source (the input module or the game wires it; otherwise the test driver's state). The
+// topmost hit graphic (active, enabled, taking hits, inside groups that block hits, on an enabled
+// canvas, with a non-zero scale) decides:
+// - enter and exit go to the objects from the hit up to the root that entered or left the pointer's
+//   chain, leaf first;
+// - a press goes to the nearest object (the hit or a parent) with a down handler; the click, on
+//   release over the same click handler, to the nearest click handler; drags to the nearest drag
+//   handler; the wheel to the nearest scroll handler;
+// - a press clears the selection unless it lands on the selected object (a selectable control
+//   then selects itself).
+// Hits do not pass through: a control that is not interactable still takes the hit and ignores it.
+// Navigation (move, submit, cancel) goes to the selected object.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/ui/events.hpp"
+
+namespace engine::ui {
+
+class Dropdown;
+
+struct PointerInput {
+    Vector2 position;
+    bool pressed = false;
+    Vector2 scroll;
+    bool present = true;
+};
+
+struct NavigationInput {
+    MoveDirection move = MoveDirection::None;
+    bool submit = false;
+    bool cancel = false;
+};
+
+// Receives typed text while selected (the text input field).
+struct ITextInputHandler {
+    virtual ~ITextInputHandler() = default;
+    virtual void OnTextInput(const std::string& utf8) = 0;
+};
+
+// Per-engine UI state; created on first use.
+class UISystem {
+public:
+    UISystem();
+    ~UISystem();
+    UISystem(const UISystem&) = delete;
+    UISystem& operator=(const UISystem&) = delete;
+
+    static UISystem& Get();
+
+    // Sources read once per frame; unset, the test driver's state is used.
+    std::function<PointerInput()> pointerSource;
+    std::function<NavigationInput()> navigationSource;
+    std::function<std::string()> textSource;
+
+    GameObject* selected() const { return selected_.get(); }
+    void SetSelected(GameObject* go);
+    bool alreadySelecting() const { return selecting_; }
+
+    // The topmost hit object at a screen point, or none.
+    GameObject* Raycast(Vector2 screenPoint) const;
+    // Every hit object, topmost first.
+    std::vector<GameObject*> RaycastAll(Vector2 screenPoint) const;
+    GameObject* hovered() const { return data_.pointerEnter; }
+    const PointerEventData& pointerData() const { return data_; }
+
+    // The open dropdown list, closed by a press outside it.
+    void SetExpandedDropdown(Dropdown* d);
+    Dropdown* expandedDropdown() const;
+
+    // Runs one UI frame now (the engine runs it after input each frame).
+    void Process();
+    // Lays out every enabled layout group (the engine runs it before drawing).
+    void RunLayout();
+
+    // Test driver state.
+    PointerInput driverPointer;
+    NavigationInput pendingNavigation;
+    std::string pendingText;
+
+private:
+    void UpdateHover(GameObject* hit);
+    void Press(GameObject* hit);
+    void Release(GameObject* hit);
+
+    SystemHandle input_, layout_;
+    Ref<GameObject> selected_;
+    bool selecting_ = false;
+    PointerEventData data_;
+    bool wasPressed_ = false;
+    std::vector<Ref<GameObject>> hoverPath_;
+    Ref<GameObject> pressTarget_, clickTarget_, dragTarget_;
+    Ref<Component> expanded_;
+};
+
+// The scene's event system: the current selection as the game sees it.
+class EventSystem : public Component {
+public:
+    Ref<GameObject> firstSelectedGameObject;
+    bool sendNavigationEvents = true;
+
+    // The first enabled event system of the loaded scenes, or none.
+    static EventSystem* current();
+
+    GameObject* currentSelectedGameObject() const { return UISystem::Get().selected(); }
+    void SetSelectedGameObject(GameObject* go) { UISystem::Get().SetSelected(go); }
+    bool alreadySelecting() const { return UISystem::Get().alreadySelecting(); }
+    // Whether the pointer is over a UI hit target.
+    bool IsPointerOverGameObject() const { return UISystem::Get().hovered() != nullptr; }
+    // The selection is a text input field.
+    bool IsEditingText() const;
+
+    void Awake() override;
+    void Start() override;
+};
+
+// Drives the UI from tests: queued pointer and pad input take effect at the next frame; the direct
+// calls send the events at once.
+struct UIDriver {
+    static void PointerMove(Vector2 screen);
+    static void PointerDown(Vector2 screen);
+    static void PointerUp(Vector2 screen);
+    static void Scroll(Vector2 delta);
+    static void Navigate(MoveDirection dir);
+    static void Submit();
+    static void Cancel();
+    static void Type(const std::string& utf8);
+
+    // Straight to the nearest handler of the object (or its parents), as a hit on it would.
+    static bool Click(GameObject* go);
+    static bool Enter(GameObject* go);
+    static bool Exit(GameObject* go);
+    static bool SubmitTo(GameObject* go);
+
+    // Every shown text under the object (active labels and rich texts), joined by "\n".
+    static std::string ShownText(const GameObject* go);
+};
+
+}  // namespace engine::ui

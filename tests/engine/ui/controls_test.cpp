@@ -1,0 +1,271 @@
+// Sliders, toggles, dropdowns, input fields, scroll views and layout groups.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.hpp"
+#include "ui_fixture.hpp"
+
+namespace engine::ui {
+namespace {
+
+using testing::UITest;
+
+TEST_F(UITest, SliderFiresOnlyOnChange) {
+    struct Case {
+        const char* name;
+        float min, max;
+        bool whole;
+        std::vector<float> sets;
+        std::vector<float> fired;
+        float final;
+    };
+    const Case cases[] = {
+        {"plain", 0, 1, false, {0.5f, 0.5f, 0.25f}, {0.5f, 0.25f}, 0.25f},
+        {"clamped", 0, 1, false, {2.0f, 3.0f, -1.0f}, {1.0f, 0.0f}, 0.0f},
+        {"whole numbers round", 0, 10, true, {2.4f, 2.6f, 3.4f, 7.5f}, {2.0f, 3.0f, 8.0f}, 8.0f},
+        {"range", 5, 15, false, {0.0f, 20.0f, 10.0f}, {15.0f, 10.0f}, 10.0f},
+    };
+    for (const Case& c : cases) {
+        auto* s = Control<Slider>(c.name, {500, 500}, {200, 20});
+        s->SetMaxValue(c.max);
+        s->SetMinValue(c.min);
+        s->SetWholeNumbers(c.whole);
+        s->SetValueWithoutNotify(c.min);
+        std::vector<float> fired;
+        s->onValueChanged.AddListener([&](float v) { fired.push_back(v); });
+        for (float v : c.sets) s->SetValue(v);
+        EXPECT_EQ(fired, c.fired) << c.name;
+        EXPECT_FLOAT_EQ(s->value(), c.final) << c.name;
+        Object::DestroyImmediate(s->gameObject());
+    }
+}
+
+TEST_F(UITest, SliderFollowsPointerAndPad) {
+    auto* s = Control<Slider>("s", {500, 500}, {200, 20});  // 400..600
+    s->SetMaxValue(10);
+    s->SetWholeNumbers(true);
+    GameObject* fillGo = CreateUIObject("fill", s->transform());
+    s->fillRect = static_cast<RectTransform*>(fillGo->transform());
+    std::vector<float> fired;
+    s->onValueChanged.AddListener([&](float v) { fired.push_back(v); });
+
+    UIDriver::PointerDown({450, 500});
+    Frame();
+    EXPECT_FLOAT_EQ(s->value(), 2);  // 0.25 of 10, halves rounded to even
+    UIDriver::PointerDown({560, 500});
+    Frame();
+    EXPECT_FLOAT_EQ(s->value(), 8);  // dragged
+    UIDriver::PointerUp({560, 500});
+    Frame();
+    EXPECT_FLOAT_EQ(s->fillRect->anchorMax().x, 0.8f);
+
+    UISystem::Get().SetSelected(s->gameObject());
+    UIDriver::Navigate(MoveDirection::Right);
+    Frame();
+    UIDriver::Navigate(MoveDirection::Right);
+    Frame();
+    UIDriver::Navigate(MoveDirection::Right);  // at the end: no change, no event
+    Frame();
+    EXPECT_EQ(fired, (std::vector<float>{2, 8, 9, 10}));
+    EXPECT_EQ(UISystem::Get().selected(), s->gameObject());
+}
+
+TEST_F(UITest, ToggleGroupKeepsOneOn) {
+    GameObject* groupGo = CreateUIObject("group", root);
+    auto* group = groupGo->AddComponent<ToggleGroup>();
+    std::vector<Toggle*> toggles;
+    std::vector<std::string> events;
+    for (int i = 0; i < 3; ++i) {
+        auto* t = Control<Toggle>("t" + std::to_string(i), {200.0f + 200.0f * static_cast<float>(i), 500});
+        t->SetGroup(group);
+        t->onValueChanged.AddListener([&events, t](bool on) { events.push_back(t->name() + (on ? "+" : "-")); });
+        toggles.push_back(t);
+    }
+    Click({200, 500});
+    Click({400, 500});
+    Click({400, 500});  // the one that is on stays on
+    EXPECT_EQ(events, (std::vector<std::string>{"t0+", "t0-", "t1+"}));
+    EXPECT_EQ(group->ActiveToggles(), (std::vector<Toggle*>{toggles[1]}));
+    group->allowSwitchOff = true;
+    Click({400, 500});
+    EXPECT_FALSE(group->AnyTogglesOn());
+}
+
+class DropdownTest : public UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        dropdown = Control<Dropdown>("dd", {500, 500}, {200, 40});
+        GameObject* caption = CreateUIObject("caption", dropdown->transform());
+        dropdown->captionText = caption->AddComponent<Text>();
+        // Template: a list with one item (a toggle with a label), hidden.
+        GameObject* templ = Box("Template", {500, 400}, {200, 160}, dropdown->transform());
+        GameObject* item = Box("Item", {500, 460}, {200, 40}, templ->transform());
+        item->AddComponent<Toggle>();
+        CreateUIObject("Label", item->transform())->AddComponent<Text>();
+        templ->SetActive(false);
+        dropdown->templ = static_cast<RectTransform*>(templ->transform());
+        dropdown->AddOptions({"Low", "Medium", "High"});
+        dropdown->onValueChanged.AddListener([this](int v) { fired.push_back(v); });
+    }
+    Dropdown* dropdown = nullptr;
+    std::vector<int> fired;
+};
+
+TEST_F(DropdownTest, ValueNotifiesOnlyOnChange) {
+    EXPECT_EQ(UIDriver::ShownText(dropdown->gameObject()), "Low");
+    dropdown->SetValue(2);
+    dropdown->SetValue(2);
+    dropdown->SetValue(7);  // clamped to the last: no change
+    dropdown->SetValueWithoutNotify(1);
+    EXPECT_EQ(fired, (std::vector<int>{2}));
+    EXPECT_EQ(UIDriver::ShownText(dropdown->gameObject()), "Medium");
+    dropdown->ClearOptions();
+    EXPECT_EQ(dropdown->value(), 0);
+    dropdown->SetValue(1);  // no options: nothing to choose
+    EXPECT_EQ(fired, (std::vector<int>{2}));
+}
+
+TEST_F(DropdownTest, ListShowsOptionsAndAClickChooses) {
+    Click({500, 500});
+    ASSERT_TRUE(dropdown->IsExpanded());
+    std::vector<Toggle*> items = dropdown->items();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(UIDriver::ShownText(items[2]->gameObject()), "High");
+    EXPECT_TRUE(items[0]->isOn());
+    EXPECT_EQ(UISystem::Get().selected(), items[0]->gameObject());
+
+    EXPECT_TRUE(UIDriver::Click(items[2]->gameObject()));
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(dropdown->value(), 2);
+    EXPECT_EQ(fired, (std::vector<int>{2}));
+    Frame();
+
+    // Choosing the option already chosen closes the list without an event.
+    dropdown->Show();
+    UIDriver::Click(dropdown->items()[2]->gameObject());
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(fired, (std::vector<int>{2}));
+}
+
+TEST_F(DropdownTest, PressOutsideClosesTheList) {
+    int other = 0;
+    auto* button = Control<Button>("other", {1500, 500});
+    button->onClick.AddListener([&] { ++other; });
+    dropdown->Show();
+    Click({1500, 500});
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(other, 0);  // that press only closed the list
+    Click({1500, 500});
+    EXPECT_EQ(other, 1);
+
+    // Without a template there is no list, only an error line.
+    LogCapture log;
+    dropdown->templ = nullptr;
+    dropdown->Show();
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(log.texts(LogLevel::Error), (std::vector<std::string>{"UI: the dropdown dd has no template"}));
+}
+
+TEST_F(UITest, InputFieldEditsSubmitsAndEnds) {
+    auto* field = Control<InputField>("name", {500, 500}, {300, 40});
+    GameObject* label = CreateUIObject("Text", field->transform());
+    field->textComponent = label->AddComponent<Text>();
+    field->characterLimit = 5;
+    std::vector<std::string> events;
+    field->onValueChanged.AddListener([&](const std::string& s) { events.push_back("value " + s); });
+    field->onSubmit.AddListener([&](const std::string& s) { events.push_back("submit " + s); });
+    field->onEndEdit.AddListener([&](const std::string& s) { events.push_back("end " + s); });
+
+    UIDriver::Type("ignored");  // not focused yet
+    Frame();
+    Click({500, 500});
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_TRUE(EventSystem::current() == nullptr);  // no event system object is needed
+    UIDriver::Type("Mir\xC3\xA9vand");                 // cut at five code points
+    Frame();
+    UIDriver::Type("\b\n");
+    Frame();
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(events, (std::vector<std::string>{"value Mir\xC3\xA9v", "value Mir\xC3\xA9", "submit Mir\xC3\xA9",
+                                                "end Mir\xC3\xA9"}));
+    EXPECT_EQ(UIDriver::ShownText(field->gameObject()), "Mir\xC3\xA9");
+
+    // Losing the selection ends the edit.
+    events.clear();
+    field->ActivateInputField();
+    Box("elsewhere", {1500, 500}, {100, 100});
+    Click({1500, 500});
+    EXPECT_EQ(events, (std::vector<std::string>{"end Mir\xC3\xA9"}));
+}
+
+TEST_F(UITest, ScrollViewNormalisedPosition) {
+    GameObject* view = Box("view", {500, 500}, {200, 200});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* contentGo = CreateUIObject("content", view->transform());
+    auto* content = static_cast<RectTransform*>(contentGo->transform());
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 1000});  // 800 hidden below the view
+    scroll->content = content;
+    scroll->horizontal = false;
+
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);  // at the top
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 800.0f);
+    scroll->SetVerticalNormalizedPosition(0.25f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 600.0f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.25f);
+
+    // The wheel moves by its delta, clamped to the content.
+    UIDriver::PointerMove({500, 500});
+    UIDriver::Scroll({0, 100});
+    Frame();
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 500.0f);
+    UIDriver::Scroll({0, -5000});
+    Frame();
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
+    scroll->SetVerticalNormalizedPosition(7.0f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+}
+
+TEST_F(UITest, VerticalLayoutStacksChildrenAndRelaysOnEnable) {
+    GameObject* panel = CreateUIObject("panel", root);
+    static_cast<RectTransform*>(panel->transform())->SetSizeDelta({300, 500});  // top edge y = 250
+    std::vector<RectTransform*> kids;
+    for (float h : {40.0f, 60.0f, 20.0f}) {
+        GameObject* k = CreateUIObject("k", panel->transform());
+        static_cast<RectTransform*>(k->transform())->SetSizeDelta({100, h});
+        kids.push_back(static_cast<RectTransform*>(k->transform()));
+    }
+    auto* layout = panel->AddComponent<VerticalLayoutGroup>();
+    layout->padding.top = 10;
+    layout->padding.left = 5;
+    layout->spacing = 4;
+    layout->SetEnabled(false);
+    layout->SetEnabled(true);  // enabling lays out at once
+    auto topOf = [](RectTransform* r) { return r->localPosition().y + r->rect().yMax(); };
+    auto leftOf = [](RectTransform* r) { return r->localPosition().x + r->rect().xMin(); };
+    EXPECT_FLOAT_EQ(topOf(kids[0]), 250 - 10);
+    EXPECT_FLOAT_EQ(topOf(kids[1]), 250 - 10 - 40 - 4);
+    EXPECT_FLOAT_EQ(topOf(kids[2]), 250 - 10 - 40 - 4 - 60 - 4);
+    EXPECT_FLOAT_EQ(leftOf(kids[2]), -150 + 5);
+    EXPECT_FLOAT_EQ(layout->preferredLength(), 10 + 40 + 4 + 60 + 4 + 20);
+
+    // A hidden child leaves no gap, after the next frame's layout.
+    kids[1]->gameObject()->SetActive(false);
+    Frame();
+    EXPECT_FLOAT_EQ(topOf(kids[2]), 250 - 10 - 40 - 4);
+
+    layout->childAlignment = LayoutAlignment::UpperCenter;
+    layout->childControlWidth = true;
+    layout->childForceExpandWidth = true;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(static_cast<RectTransform*>(panel->transform()));
+    EXPECT_FLOAT_EQ(kids[0]->rect().width, 300 - 5);
+}
+
+}  // namespace
+}  // namespace engine::ui

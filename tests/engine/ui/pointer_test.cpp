@@ -1,0 +1,251 @@
+// Pointer hits and their events, canvas groups, selection and pad navigation.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui_fixture.hpp"
+
+namespace engine::ui {
+namespace {
+
+using testing::UITest;
+
+// Records the pointer events a control gets, by name.
+class Recorder : public Component, public IPointerEnterHandler, public IPointerExitHandler,
+                 public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnPointerEnter(PointerEventData&) override { log->push_back(name() + ":enter"); }
+    void OnPointerExit(PointerEventData&) override { log->push_back(name() + ":exit"); }
+    void OnPointerDown(PointerEventData&) override { log->push_back(name() + ":down"); }
+    void OnPointerUp(PointerEventData&) override { log->push_back(name() + ":up"); }
+    void OnPointerClick(PointerEventData&) override { log->push_back(name() + ":click"); }
+};
+
+class PointerTest : public UITest {
+protected:
+    Recorder* Rec(GameObject* go) {
+        auto* r = go->AddComponent<Recorder>();
+        r->log = &events;
+        return r;
+    }
+    std::vector<std::string> Take() { return std::exchange(events, {}); }
+    std::vector<std::string> events;
+};
+
+TEST_F(PointerTest, EnterExitAndClickReachTheTopmostControl) {
+    // "back" spans 100..300; "front", drawn later, overlaps it at 200..400.
+    GameObject* back = Box("back", {200, 500}, {200, 100});
+    GameObject* front = Box("front", {300, 500}, {200, 100});
+    Rec(back);
+    Rec(front);
+
+    UIDriver::PointerMove({250, 500});  // the overlap
+    Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"front:enter"}));
+    UIDriver::PointerMove({150, 500});  // back only
+    Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"front:exit", "back:enter"}));
+    Click({150, 500});
+    EXPECT_EQ(Take(), (std::vector<std::string>{"back:down", "back:up", "back:click"}));
+
+    // Drawing order is the hierarchy's: moving "back" last puts it on top.
+    back->transform()->SetAsLastSibling();
+    Click({250, 500});
+    EXPECT_EQ(Take(), (std::vector<std::string>{"back:down", "back:up", "back:click"}));
+
+    UIDriver::PointerMove({1000, 1000});
+    Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"back:exit"}));
+}
+
+TEST_F(PointerTest, ReleaseElsewhereGivesNoClick) {
+    GameObject* a = Box("a", {200, 500}, {100, 100});
+    GameObject* b = Box("b", {600, 500}, {100, 100});
+    Rec(a);
+    Rec(b);
+    UIDriver::PointerDown({200, 500});
+    Frame();
+    UIDriver::PointerUp({600, 500});
+    Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a:enter", "a:down", "a:exit", "b:enter", "a:up"}));
+}
+
+TEST_F(PointerTest, ChildHitGoesToNearestHandlingParent) {
+    auto* button = Control<Button>("button", {500, 500}, {200, 100});
+    GameObject* label = Box("label", {500, 500}, {50, 20}, button->transform());
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    Rec(Box("outer", {900, 500}, {10, 10}));  // unrelated
+
+    Click({500, 500});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(UIDriver::Click(label));  // the direct driver finds the same handler
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(button->isPointerInside());  // entered through its child
+}
+
+TEST_F(PointerTest, HitTargetRules) {
+    struct Case {
+        const char* name;
+        void (*setup)(GameObject* front);
+        bool backClicked;
+    };
+    const Case cases[] = {
+        {"front takes the hit", [](GameObject*) {}, false},
+        {"front not taking hits", [](GameObject* f) { f->GetComponent<Image>()->raycastTarget = false; }, true},
+        {"front hidden", [](GameObject* f) { f->SetActive(false); }, true},
+        {"front image disabled", [](GameObject* f) { f->GetComponent<Image>()->SetEnabled(false); }, true},
+        {"front scaled to zero", [](GameObject* f) { f->transform()->SetLocalScale({0, 1, 1}); }, true},
+        {"group lets hits through", [](GameObject* f) { f->AddComponent<CanvasGroup>()->blocksRaycasts = false; }, true},
+        {"not interactable still blocks", [](GameObject* f) { f->GetComponent<Button>()->SetInteractable(false); }, false},
+        {"transparent still blocks", [](GameObject* f) { f->AddComponent<CanvasGroup>()->alpha = 0.0f; }, false},
+    };
+    for (const Case& c : cases) {
+        auto* back = Control<Button>("back", {500, 500}, {200, 200});
+        auto* front = Control<Button>("front", {500, 500}, {100, 100});
+        int backClicks = 0, frontClicks = 0;
+        back->onClick.AddListener([&] { ++backClicks; });
+        front->onClick.AddListener([&] { ++frontClicks; });
+        c.setup(front->gameObject());
+        Click({500, 500});
+        EXPECT_EQ(backClicks, c.backClicked ? 1 : 0) << c.name;
+        EXPECT_EQ(frontClicks, 0 + (!c.backClicked && front->IsInteractable() ? 1 : 0)) << c.name;
+        Object::DestroyImmediate(back->gameObject());
+        Object::DestroyImmediate(front->gameObject());
+        UIDriver::PointerMove({0, 0});
+        Frame();
+    }
+}
+
+TEST_F(PointerTest, NestedGroupsDecideInteractability) {
+    struct Case {
+        bool outer, inner, innerIgnoresParents, own;
+        bool expected;
+    };
+    const Case cases[] = {
+        {true, true, false, true, true},
+        {false, true, false, true, false},
+        {true, false, false, true, false},
+        {false, true, true, true, true},    // the inner group ignores the outer one
+        {true, false, true, true, false},
+        {true, true, false, false, false},  // its own flag
+    };
+    for (const Case& c : cases) {
+        GameObject* outer = CreateUIObject("outer", root);
+        auto* og = outer->AddComponent<CanvasGroup>();
+        GameObject* inner = CreateUIObject("inner", outer->transform());
+        auto* ig = inner->AddComponent<CanvasGroup>();
+        auto* button = Control<Button>("b", {500, 500}, {100, 100}, inner->transform());
+        og->interactable = c.outer;
+        ig->interactable = c.inner;
+        ig->ignoreParentGroups = c.innerIgnoresParents;
+        button->SetInteractable(c.own);
+        int clicks = 0;
+        button->onClick.AddListener([&] { ++clicks; });
+        EXPECT_EQ(button->IsInteractable(), c.expected);
+        Click({500, 500});
+        EXPECT_EQ(clicks, c.expected ? 1 : 0);
+        Frame();
+        EXPECT_EQ(button->currentSelectionState() == SelectionState::Disabled, !c.expected);
+        // A disabled group counts as absent.
+        og->SetEnabled(false);
+        ig->SetEnabled(false);
+        EXPECT_EQ(button->IsInteractable(), c.own);
+        Object::DestroyImmediate(outer);
+    }
+}
+
+TEST_F(PointerTest, EventTriggerEntriesAndClearingDuringDispatch) {
+    GameObject* zone = Box("zone", {500, 500}, {100, 100});
+    auto* trigger = zone->AddComponent<EventTrigger>();
+    std::vector<std::string> seen;
+    auto add = [&](EventTriggerType type, std::string tag) {
+        EventTrigger::Entry e;
+        e.eventID = type;
+        trigger->triggers.push_back(std::move(e));
+        trigger->triggers.back().callback.AddListener([&seen, tag](BaseEventData&) { seen.push_back(tag); });
+    };
+    add(EventTriggerType::PointerEnter, "enter");
+    add(EventTriggerType::PointerExit, "exit");
+    add(EventTriggerType::PointerClick, "click");
+    add(EventTriggerType::PointerClick, "click2");
+    UIDriver::PointerMove({500, 500});
+    Frame();
+    UIDriver::PointerMove({100, 100});
+    Frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter", "exit"}));
+
+    // A listener that clears the entries: the click's other listener still runs this time.
+    trigger->triggers[2].callback.AddListener([&](BaseEventData&) { trigger->triggers.clear(); });
+    seen.clear();
+    Click({500, 500});
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter", "click", "click2"}));
+    EXPECT_TRUE(trigger->triggers.empty());
+}
+
+TEST_F(PointerTest, PressSelectsAndClearsSelection) {
+    GameObject* esGo = GameObject::Create("EventSystem");
+    auto* es = esGo->AddComponent<EventSystem>();
+    auto* button = Control<Button>("b", {500, 500});
+    Box("plain", {900, 500}, {100, 100});
+    Click({500, 500});
+    EXPECT_EQ(es->currentSelectedGameObject(), button->gameObject());
+    EXPECT_TRUE(button->hasSelection());
+    Click({900, 500});
+    EXPECT_EQ(es->currentSelectedGameObject(), nullptr);
+    EXPECT_FALSE(button->hasSelection());
+    es->SetSelectedGameObject(button->gameObject());
+    EXPECT_EQ(button->currentSelectionState(), SelectionState::Selected);
+    es->SetSelectedGameObject(nullptr);
+    EXPECT_EQ(button->currentSelectionState(), SelectionState::Normal);
+}
+
+TEST_F(PointerTest, PadNavigationBetweenButtons) {
+    //   a   b
+    //   c
+    auto* a = Control<Button>("a", {200, 800});
+    auto* b = Control<Button>("b", {600, 800});
+    auto* c = Control<Button>("c", {200, 400});
+    auto* far = Control<Button>("far", {1800, 100});
+    (void)far;
+    std::vector<std::string> submitted;
+    for (Button* btn : {a, b, c}) btn->onClick.AddListener([&submitted, btn] { submitted.push_back(btn->name()); });
+
+    struct Step {
+        MoveDirection move;
+        const char* expected;
+    };
+    const Step steps[] = {
+        {MoveDirection::Right, "b"}, {MoveDirection::Right, "far"}, {MoveDirection::Left, "b"},
+        {MoveDirection::Down, "c"}, {MoveDirection::Up, "a"},
+        {MoveDirection::Up, "a"},  // nothing above: stays
+        {MoveDirection::Down, "c"},
+    };
+    UISystem::Get().SetSelected(a->gameObject());
+    for (const Step& s : steps) {
+        UIDriver::Navigate(s.move);
+        Frame();
+        ASSERT_NE(UISystem::Get().selected(), nullptr);
+        EXPECT_EQ(UISystem::Get().selected()->name(), s.expected);
+    }
+    UIDriver::Submit();
+    Frame();
+    EXPECT_EQ(submitted, (std::vector<std::string>{"c"}));
+
+    // Explicit links win; a control without navigation stays put.
+    c->navigation.mode = Navigation::Mode::Explicit;
+    c->navigation.selectOnRight = b;
+    UIDriver::Navigate(MoveDirection::Right);
+    Frame();
+    EXPECT_EQ(UISystem::Get().selected(), b->gameObject());
+    b->navigation.mode = Navigation::Mode::None;
+    UIDriver::Navigate(MoveDirection::Left);
+    Frame();
+    EXPECT_EQ(UISystem::Get().selected(), b->gameObject());
+}
+
+}  // namespace
+}  // namespace engine::ui
