@@ -22,8 +22,8 @@ struct Probe : Component {
 };
 
 TEST(Frame, PhasesAndSystemsRunInTheDocumentedOrder) {
+    Lines j;  // outlives the engine, whose teardown still writes to it
     Engine eng;
-    Lines j;
     GameObject::Create("p")->AddComponent<Probe>()->j = &j;
     auto eof = [](Lines* j) -> Sequence {
         while (true) {

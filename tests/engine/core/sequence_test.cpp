@@ -77,10 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
 class Sequences : public ::testing::Test {
 protected:
     void Frame() { eng.Step(1.0f / 60); }
+    Lines j;  // outlives the engine
     Engine eng;
     LogCapture log;
     Host* host = GameObject::Create("host")->AddComponent<Host>();
-    Lines j;
 };
 
 TEST_F(Sequences, StartingRunsTheBodyAtOnceUpToItsFirstWait) {
