@@ -198,6 +198,11 @@ struct Impl {
     mutable std::vector<std::string> tags;
     mutable bool tagsDirty = true;
     mutable std::vector<Choice> pubChoices;
+    // The visible choices are rebuilt only when the generated ones change, so a reference the caller
+    // holds stays valid until the story moves on.
+    uint64_t choicesGen = 1;
+    mutable uint64_t pubChoicesGen = 0;
+    mutable bool pubChoicesWhileContinuing = false;
 
     struct External {
         Story::ExternalFunction fn;
@@ -277,6 +282,7 @@ struct Impl {
 
     void resetState() {
         f = Flow{};
+        ++choicesGen;
         snap.reset();
         journal.clear();
         f.threads.emplace_back();
@@ -373,6 +379,7 @@ struct Impl {
     }
     void restoreSnapshot() {
         f = std::move(*snap);
+        ++choicesGen;
         snap.reset();
         for (auto it = journal.rbegin(); it != journal.rend(); ++it) {
             switch (it->kind) {
@@ -681,6 +688,7 @@ struct Impl {
         f.threads.back().frames.emplace_back();
         f.threads.back().frames.back().ptr = {-1, 0};
         f.choices.clear();
+        ++choicesGen;
         f.didSafeExit = true;
     }
 
@@ -803,6 +811,7 @@ struct Impl {
 
     void choosePath(Pointer p, bool incrementTurn) {
         f.choices.clear();
+        ++choicesGen;
         if (!p.isNull() && p.index == -1) p.index = 0;
         cur() = p;
         if (incrementTurn) ++f.turnIndex;
@@ -1704,6 +1713,7 @@ struct Impl {
         rec.pub.sourcePath = pointerPath(at);
         rec.pub.targetPath = std::string(d.pathAbs(pr));
         f.choices.push_back(std::move(made));
+        ++choicesGen;
     }
 
     bool incrementContentPointer() {
@@ -1930,8 +1940,12 @@ struct Impl {
     }
 
     const std::vector<Choice>& currentChoices() const {
+        bool continuing = canContinue();
+        if (pubChoicesGen == choicesGen && pubChoicesWhileContinuing == continuing) return pubChoices;
+        pubChoicesGen = choicesGen;
+        pubChoicesWhileContinuing = continuing;
         pubChoices.clear();
-        if (canContinue()) return pubChoices;
+        if (continuing) return pubChoices;
         for (const auto& c : f.choices) {
             if (c->invisibleDefault) continue;
             pubChoices.push_back(c->pub);
@@ -1943,8 +1957,10 @@ struct Impl {
     // ---------------------------------------------------------------- public operations
 
     bool chooseChoiceIndex(int index, std::string* error) {
-        const auto& visible = currentChoices();
-        if (index < 0 || static_cast<size_t>(index) >= visible.size()) {
+        size_t visible = 0;
+        if (!canContinue())
+            for (const auto& c : f.choices) visible += c->invisibleDefault ? 0 : 1;
+        if (index < 0 || static_cast<size_t>(index) >= visible) {
             if (error) *error = "choice out of range";
             return false;
         }

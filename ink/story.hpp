@@ -84,6 +84,8 @@ public:
     std::string ContinueMaximally();
     const std::string& currentText() const;
     std::vector<std::string> currentTags() const;
+    // Empty while the story can continue. The reference stays valid and unchanged until the story
+    // moves on (a choice, a path, a Continue, a reset).
     const std::vector<Choice>& currentChoices() const;
 
     // False for an index outside currentChoices(); *error says why and the story is left as it was.

@@ -56,6 +56,8 @@ TEST(InkStory, PlaysLinesTagsAndChoices) {
     EXPECT_EQ(s.currentChoices()[0].text, "Go left");
     EXPECT_EQ(s.currentChoices()[0].tags, std::vector<std::string>{"left"});
     EXPECT_EQ(s.currentChoices()[1].index, 1);
+    const auto& held = s.currentChoices();
+    for (const auto& c : held) EXPECT_EQ(s.currentChoices()[static_cast<size_t>(c.index)].text, c.text);
     ASSERT_TRUE(s.ChooseChoiceIndex(1));
     EXPECT_EQ(s.ContinueMaximally(), "Go right\nAfter 1.\n");
     EXPECT_FALSE(s.canContinue());
