@@ -404,6 +404,7 @@ void EngineAccess::Compact(EngineImpl& e) {
 GameObject* EngineAccess::CloneTree(EngineImpl& e, const GameObject* src, CloneMap& map) {
     GameObject* dst = GameObject::Create(src->name());
     dst->activeSelf_ = src->activeSelf_;
+    UpdateActive(e, dst);
     dst->layer_ = src->layer_;
     dst->tag_ = src->tag_;
     MapAdd(map, src, dst);

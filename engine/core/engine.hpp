@@ -17,7 +17,8 @@
 //
 // Other facilities plug in with AddSystem(phase, order, fn). Built-in steps sit at the order
 // constants below; a system runs after the built-in step of equal order and after systems added
-// earlier with the same order. Registration is never done by static initialisers: a facility
+// earlier with the same order. A system added while its phase is running first runs the next time
+// that phase comes round; a removed one never runs again. Registration is never done by static initialisers: a facility
 // registers its systems lazily, the first time it is used in an engine, by creating its per-engine
 // service with Engine::Current().Service<T>() whose constructor calls AddSystem; tests may also
 // call AddSystem directly. Systems and services die with their engine.

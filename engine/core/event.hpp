@@ -10,6 +10,7 @@
 // (usually the subscribing object's `this`), the way C# code writes `evt -= Handler`.
 // Copying an event copies no handlers, as copying an object does not copy its subscribers.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -72,7 +73,7 @@ public:
         }
         if (!snap) return;
         for (const auto& e : *snap) {
-            if (e->removed) continue;
+            if (e->removed.load(std::memory_order_acquire)) continue;
             e->fn(args...);
         }
     }
@@ -83,7 +84,7 @@ private:
         EventId id = 0;
         const void* key = nullptr;
         Handler fn;
-        bool removed = false;
+        std::atomic<bool> removed{false};
     };
     using List = std::vector<std::shared_ptr<Entry>>;
 
@@ -95,7 +96,7 @@ private:
         bool any = false;
         for (const auto& e : *list_) {
             if (pred(*e)) {
-                e->removed = true;
+                e->removed.store(true, std::memory_order_release);
                 any = true;
             } else {
                 next->push_back(e);

@@ -246,6 +246,15 @@ TEST_F(Lifecycle, InstantiateClonesTheHierarchyAndRemapsInnerReferences) {
     EXPECT_EQ(clone->outer.get(), outside);
     EXPECT_EQ(clone->awakeSeen, 5);  // Awake after the references were remapped
     EXPECT_EQ(cchild->position(), Vector3(11, 2, 3));
+
+    // an inactive template gives an inactive clone whose components wait for activation
+    tpl->SetActive(false);
+    l->awakeSeen = -1;  // copied into the clone
+    Linked* dormant = Object::Instantiate(l);
+    EXPECT_FALSE(dormant->gameObject()->activeSelf());
+    EXPECT_EQ(dormant->awakeSeen, -1);
+    dormant->gameObject()->SetActive(true);
+    EXPECT_EQ(dormant->awakeSeen, 5);
 }
 
 TEST_F(Lifecycle, DontDestroyOnLoadIsForRootsOnly) {
