@@ -1,6 +1,7 @@
 #pragma once
 // The composite controls: dropdown, text input field, scroll view and layout groups.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ public:
     void SetValueWithoutNotify(int v) { Set(v, false); }
     void ClearOptions();
     void AddOptions(const std::vector<std::string>& texts);
+    void AddOptions(std::initializer_list<std::string> texts) { AddOptions(std::vector<std::string>(texts)); }
     void AddOptions(const std::vector<OptionData>& opts);
     void RefreshShownValue();
 
