@@ -155,21 +155,22 @@ TEST_F(PlayerInputTest, MessagesWithinTheFrame) {
     Make("Keyboard&Mouse", {"OnValidateButton", "OnMainClick", "OnMove", "OnChoiceUp"});
     recorder->updates = true;
     InputSystem::onAfterUpdate.Add(this, [&] { log.push_back("after input"); });
+    engine.AddSystem(Phase::Input, order::AfterInput, [&] { log.push_back("hook"); });
     engine.Step(1.0f / 60);
     Take();
 
     in.Press(keyboard->enterKey());
     in.Frame();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"OnValidateButton 1", "OnMainClick 1", "after input", "update"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"OnValidateButton 1", "OnMainClick 1", "after input", "hook", "update"}));
     in.Release(keyboard->enterKey());
     in.Frame();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"OnValidateButton 0", "OnMainClick 0", "after input", "update"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"OnValidateButton 0", "OnMainClick 0", "after input", "hook", "update"}));
     in.Press((*keyboard)["upArrow"]);
     in.Frame();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"OnMove 1", "OnChoiceUp 1", "after input", "update"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"OnMove 1", "OnChoiceUp 1", "after input", "hook", "update"}));
     in.Release((*keyboard)["upArrow"]);
     in.Frame();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"OnMove 0", "after input", "update"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"OnMove 0", "after input", "hook", "update"}));
     InputSystem::onAfterUpdate.RemoveAll(this);
 }
 
