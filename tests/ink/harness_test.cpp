@@ -2,9 +2,13 @@
 // observers, API writes, and cases whose outcome depends on the random seed.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "fixture.hpp"
 #include "ink/story.hpp"
@@ -144,6 +148,33 @@ TEST(InkRandomCases, ShuffleInsideChoiceConditionsKeepsTheStackClean) {
         s.ContinueMaximally();
         EXPECT_EQ(s.currentChoices().size(), 2u);
         EXPECT_FALSE(s.hasError());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every knot and stitch of the oracle's own test script, entered by path.
+TEST(InkSuite, EveryKnotPrintsWhatWasRecorded) {
+    std::ifstream f(std::string(INK_TEST_DIR) + "/corpus/inkjs/tests.json", std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    const std::string json = ss.str();
+    auto expected = nlohmann::json::parse(fixtureJson("inkjs_suite_paths"));
+    ASSERT_GT(expected["cases"].size(), 50u);
+    for (const auto& c : expected["cases"]) {
+        const std::string path = c["path"].get<std::string>();
+        Story s(json);
+        s.setAllowExternalFunctionFallbacks(true);
+        std::string text;
+        if (s.ChoosePathString(path)) text = s.ContinueMaximally();
+        std::vector<std::string> choices;
+        for (const auto& ch : s.currentChoices()) choices.push_back(ch.text);
+        EXPECT_EQ(text, c["text"].get<std::string>()) << path;
+        EXPECT_EQ(s.currentTags(), c["tags"].get<std::vector<std::string>>()) << path;
+        EXPECT_EQ(choices, c["choices"].get<std::vector<std::string>>()) << path;
+        EXPECT_EQ(s.hasError(), c["errors"].get<int>() > 0) << path;
     }
 }
 
