@@ -26,7 +26,8 @@ public:
     bool allowSceneActivation() const;
     // Activation comes at the end of the frame after the one in which it was allowed.
     void SetAllowSceneActivation(bool allow);
-    // Recorded only; loads run one after another in request order.
+    // Recorded only: loads progress side by side, and those ready in the same frame activate in
+    // request order.
     int priority() const;
     void SetPriority(int priority);
     // Raised once, when the operation is done.

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/math.hpp"
@@ -20,8 +21,16 @@ std::string ValueText(bool v);
 std::string ValueText(int v);
 std::string ValueText(long long v);
 std::string ValueText(unsigned long long v);
-inline std::string ValueText(unsigned v) { return ValueText(static_cast<unsigned long long>(v)); }
-inline std::string ValueText(long v) { return ValueText(static_cast<long long>(v)); }
+// Any other integer type (size_t, short, ...); characters and bool have their own meaning.
+template <class I>
+    requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char> &&
+             !std::is_same_v<I, int> && !std::is_same_v<I, long long> && !std::is_same_v<I, unsigned long long>)
+std::string ValueText(I v) {
+    if constexpr (std::is_signed_v<I>)
+        return ValueText(static_cast<long long>(v));
+    else
+        return ValueText(static_cast<unsigned long long>(v));
+}
 inline std::string ValueText(std::string_view v) { return std::string(v); }
 inline std::string ValueText(const char* v) { return v ? std::string(v) : std::string(); }
 // "(1.00, 2.00)", "(1.00, 2.00, 3.00)", "(0.00000, 0.00000, 0.00000, 1.00000)", "RGBA(1.000, 0.000, 0.000, 1.000)"

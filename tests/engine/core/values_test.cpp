@@ -31,6 +31,8 @@ TEST(ValueText, FloatsInShortestRoundTripForm) {
     EXPECT_EQ(ValueText(true), "True");
     EXPECT_EQ(ValueText(false), "False");
     EXPECT_EQ(ValueText(-12), "-12");
+    EXPECT_EQ(ValueText(std::size_t{3}), "3");
+    EXPECT_EQ(ValueText(static_cast<short>(-4)), "-4");
 }
 
 TEST(ValueText, FixedDecimalsRoundHalvesAwayFromZero) {
