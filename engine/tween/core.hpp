@@ -12,6 +12,12 @@ namespace engine::tween::detail {
 
 enum class Kind : std::uint8_t { Tweener, Sequence };
 
+// Which callbacks are set, kept with the hot state so the update does not read the callbacks.
+enum CallbackBit : std::uint8_t {
+    kOnStart = 1, kOnPlay = 2, kOnPause = 4, kOnUpdate = 8,
+    kOnStepComplete = 16, kOnComplete = 32, kOnRewind = 64, kOnKill = 128,
+};
+
 struct Item {
     double start = 0.0;
     std::shared_ptr<Core> tween;  // none for a callback
@@ -19,29 +25,10 @@ struct Item {
 };
 
 struct Core {
+    // Hot state first: the per-frame update touches only these lines.
     Kind kind = Kind::Tweener;
-    Core* parent = nullptr;
-
-    // Settings.
-    double duration = 0.0;  // one loop; for a speed-based tweener, the speed until it starts
-    int loops = 1;          // -1 for ever
     LoopType loopType = LoopType::Restart;
-    double delay = 0.0;
     Ease ease = Ease::Unset;
-    float overshoot = kDefaultOvershoot;
-    float period = 0.0f;
-    std::function<float(float)> customEase;
-    float timeScale = 1.0f;
-    bool unscaled = false;
-    bool autoKill = true;
-    bool speedBased = false;
-    TweenId id;
-    const Object* target = nullptr;
-    Ref<Object> targetRef;
-
-    Callback onStart, onPlay, onPause, onUpdate, onStepComplete, onComplete, onRewind, onKill;
-
-    // State.
     bool active = true;
     bool playing = true;
     bool playPending = true;  // OnPlay due at the next update
@@ -51,14 +38,32 @@ struct Core {
     bool initialized = false;
     bool inSequence = false;
     bool zeroPending = true;  // callbacks at time 0 still due on the next forward move
+    bool unscaled = false;
+    bool autoKill = true;
+    bool speedBased = false;
+    bool customEased = false;
+    std::uint8_t callbacks = 0;  // bits of the callbacks that are set (see CallbackBit)
+    int loops = 1;  // -1 for ever
+    float timeScale = 1.0f;
+    float overshoot = kDefaultOvershoot;
+    float period = 0.0f;
+    double duration = 0.0;  // one loop; for a speed-based tweener, the speed until it starts
+    double delay = 0.0;
     double delayElapsed = 0.0;
     long loop = 0;       // index of the loop the play head is in
     double local = 0.0;  // position inside that loop
     std::uint64_t version = 0;
-
+    Core* parent = nullptr;
+    const Object* target = nullptr;
     std::unique_ptr<ValueBase> value;  // tweener
-    std::vector<Item> items;           // sequence, in time order
-    double lastStart = 0.0;            // where Join places a tween
+
+    // Callbacks and the rest.
+    Callback onStart, onPlay, onPause, onUpdate, onStepComplete, onComplete, onRewind, onKill;
+    std::function<float(float)> customEase;
+    TweenId id;
+    Ref<Object> targetRef;
+    std::vector<Item> items;  // sequence, in time order
+    double lastStart = 0.0;   // where Join places a tween
     int tweenCount = 0;
 
     double Total() const {

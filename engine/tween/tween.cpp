@@ -63,6 +63,15 @@ bool Fire(const Callback& cb, const Guard& g) {
     return g.Ok();
 }
 
+bool Fire(const Core& c, CallbackBit bit, const Callback& cb, const Guard& g) {
+    if ((c.callbacks & bit) == 0) return g.Ok();
+    if (cb) {
+        Callback copy = cb;  // the callback may replace itself
+        copy();
+    }
+    return g.Ok();
+}
+
 double Full(const Core& c) { return c.loop * c.duration + c.local; }
 
 bool AtStart(const Core& c) { return c.loop == 0 && c.local <= 0.0 && !c.complete; }
@@ -70,7 +79,7 @@ bool AtStart(const Core& c) { return c.loop == 0 && c.local <= 0.0 && !c.complet
 float Progress(const Core& c, double v, bool forward) {
     if (c.duration <= 0.0) return forward ? 1.0f : 0.0f;
     auto t = static_cast<float>(v / c.duration);
-    if (c.customEase) return t <= 0.0f ? 0.0f : (t >= 1.0f ? 1.0f : c.customEase(t));
+    if (c.customEased) return t <= 0.0f ? 0.0f : (t >= 1.0f ? 1.0f : c.customEase(t));
     Ease e = c.ease == Ease::Unset ? M().defaultEase : c.ease;
     return EaseValue(e, t, c.overshoot, c.period);
 }
@@ -141,7 +150,7 @@ bool InnerMove(Core& c, long a, double l0, double l1, bool forward, bool fire, c
         if (c.value) c.value->Apply(Progress(c, v1, dir), c.loopType == LoopType::Incremental ? static_cast<int>(a) : 0);
         return g.Ok();
     }
-    const bool linear = !c.customEase && c.ease == Ease::Linear;
+    const bool linear = !c.customEased && c.ease == Ease::Linear;
     if (!linear && D > 0.0) {
         v0 = D * Progress(c, v0, dir);
         v1 = D * Progress(c, v1, dir);
@@ -163,7 +172,7 @@ bool MoveTo(Core& c, double to, bool forward, bool fire, const Guard& g) {
     Startup(c);
     if (!c.started) {
         c.started = true;
-        if (ownMain && !Fire(c.onStart, g)) return false;
+        if (ownMain && !Fire(c, kOnStart, c.onStart, g)) return false;
     }
     const double D = c.duration;
     to = std::clamp(to, 0.0, c.Total());
@@ -187,7 +196,7 @@ bool MoveTo(Core& c, double to, bool forward, bool fire, const Guard& g) {
                         completedNow = true;
                         break;
                     }
-                    if (fire && !Fire(c.onStepComplete, g)) return false;
+                    if (fire && !Fire(c, kOnStepComplete, c.onStepComplete, g)) return false;
                     ++a;
                     c.loop = a;
                     c.local = 0.0;
@@ -227,7 +236,7 @@ bool MoveTo(Core& c, double to, bool forward, bool fire, const Guard& g) {
                         arrivedStart = true;
                         break;
                     }
-                    if (fire && !Fire(c.onStepComplete, g)) return false;
+                    if (fire && !Fire(c, kOnStepComplete, c.onStepComplete, g)) return false;
                     --a;
                     c.loop = a;
                     c.local = D;
@@ -245,12 +254,12 @@ bool MoveTo(Core& c, double to, bool forward, bool fire, const Guard& g) {
             }
         }
     }
-    if (ownMain && !Fire(c.onUpdate, g)) return false;
+    if (ownMain && !Fire(c, kOnUpdate, c.onUpdate, g)) return false;
     if (completedNow) {
-        if (fire && !Fire(c.onStepComplete, g)) return false;
-        if (ownMain && !Fire(c.onComplete, g)) return false;
+        if (fire && !Fire(c, kOnStepComplete, c.onStepComplete, g)) return false;
+        if (ownMain && !Fire(c, kOnComplete, c.onComplete, g)) return false;
     }
-    if (arrivedStart && fire && !Fire(c.onRewind, g)) return false;
+    if (arrivedStart && fire && !Fire(c, kOnRewind, c.onRewind, g)) return false;
     return true;
 }
 
@@ -281,7 +290,7 @@ void JumpToStart(Core& c, bool includeDelay, bool play) {
     if (includeDelay) c.delayElapsed = 0.0;
     c.backwards = false;
     SetPlaying(c, play);
-    if (!wasAtStart) Fire(c.onRewind, g);
+    if (!wasAtStart) Fire(c, kOnRewind, c.onRewind, g);
 }
 
 void CompleteCore(Core& c, bool withCallbacks) {
@@ -303,7 +312,7 @@ void UpdateRoot(Core& c, float gameDt, float unscaledDt) {
     Guard g{&c, c.version};
     if (c.playPending) {
         c.playPending = false;
-        if (!Fire(c.onPlay, g) || !c.playing) return;
+        if (!Fire(c, kOnPlay, c.onPlay, g) || !c.playing) return;
     }
     double dt = static_cast<double>(c.unscaled ? unscaledDt : gameDt) * c.timeScale;
     if (dt < 0.0) dt = 0.0;
@@ -430,13 +439,17 @@ TWEEN_SELF::SetEase(Ease ease, float overshoot, float period) {
     if (core_) {
         core_->ease = ease;
         core_->customEase = nullptr;
+        core_->customEased = false;
         core_->overshoot = overshoot;
         core_->period = period;
     }
     return self();
 }
 TWEEN_SELF::SetEase(std::function<float(float)> curve) {
-    if (core_) core_->customEase = std::move(curve);
+    if (core_) {
+        core_->customEased = static_cast<bool>(curve);
+        core_->customEase = std::move(curve);
+    }
     return self();
 }
 TWEEN_SELF::SetLoops(int loops, LoopType type) {
@@ -496,19 +509,25 @@ TWEEN_SELF::SetTimeScale(float factor) {
     return self();
 }
 
-#define TWEEN_CALLBACK(Name, field)  \
-    TWEEN_SELF::Name(Callback cb) {  \
-        if (core_) core_->field = std::move(cb); \
-        return self();               \
+#define TWEEN_CALLBACK(Name, field, bit)                              \
+    TWEEN_SELF::Name(Callback cb) {                                   \
+        if (core_) {                                                  \
+            if (cb)                                                   \
+                core_->callbacks |= detail::bit;                      \
+            else                                                      \
+                core_->callbacks &= static_cast<std::uint8_t>(~detail::bit); \
+            core_->field = std::move(cb);                             \
+        }                                                             \
+        return self();                                                \
     }
-TWEEN_CALLBACK(OnStart, onStart)
-TWEEN_CALLBACK(OnPlay, onPlay)
-TWEEN_CALLBACK(OnPause, onPause)
-TWEEN_CALLBACK(OnUpdate, onUpdate)
-TWEEN_CALLBACK(OnStepComplete, onStepComplete)
-TWEEN_CALLBACK(OnComplete, onComplete)
-TWEEN_CALLBACK(OnRewind, onRewind)
-TWEEN_CALLBACK(OnKill, onKill)
+TWEEN_CALLBACK(OnStart, onStart, kOnStart)
+TWEEN_CALLBACK(OnPlay, onPlay, kOnPlay)
+TWEEN_CALLBACK(OnPause, onPause, kOnPause)
+TWEEN_CALLBACK(OnUpdate, onUpdate, kOnUpdate)
+TWEEN_CALLBACK(OnStepComplete, onStepComplete, kOnStepComplete)
+TWEEN_CALLBACK(OnComplete, onComplete, kOnComplete)
+TWEEN_CALLBACK(OnRewind, onRewind, kOnRewind)
+TWEEN_CALLBACK(OnKill, onKill, kOnKill)
 #undef TWEEN_CALLBACK
 
 // ---------------------------------------------------------------------------------------------
@@ -526,7 +545,7 @@ TWEEN_SELF::Pause() {
     if (detail::Controllable(core_) && core_->playing) {
         core_->playing = false;
         detail::Guard g{core_.get(), core_->version};
-        detail::Fire(core_->onPause, g);
+        detail::Fire(*core_, detail::kOnPause, core_->onPause, g);
     }
     return self();
 }
@@ -862,11 +881,10 @@ namespace {
 void UpdateAll(Manager& m, float gameDt, float unscaledDt) {
     if (m.updating) return;
     m.updating = true;
+    // Nothing is erased from the list while it is walked (Clear and kills only mark), so the
+    // tweens stay alive without taking a reference each.
     const std::size_t n = m.roots.size();  // tweens made by callbacks wait for the next update
-    for (std::size_t i = 0; i < n && i < m.roots.size(); ++i) {
-        std::shared_ptr<Core> c = m.roots[i];
-        UpdateRoot(*c, gameDt, unscaledDt);
-    }
+    for (std::size_t i = 0; i < n; ++i) UpdateRoot(*m.roots[i], gameDt, unscaledDt);
     std::erase_if(m.roots, [](const std::shared_ptr<Core>& c) { return !c->active || c->inSequence; });
     m.updating = false;
 }
@@ -880,7 +898,7 @@ void Clear() {
         c->playing = false;
         ++c->version;
     }
-    m.roots.clear();
+    if (!m.updating) m.roots.clear();
 }
 
 }  // namespace engine::tween
