@@ -291,7 +291,7 @@ public:
     template <class TTransform>
     static GameObject* CreateWith(std::string name = "GameObject") {
         static_assert(std::is_base_of_v<Transform, TTransform>);
-        return CreateInternal(std::move(name), std::make_unique<TTransform>(), &CloneAs<TTransform>);
+        return CreateInternal(std::move(name), std::make_unique<TTransform>(), ClonerOf<TTransform>());
     }
 
     ~GameObject() override;
@@ -313,9 +313,7 @@ public:
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         static_assert(!std::is_base_of_v<Transform, T>, "a GameObject has exactly one Transform");
-        Component* (*cl)(const Component&, GameObject&) = nullptr;
-        if constexpr (std::is_copy_constructible_v<T>) cl = &CloneAs<T>;
-        return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...), cl));
+        return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...), ClonerOf<T>()));
     }
 
     template <class T>
@@ -383,6 +381,8 @@ private:
     Component* Attach(std::unique_ptr<Component> c, Component* (*clone)(const Component&, GameObject&));
     template <class T>
     static Component* CloneAs(const Component& src, GameObject& dst);
+    template <class T>
+    static Component* (*ClonerOf())(const Component&, GameObject&);
     template <class F>
     bool VisitTree(bool includeInactive, F&& f) const;
 
@@ -414,6 +414,20 @@ void ForEachComponent(bool includeInactive, bool (*f)(Component*, void*), void* 
 Component* CloneComponentRaw(const Component& src, GameObject& dst, std::unique_ptr<Component> copy);
 Component* InstantiateComponent(const Component* original, Transform* parent, bool worldPositionStays);
 }  // namespace detail
+
+// A component class whose members cannot be copied although the class looks copyable (a vector of
+// unique_ptr, say) fails to compile in CloneAs below; such a class declares
+// `using NotCloneable = void;` and Instantiate leaves it out of clones.
+template <class T>
+concept NotCloneableComponent = requires { typename T::NotCloneable; };
+
+template <class T>
+Component* (*GameObject::ClonerOf())(const Component&, GameObject&) {
+    if constexpr (std::is_copy_constructible_v<T> && !NotCloneableComponent<T>)
+        return &CloneAs<T>;
+    else
+        return nullptr;
+}
 
 template <class T>
 Component* GameObject::CloneAs(const Component& src, GameObject& dst) {

@@ -313,3 +313,22 @@ TEST_F(Lifecycle, SiblingOrderCanBeChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Owning : engine::Component {
+    using NotCloneable = void;  // its members cannot be copied
+    std::vector<std::unique_ptr<int>> items;
+};
+
+TEST_F(Lifecycle, InstantiateLeavesOutComponentsThatCannotBeCopied) {
+    auto* tpl = GameObject::Create("tpl");
+    tpl->AddComponent<Owning>();
+    tpl->AddComponent<Marker>()->id = 3;
+    GameObject* clone = Object::Instantiate(tpl);
+    EXPECT_EQ(clone->GetComponent<Owning>(), nullptr);
+    EXPECT_EQ(clone->GetComponent<Marker>()->id, 3);
+    EXPECT_EQ(log.texts(LogLevel::Error).size(), 1u);
+}
+
+}  // namespace
