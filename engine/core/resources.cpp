@@ -173,7 +173,11 @@ GameObject* Resources::Instantiate(std::string_view path, Transform* parent) {
 }
 
 void Resources::UnloadUnusedAssets() {
-    if (detail::EngineImpl* e = detail::CurrentImpl()) e->resourceCache.clear();
+    detail::EngineImpl* e = detail::CurrentImpl();
+    if (!e) return;
+    // only what nobody holds any more: a later Load of a held asset still gives the same object
+    for (auto it = e->resourceCache.begin(); it != e->resourceCache.end();)
+        it = it->second.use_count() == 1 ? e->resourceCache.erase(it) : std::next(it);
 }
 
 }  // namespace engine

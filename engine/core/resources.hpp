@@ -67,7 +67,7 @@ public:
     // Builds the prefab at `path` under `parent` inside a BuildScope; none (error line) when unknown.
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
 
-    // Forgets the cached assets (registered ones stay).
+    // Forgets the loaded assets that nothing else holds (registered ones stay).
     static void UnloadUnusedAssets();
     // Where Load looks: <content>/Resources unless set.
     static std::string root();

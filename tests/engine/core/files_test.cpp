@@ -111,6 +111,9 @@ TEST_F(ResourcesTest, LoadByPathSharesOneObjectAndLoadAllIsSorted) {
     for (auto& t : all) names.push_back(t->name);
     EXPECT_EQ(names, (std::vector<std::string>{"1_A", "2_B", "0_C"}));
     EXPECT_EQ(all[0].get(), a.get());
+    all.clear();
+    Resources::UnloadUnusedAssets();  // "1_A" is still held here
+    EXPECT_EQ(Resources::Load<TextAsset>("Translation/1_A").get(), a.get());
 
     auto opts = Resources::Load<JsonAsset>("Data/options");
     ASSERT_TRUE(opts);
