@@ -140,6 +140,7 @@ Ray Camera::ScreenPointToRay(Vector3 position) const { return ViewportPointToRay
 void Camera::Render() { RenderInternal(true); }
 
 void Camera::RenderInternal(bool onDemand) {
+    ++renderCount_;
     RenderPipelineManager::beginCameraRendering().Invoke(*this);
     // Handlers may flip culling for this render alone (mirrors): it is read after them.
     CameraRenderRecord& record = Graphics::RecordRender(this, gameObject() ? gameObject()->name() : std::string(),

@@ -94,6 +94,8 @@ public:
     // Renders this camera once, now, whether enabled or not: raises the before-rendering event and
     // records the render (marked as on demand).
     void Render();
+    // Renders of this camera since it was made, the frame's passes and on-demand ones alike.
+    [[nodiscard]] int renderCount() const { return renderCount_; }
 
     void Awake() override;
 
@@ -101,6 +103,7 @@ private:
     friend struct CameraSystem;
     void RenderInternal(bool onDemand);
 
+    int renderCount_ = 0;
     bool customAspect_ = false;
     float aspect_ = 1.0F;
     bool customView_ = false;

@@ -165,6 +165,9 @@ TEST_F(CameraScene, OnDemandRendersRecordTheirCullingAndRaiseTheEvent) {
     EXPECT_FALSE(Graphics::renders()[1].onDemand);
     EXPECT_FALSE(Graphics::renders()[1].invertCulling);
     EXPECT_EQ(reflectionEvents, 1);
+    EXPECT_EQ(reflection->renderCount(), 1);
+    eng.Step(1.0F / 60);
+    EXPECT_EQ(reflection->renderCount(), 2);
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ TEST(CameraProjection, ObliquePlaneKeepsItsFrontSideAndClipsTheBack) {
     const std::vector<ClipCase> cases = {
         {"beyond a plane facing away", facingAway, {0, 0, 7}, true},
         {"far beyond it", facingAway, {3, -2, 200}, true},
+        // The plane's scale must not matter: the same plane at ten times keeps the far points.
+        {"near the far plane, plane given at ten times its size", facingAway * 10.0F, {0, 0, 900}, true},
         {"between the eye and the plane", facingAway, {0, 0, 3}, false},
         {"just in front of the near plane", facingAway, {0.1F, 0.1F, 0.5F}, false},
         {"tilted, kept side", tilted, {2, 0, 6}, true},
