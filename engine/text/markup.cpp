@@ -62,7 +62,11 @@ std::optional<TagLength> ParseLength(std::string_view v) {
         len.unit = TagLength::Unit::Ems;
         v.remove_suffix(2);
     }
-    if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+    if (!v.empty() && (v.front() == '+' || v.front() == '-')) {
+        len.relative = len.unit == TagLength::Unit::Pixels;
+        if (!len.relative) return std::nullopt;
+        if (v.front() == '+') v.remove_prefix(1);
+    }
     if (v.empty()) return std::nullopt;
     const char* end = v.data() + v.size();
     auto [ptr, ec] = std::from_chars(v.data(), end, len.value);
@@ -204,7 +208,7 @@ struct Parser {
         }
         if (n == "size" || n == "margin" || n == "line-height") {
             auto len = ParseLength(*t.value);
-            if (!len || len->value < 0.0f) return false;
+            if (!len || (len->value < 0.0f && !len->relative) || (len->relative && n != "size")) return false;
             (n == "size" ? sizes : n == "margin" ? margins : lineHeights).push_back(*len);
             return true;
         }

@@ -4,7 +4,9 @@
 // Tags (names case-insensitive, values optionally in double quotes):
 //   <b> </b>  <i> </i>                      bold, italic
 //   <color=#RRGGBB> <color=#RRGGBBAA> </color>
-//   <size=N> <size=Npx> <size=N%> <size=Nem> </size>   points, or relative to the element's size
+//   <size=N> <size=Npx> <size=N%> <size=Nem> <size=+N> <size=-N> </size>
+//                                           points, relative to the element's size, or points more
+//                                           or fewer than it
 //   <align=left|center|right|justified|flush> </align>   a line takes the value at its first char
 //   <margin=N[px|em|%]> </margin>           both horizontal margins of the lines it starts
 //   <line-height=N[px|em|%]> </line-height> the height of the lines it starts
@@ -15,6 +17,7 @@
 // Anything else that starts with "<" (an unknown tag, a bad value, a "<" never closed by ">")
 // is shown as the characters it is made of. A closing tag with nothing open is dropped.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,9 +35,11 @@ struct TagLength {
     enum class Unit : std::uint8_t { Pixels, Ems, Percent };
     float value = 0.0f;
     Unit unit = Unit::Pixels;
+    bool relative = false;  // "+N" / "-N": that many more (or fewer) than the element's size
 
     // `reference` is what 100% means (and 1 em, for sizes).
     float Resolve(float emSize, float reference) const {
+        if (relative) return std::max(0.0f, emSize + value);
         switch (unit) {
             case Unit::Ems: return value * emSize;
             case Unit::Percent: return value * reference / 100.0f;

@@ -109,6 +109,8 @@ TEST(Layout, PlacesCharacterCorners) {
         {"big glyph sets the line", "<size=200%>A</size>b", TextAlignment::TopLeft, 0, {0, -20, 0}, {10, 0, 0}},
         {"small glyph on a big line", "<size=200%>A</size>b", TextAlignment::TopLeft, 1, {10, -20, 0}, {15, -10, 0}},
         {"points size", "<size=20>A</size>", TextAlignment::TopLeft, 0, {0, -20, 0}, {10, 0, 0}},
+        {"points more", "<size=+10>A</size>", TextAlignment::TopLeft, 0, {0, -20, 0}, {10, 0, 0}},
+        {"points fewer", "<size=-6>A</size>b", TextAlignment::TopLeft, 0, {0, -10, 0}, {2, -6, 0}},
         {"line height tag", "<line-height=30px>a\nb</line-height>", TextAlignment::TopLeft, 2, {0, -58, 0}, {5, -48, 0}},
     };
     for (const CornerCase& c : cases) {
@@ -184,6 +186,44 @@ TEST(Layout, AutoSizePicksTheLargestWholeSizeThatFits) {
         s.fontSizeMax = 20;
         s.wordWrapping = c.wrap;
         EXPECT_FLOAT_EQ(Lay(c.markup, s).fontSize, c.expected) << c.markup;
+    }
+}
+
+}  // namespace
+}  // namespace engine::text
+
+namespace engine::text {
+namespace {
+
+// Markup soup from tag fragments: whatever comes out, the lines cover every character once, in
+// order, and each character knows its line.
+TEST(Layout, AnyMarkupLaysOutConsistently) {
+    const char* pieces[] = {"<", ">", "/", "b", "i", "=", "#", "\"", " ", "\n", "a", "\xC3\xA9", "\xE2",
+                            "color", "size", "50%", "nobr", "noparse", "sprite", "name", "br", "margin",
+                            "align", "center", "line-height", "FF00FF", "px", "em", "-3", "\t"};
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        std::string s;
+        const int len = static_cast<int>(next() % 40);
+        for (int k = 0; k < len; ++k) s += pieces[next() % (sizeof(pieces) / sizeof(pieces[0]))];
+        LayoutSettings st = Box(static_cast<float>(next() % 60));
+        st.wordWrapping = next() % 4 != 0;
+        st.alignment = static_cast<TextAlignment>(next() % 12);
+        TextInfo info = Lay(s, st);
+        int expectFirst = 0;
+        for (int l = 0; l < info.lineCount; ++l) {
+            const LineInfo& li = info.lineInfo[static_cast<std::size_t>(l)];
+            ASSERT_EQ(li.firstCharacterIndex, expectFirst) << s;
+            ASSERT_GE(li.lastCharacterIndex, li.firstCharacterIndex) << s;
+            for (int i = li.firstCharacterIndex; i <= li.lastCharacterIndex; ++i)
+                ASSERT_EQ(info.characterInfo[static_cast<std::size_t>(i)].lineNumber, l) << s;
+            expectFirst = li.lastCharacterIndex + 1;
+        }
+        ASSERT_EQ(expectFirst, info.characterCount) << s;
     }
 }
 
