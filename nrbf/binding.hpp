@@ -96,10 +96,12 @@ struct WriteCtx {
     }
 };
 
+// Tables indexed by the objects' positions in the graph.
 struct ReadCtx {
+    ReadCtx(const Graph& g, std::size_t max_depth_) : max_depth(max_depth_), done(g.size()), active(g.size()) {}
     std::size_t max_depth;
-    std::unordered_map<const Object*, std::shared_ptr<void>> done;
-    std::unordered_set<const Object*> active;
+    std::vector<std::shared_ptr<void>> done;
+    std::vector<std::uint8_t> active;
     std::unordered_map<const ClassInfo*, const ClassInfo*> verified;
     std::size_t depth = 0;
 
@@ -136,22 +138,27 @@ inline TypeRef class_ref(std::string_view name, std::string_view library) {
     throw Error(at, "expected " + std::string(expected) + ", found " + got);
 }
 
-inline const Object* object_of(const Value& v, Object::Kind kind, std::string_view expected) {
+// The expectation is only spelled out when it fails.
+template <class Expected>
+const Object* object_of(const Value& v, Object::Kind kind, const Expected& expected) {
     auto* o = std::get_if<Object*>(&v);
-    if (!o || (*o)->kind != kind) mismatch(v, expected);
+    if (!o || (*o)->kind != kind) {
+        if constexpr (std::is_invocable_v<Expected>) mismatch(v, expected());
+        else mismatch(v, expected);
+    }
     return *o;
 }
 
 // Checks a class object against the bound class layout (once per layout met in the stream).
 inline void check_class(ReadCtx& rc, const Object* o, const ClassInfo& expected) {
-    auto it = rc.verified.find(o->cls.get());
+    auto it = rc.verified.find(o->cls);
     if (it != rc.verified.end() && it->second == &expected) return;
     const ClassInfo& got = *o->cls;
     if (got.name != expected.name || got.library != expected.library)
         throw Error(o->offset, "found class \"" + got.name + "\" where \"" + expected.name + "\" is bound");
     if (got.member_names != expected.member_names || got.member_types != expected.member_types)
         throw Error(o->offset, "class \"" + got.name + "\" has other members than its binding");
-    rc.verified[o->cls.get()] = &expected;
+    rc.verified[o->cls] = &expected;
 }
 
 template <class C, class = void>
@@ -161,8 +168,14 @@ struct Codec;
 template <class C, PrimitiveType P, const char* N>
 struct PrimitiveCodec {
     static constexpr bool is_array = false;
-    static TypeRef type() { return TypeRef::of(P); }
-    static std::string name() { return N; }
+    static const TypeRef& type() {
+        static const TypeRef t = TypeRef::of(P);
+        return t;
+    }
+    static const std::string& name() {
+        static const std::string n = N;
+        return n;
+    }
     static std::string library() { return {}; }
     static void collect(Registry&) {}
     static Value to(WriteCtx&, const C& v) { return Primitive{v}; }
@@ -216,8 +229,14 @@ constexpr bool is_primitive_v = std::is_arithmetic_v<C> || std::is_same_v<C, Dec
 template <>
 struct Codec<std::string> {
     static constexpr bool is_array = false;
-    static TypeRef type() { return TypeRef::string(); }
-    static std::string name() { return kString; }
+    static const TypeRef& type() {
+        static const TypeRef t = TypeRef::string();
+        return t;
+    }
+    static const std::string& name() {
+        static const std::string n = kString;
+        return n;
+    }
     static std::string library() { return {}; }
     static void collect(Registry&) {}
     static Value to(WriteCtx& wc, const std::string& s) { return wc.string(s); }
@@ -234,8 +253,14 @@ struct Codec<std::string> {
 template <>
 struct Codec<std::optional<std::string>> {
     static constexpr bool is_array = false;
-    static TypeRef type() { return TypeRef::string(); }
-    static std::string name() { return kString; }
+    static const TypeRef& type() {
+        static const TypeRef t = TypeRef::string();
+        return t;
+    }
+    static const std::string& name() {
+        static const std::string n = kString;
+        return n;
+    }
     static std::string library() { return {}; }
     static void collect(Registry&) {}
     static Value to(WriteCtx& wc, const std::optional<std::string>& s) {
@@ -290,7 +315,7 @@ struct MembersCodec {
     }
     static Object* to_object(WriteCtx& wc, const T& v, bool value_type) {
         wc.enter();
-        Object* o = wc.graph.make_class(info_ptr(), value_type);
+        Object* o = wc.graph.make_class(info_ptr().get(), value_type);
         if (!value_type) wc.shared.emplace(&v, o);
         if constexpr (Binding<T>::kind == Kind::Enum) {
             o->members.emplace_back(Primitive{static_cast<std::int32_t>(v)});
@@ -306,7 +331,9 @@ struct MembersCodec {
     }
     static void from_object(ReadCtx& rc, const Object* o, T& out) {
         check_class(rc, o, *info_ptr());
-        if (!rc.active.insert(o).second)
+        // Values written in place cannot be reached twice; only referenced objects can close a cycle.
+        const bool referenced = !o->value_type;
+        if (referenced && std::exchange(rc.active.at(o->index), 1))
             throw Error(o->offset, "reference cycle through \"" + o->cls->name + "\"");
         rc.enter(o);
         if constexpr (Binding<T>::kind == Kind::Enum) {
@@ -318,7 +345,7 @@ struct MembersCodec {
             }, Binding<T>::members());
         }
         --rc.depth;
-        rc.active.erase(o);
+        if (referenced) rc.active[o->index] = 0;
     }
 };
 
@@ -332,14 +359,20 @@ template <Bound T>
     requires(Binding<T>::kind != Kind::Class)
 struct Codec<T> {
     static constexpr bool is_array = false;
-    static TypeRef type() { return class_ref(Binding<T>::name, Binding<T>::library); }
-    static std::string name() { return std::string(Binding<T>::name); }
+    static const TypeRef& type() {
+        static const TypeRef t = class_ref(Binding<T>::name, Binding<T>::library);
+        return t;
+    }
+    static const std::string& name() {
+        static const std::string n = std::string(Binding<T>::name);
+        return n;
+    }
     static std::string library() { return std::string(Binding<T>::library); }
     static void collect(Registry& r) { MembersCodec<T>::collect(r); }
     static Value to(WriteCtx& wc, const T& v) { return MembersCodec<T>::to_object(wc, v, true); }
     static Value tail(WriteCtx& wc) { return to(wc, T{}); }
     static void from(ReadCtx& rc, const Value& v, T& out) {
-        MembersCodec<T>::from_object(rc, object_of(v, Object::Kind::Class, "a value of " + name()), out);
+        MembersCodec<T>::from_object(rc, object_of(v, Object::Kind::Class, [] { return "a value of " + name(); }), out);
     }
 };
 
@@ -348,8 +381,14 @@ template <class P>
 struct SharedCodec {
     using Inner = Codec<P>;
     static constexpr bool is_array = Inner::is_array;
-    static TypeRef type() { return Inner::type(); }
-    static std::string name() { return Inner::name(); }
+    static const TypeRef& type() {
+        static const TypeRef t = Inner::type();
+        return t;
+    }
+    static const std::string& name() {
+        static const std::string n = Inner::name();
+        return n;
+    }
     static std::string library() { return Inner::library(); }
     static void collect(Registry& r) { Inner::collect(r); }
     static Value to(WriteCtx& wc, const std::shared_ptr<P>& p) {
@@ -366,13 +405,13 @@ struct SharedCodec {
         }
         auto* o = std::get_if<Object*>(&v);
         if (!o) mismatch(v, name());
-        if (auto it = rc.done.find(*o); it != rc.done.end()) {
-            out = std::static_pointer_cast<P>(it->second);
+        if (const auto& seen = rc.done.at((*o)->index)) {
+            out = std::static_pointer_cast<P>(seen);
             return;
         }
         auto made = std::make_shared<P>();
         Inner::from(rc, v, *made);
-        rc.done.emplace(*o, made);
+        rc.done[(*o)->index] = made;
         out = std::move(made);
     }
 };
@@ -382,13 +421,19 @@ template <Bound T>
     requires(Binding<T>::kind == Kind::Class)
 struct Codec<T> {
     static constexpr bool is_array = false;
-    static TypeRef type() { return class_ref(Binding<T>::name, Binding<T>::library); }
-    static std::string name() { return std::string(Binding<T>::name); }
+    static const TypeRef& type() {
+        static const TypeRef t = class_ref(Binding<T>::name, Binding<T>::library);
+        return t;
+    }
+    static const std::string& name() {
+        static const std::string n = std::string(Binding<T>::name);
+        return n;
+    }
     static std::string library() { return std::string(Binding<T>::library); }
     static void collect(Registry& r) { MembersCodec<T>::collect(r); }
     static Value to_shared(WriteCtx& wc, const T& v) { return MembersCodec<T>::to_object(wc, v, false); }
     static void from(ReadCtx& rc, const Value& v, T& out) {
-        MembersCodec<T>::from_object(rc, object_of(v, Object::Kind::Class, "an object of " + name()), out);
+        MembersCodec<T>::from_object(rc, object_of(v, Object::Kind::Class, [] { return "an object of " + name(); }), out);
     }
 };
 
@@ -400,28 +445,28 @@ template <class E>
 struct Codec<std::vector<E>> {
     using El = Codec<E>;
     static constexpr bool is_array = true;
-    static TypeRef type() {
-        const TypeRef e = El::type();
-        if (e.kind == BinaryType::Primitive) return TypeRef::primitive_array(e.primitive);
-        if (e.kind == BinaryType::String) return TypeRef::string_array();
-        if (e.kind == BinaryType::Object) return TypeRef::object_array();
-        return class_ref(name(), library());
+    static const TypeRef& type() {
+        static const TypeRef t = [] {
+            const TypeRef& e = El::type();
+            if (e.kind == BinaryType::Primitive) return TypeRef::primitive_array(e.primitive);
+            if (e.kind == BinaryType::String) return TypeRef::string_array();
+            if (e.kind == BinaryType::Object) return TypeRef::object_array();
+            return class_ref(name(), library());
+        }();
+        return t;
     }
-    static std::string name() { return El::name() + "[]"; }
+    static const std::string& name() {
+        static const std::string n = El::name() + "[]";
+        return n;
+    }
     static std::string library() { return El::library(); }
     static void collect(Registry& r) { El::collect(r); }
-    static ArrayInfo info(std::size_t n) {
-        ArrayInfo a;
-        a.shape = El::is_array ? ArrayShape::Jagged : ArrayShape::Single;
-        if (n > static_cast<std::size_t>(INT32_MAX)) throw Error("array too long to write");
-        a.lengths = {static_cast<std::int32_t>(n)};
-        a.lower_bounds = {0};
-        a.element = El::type();
-        return a;
-    }
+
     static Object* array_object(WriteCtx& wc, const std::vector<E>& v, std::size_t length) {
         wc.enter();
-        Object* o = wc.graph.make_array(info(length));
+        if (length > static_cast<std::size_t>(INT32_MAX)) throw Error("array too long to write");
+        Object* o = wc.graph.make_array(&El::type(), static_cast<std::int32_t>(length),
+                                        El::is_array ? ArrayShape::Jagged : ArrayShape::Single);
         o->items.reserve(length);
         for (const E& e : v) o->items.push_back(El::to(wc, e));
         // A list's capacity tail: defaults, written in place for value types.
@@ -440,22 +485,23 @@ struct Codec<std::vector<E>> {
         const ArrayInfo& a = o->array;
         const bool want_jagged = El::is_array;
         if (a.lengths.size() != 1 || a.lower_bounds.size() != 1 || a.lower_bounds[0] != 0 ||
-            (a.shape != (want_jagged ? ArrayShape::Jagged : ArrayShape::Single)) || !(a.element == El::type()))
+            (a.shape != (want_jagged ? ArrayShape::Jagged : ArrayShape::Single)) || !a.element ||
+            !(*a.element == El::type()))
             throw Error(o->offset, "array of another element type or shape than " + name());
-        if (!rc.active.insert(o).second) throw Error(o->offset, "reference cycle through an array");
+        if (std::exchange(rc.active.at(o->index), 1)) throw Error(o->offset, "reference cycle through an array");
         rc.enter(o);
         out.clear();
         out.resize(std::min(count, o->items.size()));
         for (std::size_t i = 0; i < out.size(); ++i) El::from(rc, o->items[i], out[i]);
         --rc.depth;
-        rc.active.erase(o);
+        rc.active[o->index] = 0;
     }
     static void from(ReadCtx& rc, const Value& v, std::vector<E>& out) {
         if (std::holds_alternative<Null>(v)) {
             out.clear();
             return;
         }
-        const Object* o = object_of(v, Object::Kind::Array, "an array " + name());
+        const Object* o = object_of(v, Object::Kind::Array, [] { return "an array " + name(); });
         read_items(rc, o, o->items.size(), out);
     }
 };
@@ -464,8 +510,14 @@ template <class E>
 struct Codec<std::optional<std::vector<E>>> {
     using Inner = Codec<std::vector<E>>;
     static constexpr bool is_array = true;
-    static TypeRef type() { return Inner::type(); }
-    static std::string name() { return Inner::name(); }
+    static const TypeRef& type() {
+        static const TypeRef t = Inner::type();
+        return t;
+    }
+    static const std::string& name() {
+        static const std::string n = Inner::name();
+        return n;
+    }
     static std::string library() { return Inner::library(); }
     static void collect(Registry& r) { Inner::collect(r); }
     static Value to(WriteCtx& wc, const std::optional<std::vector<E>>& v) {
@@ -487,8 +539,14 @@ template <class... Ts>
 struct Codec<std::variant<Ts...>> {
     using V = std::variant<Ts...>;
     static constexpr bool is_array = false;
-    static TypeRef type() { return TypeRef::object(); }
-    static std::string name() { return kObject; }
+    static const TypeRef& type() {
+        static const TypeRef t = TypeRef::object();
+        return t;
+    }
+    static const std::string& name() {
+        static const std::string n = kObject;
+        return n;
+    }
     static std::string library() { return {}; }
     static void collect(Registry&) {}
     static Value to(WriteCtx& wc, const V& v) {
@@ -558,11 +616,16 @@ struct Codec<List<E>> {
     using El = Codec<E>;
     using Items = Codec<std::vector<E>>;
     static constexpr bool is_array = false;
-    static std::string name() {
-        return generic_name("System.Collections.Generic.List`1", {qualified(El::name(), El::library())});
+    static const std::string& name() {
+        static const std::string n =
+            generic_name("System.Collections.Generic.List`1", {qualified(El::name(), El::library())});
+        return n;
     }
     static std::string library() { return {}; }
-    static TypeRef type() { return TypeRef::system_class(name()); }
+    static const TypeRef& type() {
+        static const TypeRef t = TypeRef::system_class(name());
+        return t;
+    }
     static const std::shared_ptr<const ClassInfo>& info_ptr() {
         static const std::shared_ptr<const ClassInfo> info = [] {
             auto c = std::make_shared<ClassInfo>();
@@ -578,11 +641,12 @@ struct Codec<List<E>> {
     }
     static Object* object(WriteCtx& wc, const List<E>& v) {
         if (v.size() > static_cast<std::size_t>(INT32_MAX)) throw Error("list too long to write");
-        Object* o = wc.graph.make_class(info_ptr(), false);
+        Object* o = wc.graph.make_class(info_ptr().get(), false);
         Object* items = nullptr;
         if (v.empty()) {
             // Every empty list shares the framework's one empty array of its element type.
-            Object*& empty = wc.singletons["empty " + Items::name()];
+            static const std::string key = "empty " + Items::name();
+            Object*& empty = wc.singletons[key];
             if (!empty) empty = Items::array_object(wc, v, 0);
             items = empty;
         } else {
@@ -602,7 +666,7 @@ struct Codec<List<E>> {
     static void from(ReadCtx& rc, const Value& v, List<E>& out) {
         out.clear();
         if (std::holds_alternative<Null>(v)) return;
-        const Object* o = object_of(v, Object::Kind::Class, "a " + name());
+        const Object* o = object_of(v, Object::Kind::Class, [] { return "a " + name(); });
         check_class(rc, o, *info_ptr());
         const std::int32_t size = std::get<std::int32_t>(std::get<Primitive>(o->members[1]));
         if (std::holds_alternative<Null>(o->members[0])) {
@@ -624,17 +688,26 @@ struct Codec<Dictionary<V>> {
     using Val = Codec<V>;
     static constexpr bool is_array = false;
     static std::string key_name() { return qualified(kString, {}); }
-    static std::string name() {
-        return generic_name("System.Collections.Generic.Dictionary`2", {key_name(), qualified(Val::name(), Val::library())});
+    static const std::string& name() {
+        static const std::string n = generic_name("System.Collections.Generic.Dictionary`2",
+                                                  {key_name(), qualified(Val::name(), Val::library())});
+        return n;
     }
-    static std::string pair_name() {
-        return generic_name("System.Collections.Generic.KeyValuePair`2", {key_name(), qualified(Val::name(), Val::library())});
+    static const std::string& pair_name() {
+        static const std::string n = generic_name("System.Collections.Generic.KeyValuePair`2",
+                                                  {key_name(), qualified(Val::name(), Val::library())});
+        return n;
     }
-    static std::string comparer_name() {
-        return generic_name("System.Collections.Generic.GenericEqualityComparer`1", {key_name()});
+    static const std::string& comparer_name() {
+        static const std::string n =
+            generic_name("System.Collections.Generic.GenericEqualityComparer`1", {key_name()});
+        return n;
     }
     static std::string library() { return {}; }
-    static TypeRef type() { return TypeRef::system_class(name()); }
+    static const TypeRef& type() {
+        static const TypeRef t = TypeRef::system_class(name());
+        return t;
+    }
     struct Infos {
         std::shared_ptr<const ClassInfo> full, empty, pair, comparer;
     };
@@ -674,21 +747,18 @@ struct Codec<Dictionary<V>> {
         if (d.size() > static_cast<std::size_t>(INT32_MAX)) throw Error("dictionary too large to write");
         wc.enter();
         const Infos& i = infos();
-        Object* o = wc.graph.make_class(d.empty() ? i.empty : i.full, false);
+        Object* o = wc.graph.make_class(d.empty() ? i.empty.get() : i.full.get(), false);
         // The default string comparer is one shared object of the framework.
         Object*& comparer = wc.singletons[comparer_name()];
-        if (!comparer) comparer = wc.graph.make_class(i.comparer, false);
+        if (!comparer) comparer = wc.graph.make_class(i.comparer.get(), false);
         const auto n = static_cast<std::int32_t>(d.size());
         o->members = {Primitive{n}, comparer, Primitive{d.empty() ? 0 : dictionary_hash_size(d.size())}};
         if (!d.empty()) {
-            ArrayInfo a;
-            a.lengths = {n};
-            a.lower_bounds = {0};
-            a.element = TypeRef::system_class(pair_name());
-            Object* pairs = wc.graph.make_array(std::move(a));
+            static const TypeRef element = TypeRef::system_class(pair_name());
+            Object* pairs = wc.graph.make_array(&element, n);
             pairs->items.reserve(d.size());
             for (const auto& [k, v] : d) {
-                Object* p = wc.graph.make_class(i.pair, true);
+                Object* p = wc.graph.make_class(i.pair.get(), true);
                 p->members = {wc.string(k), Val::to(wc, v)};
                 pairs->items.push_back(p);
             }
@@ -707,7 +777,7 @@ struct Codec<Dictionary<V>> {
     static void from(ReadCtx& rc, const Value& v, Dictionary<V>& out) {
         out.clear();
         if (std::holds_alternative<Null>(v)) return;
-        const Object* o = object_of(v, Object::Kind::Class, "a " + name());
+        const Object* o = object_of(v, Object::Kind::Class, [] { return "a " + name(); });
         const Infos& i = infos();
         if (o->members.size() == 3) {
             check_class(rc, o, *i.empty);
@@ -716,17 +786,21 @@ struct Codec<Dictionary<V>> {
         check_class(rc, o, *i.full);
         if (std::holds_alternative<Null>(o->members[3])) return;
         const Object* pairs = object_of(o->members[3], Object::Kind::Array, "the pairs of a dictionary");
-        if (pairs->array.lengths.size() != 1 || !(pairs->array.element == TypeRef::system_class(pair_name())))
+        static const TypeRef element = TypeRef::system_class(pair_name());
+        if (pairs->array.lengths.size() != 1 || !pairs->array.element || !(*pairs->array.element == element))
             throw Error(pairs->offset, "dictionary pairs of another type than " + pair_name());
         rc.enter(o);
         out.reserve(pairs->items.size());
         std::unordered_set<std::string_view> keys;
+        const bool small = pairs->items.size() <= 16;
         for (const Value& pv : pairs->items) {
             const Object* p = object_of(pv, Object::Kind::Class, "a key-value pair");
             check_class(rc, p, *i.pair);
             if (std::holds_alternative<Null>(p->members[0])) throw Error(p->offset, "dictionary key is null");
             const Object* key = object_of(p->members[0], Object::Kind::String, "a string key");
-            if (!keys.insert(key->text).second) throw Error(p->offset, "dictionary key \"" + key->text + "\" twice");
+            const bool twice = small ? std::any_of(out.begin(), out.end(), [&](const auto& e) { return e.first == key->text; })
+                                     : !keys.insert(key->text).second;
+            if (twice) throw Error(p->offset, "dictionary key \"" + key->text + "\" twice");
             auto& entry = out.emplace_back();
             entry.first = key->text;
             Val::from(rc, p->members[1], entry.second);
@@ -771,7 +845,7 @@ std::shared_ptr<T> from_graph(const Graph& g, const Limits& limits = {}) {
     const ClassInfo& want = detail::class_info<T>();
     if (g.root->kind != Object::Kind::Class || g.root->cls->name != want.name || g.root->cls->library != want.library)
         throw Error(g.root->offset, "root is not \"" + want.name + "\"");
-    detail::ReadCtx rc{limits.max_depth, {}, {}, {}, 0};
+    detail::ReadCtx rc(g, limits.max_depth);
     std::shared_ptr<T> out;
     detail::Codec<std::shared_ptr<T>>::from(rc, Value{g.root}, out);
     return out;

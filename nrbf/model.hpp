@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <memory_resource>
 #include <span>
 #include <memory>
 #include <stdexcept>
@@ -154,25 +154,30 @@ struct Null {
 using Value = std::variant<Null, Primitive, Object*>;
 
 struct ArrayInfo {
+    explicit ArrayInfo(std::pmr::memory_resource* r = std::pmr::get_default_resource())
+        : lengths(r), lower_bounds(r) {}
     ArrayShape shape = ArrayShape::Single;
-    std::vector<std::int32_t> lengths;       // one per rank
-    std::vector<std::int32_t> lower_bounds;  // one per rank, all 0 unless an offset shape
-    TypeRef element;
+    std::pmr::vector<std::int32_t> lengths;       // one per rank
+    std::pmr::vector<std::int32_t> lower_bounds;  // one per rank, all 0 unless an offset shape
+    const TypeRef* element = nullptr;             // static, or kept by the graph
 };
 
+// Storage of members and elements comes from the graph's arena.
 struct Object {
+    explicit Object(std::pmr::memory_resource* r = std::pmr::get_default_resource())
+        : members(r), array(r), items(r) {}
     enum class Kind : std::uint8_t { Class, Array, String };
     Kind kind = Kind::Class;
 
     // Class: a value type is written in place wherever it stands in a typed slot; anything else is
     // written once and referred to.
-    std::shared_ptr<const ClassInfo> cls;
+    const ClassInfo* cls = nullptr;
     bool value_type = false;
-    std::vector<Value> members;
+    std::pmr::vector<Value> members;
 
     // Array
     ArrayInfo array;
-    std::vector<Value> items;  // row-major for rectangular arrays
+    std::pmr::vector<Value> items;  // row-major for rectangular arrays
 
     // String
     std::string text;
@@ -180,19 +185,51 @@ struct Object {
     // Id and record offset the object had in the stream it was read from (0 when built in memory).
     std::int32_t read_id = 0;
     std::size_t offset = 0;
+    // Position in its graph, for per-object tables.
+    std::uint32_t index = 0;
 };
 
 class Graph {
 public:
     Object* root = nullptr;
 
-    Object* make_class(std::shared_ptr<const ClassInfo> cls, bool value_type);
+    Graph();
+    Graph(Graph&& other) noexcept;
+    Graph& operator=(Graph&& other) noexcept;
+    Graph(const Graph&) = delete;
+    Graph& operator=(const Graph&) = delete;
+    ~Graph();
+
+    // The class info must outlive the graph (a binding's static layout) or be kept by it.
+    Object* make_class(const ClassInfo* cls, bool value_type);
+    Object* make_class(std::shared_ptr<const ClassInfo> cls, bool value_type) {
+        return make_class(keep(std::move(cls)), value_type);
+    }
     Object* make_string(std::string text);
-    Object* make_array(ArrayInfo info);
-    std::size_t size() const { return objects_.size(); }
+    // The element type must outlive the graph (static) or be kept by it.
+    Object* make_array(ArrayShape shape, std::span<const std::int32_t> lengths,
+                       std::span<const std::int32_t> lower_bounds, const TypeRef* element);
+    Object* make_array(const TypeRef* element, std::int32_t length, ArrayShape shape = ArrayShape::Single);
+    const ClassInfo* keep(std::shared_ptr<const ClassInfo> cls);
+    const TypeRef* keep(TypeRef type);
+    std::size_t size() const { return count_; }
 
 private:
-    std::deque<Object> objects_;
+    Object& next();
+
+    // Objects live in chunks of growing size that never move, built in place as they are made.
+    struct Chunk {
+        Object* objects;
+        std::size_t capacity;
+        std::size_t used;
+    };
+    void release();
+    std::vector<Chunk> chunks_;
+    std::size_t count_ = 0;
+    std::vector<std::shared_ptr<const ClassInfo>> kept_;
+    std::vector<std::unique_ptr<TypeRef>> kept_types_;
+    class Arena;
+    std::unique_ptr<Arena> arena_;
 };
 
 // Member access by name, for tests and tools that look at a graph without a binding.

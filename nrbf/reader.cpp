@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <unordered_map>
@@ -47,10 +48,49 @@ std::size_t min_size(PrimitiveType t) {
     }
 }
 
+struct Entry {
+    Object* object = nullptr;
+    bool ambiguous = false;
+};
+struct Fixup {
+    Object* holder;
+    std::uint32_t index;
+    bool item;
+    std::int32_t id;
+    std::size_t offset;
+};
+
 class Reader {
 public:
+    // Tables of ids and pending references, kept per thread so repeated reads reuse their memory.
+    struct Scratch {
+        std::vector<Entry> dense;
+        std::vector<Fixup> fixups;
+        bool busy = false;
+    };
+
     Reader(std::span<const std::uint8_t> bytes, const Limits& limits, const TypeResolver& resolver)
-        : p_(bytes.data()), n_(bytes.size()), limits_(limits), resolver_(resolver) {}
+        : p_(bytes.data()), n_(bytes.size()), limits_(limits), resolver_(resolver) {
+        static thread_local Scratch scratch;
+        if (!scratch.busy) {
+            scratch_ = &scratch;  // a resolver reading another stream gets tables of its own
+            scratch.busy = true;
+        } else {
+            own_ = std::make_unique<Scratch>();
+            scratch_ = own_.get();
+        }
+        scratch_->dense.clear();
+        scratch_->fixups.clear();
+    }
+    ~Reader() {
+        if (!own_) {
+            scratch_->busy = false;
+            if (scratch_->dense.capacity() > (1u << 20)) std::vector<Entry>().swap(scratch_->dense);
+            if (scratch_->fixups.capacity() > (1u << 20)) std::vector<Fixup>().swap(scratch_->fixups);
+        }
+    }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
 
     Graph run() {
         if (n_ > limits_.max_bytes)
@@ -77,29 +117,17 @@ public:
             object_record(rt, rec_at, false);
         }
         resolve();
-        const auto it = ids_.find(root_id);
-        if (it == ids_.end()) throw Error(1, "root id " + std::to_string(root_id) + " names no record");
-        if (it->second.ambiguous) throw Error(1, "root id " + std::to_string(root_id) + " is used twice");
-        graph_.root = it->second.object;
+        const Entry* root = find(root_id);
+        if (!root) throw Error(1, "root id " + std::to_string(root_id) + " names no record");
+        if (root->ambiguous) throw Error(1, "root id " + std::to_string(root_id) + " is used twice");
+        graph_.root = root->object;
         return std::move(graph_);
     }
 
 private:
-    struct Entry {
-        Object* object = nullptr;
-        bool nested = false;
-        bool ambiguous = false;
-    };
     struct Meta {
         std::shared_ptr<const ClassInfo> cls;
         bool ambiguous = false;
-    };
-    struct Fixup {
-        Object* holder;
-        std::uint32_t index;
-        bool item;
-        std::int32_t id;
-        std::size_t offset;
     };
     // What one slot of a class or array turned out to hold.
     struct Slot {
@@ -267,13 +295,29 @@ private:
             throw Error(at, "records nested deeper than " + std::to_string(limits_.max_depth));
     }
 
+    // A class written in place is a value: it is not entered, so nothing can refer to it, which
+    // also rules out cycles through value types. Small positive ids (all the reference serializer
+    // gives out) live in a flat table, others in a map.
     void register_id(std::int32_t id, Object* o, bool nested, std::size_t at) {
         if (graph_.size() > limits_.max_objects)
             throw Error(at, "more than " + std::to_string(limits_.max_objects) + " objects");
         o->read_id = id;
         o->offset = at;
-        auto [it, fresh] = ids_.try_emplace(id, Entry{o, nested, false});
-        if (!fresh) it->second.ambiguous = true;  // allowed while nobody refers to it
+        if (nested && o->kind == Object::Kind::Class) return;
+        Entry* e = nullptr;
+        if (id > 0 && static_cast<std::size_t>(id) <= n_ / 4 + 16) {
+            if (scratch_->dense.size() <= static_cast<std::size_t>(id)) scratch_->dense.resize(std::max<std::size_t>(id + 1, scratch_->dense.size() * 2));
+            e = &scratch_->dense[id];
+        } else {
+            e = &sparse_[id];
+        }
+        if (e->object) e->ambiguous = true;  // allowed while nobody refers to it
+        e->object = o;
+    }
+    const Entry* find(std::int32_t id) const {
+        if (id > 0 && static_cast<std::size_t>(id) < scratch_->dense.size()) return scratch_->dense[id].object ? &scratch_->dense[id] : nullptr;
+        const auto it = sparse_.find(id);
+        return it == sparse_.end() ? nullptr : &it->second;
     }
 
     Object* object_record(std::uint8_t rt, std::size_t at, bool nested) {
@@ -331,14 +375,15 @@ private:
                 info->member_types = known->member_types;
             }
             cls = std::move(info);
+            graph_.keep(cls);
             auto [it, fresh] = metas_.try_emplace(id, Meta{cls, false});
             if (!fresh && !(*it->second.cls == *cls)) it->second.ambiguous = true;
         }
-        Object* o = graph_.make_class(cls, nested);
+        Object* o = graph_.make_class(cls.get(), nested);
         register_id(id, o, nested, at);
         for (std::size_t i = 0; i < cls->member_types.size(); ++i) {
             Slot s = slot(cls->member_types[i], false);
-            if (s.ref) fixups_.push_back({o, static_cast<std::uint32_t>(i), false, s.ref, s.ref_at});
+            if (s.ref) scratch_->fixups.push_back({o, static_cast<std::uint32_t>(i), false, s.ref, s.ref_at});
             o->members.push_back(std::move(s.value));
         }
         --depth_;
@@ -354,75 +399,89 @@ private:
     Object* array_record(std::uint8_t rt, std::size_t at, bool nested) {
         enter(at);
         const std::int32_t id = i32();
-        ArrayInfo info;
+        static const TypeRef kObject = TypeRef::object();
+        static const TypeRef kString = TypeRef::string();
+        static const TypeRef kPrimitives[17] = {
+            {}, TypeRef::of(PrimitiveType::Boolean), TypeRef::of(PrimitiveType::Byte), TypeRef::of(PrimitiveType::Char), {},
+            TypeRef::of(PrimitiveType::Decimal), TypeRef::of(PrimitiveType::Double), TypeRef::of(PrimitiveType::Int16),
+            TypeRef::of(PrimitiveType::Int32), TypeRef::of(PrimitiveType::Int64), TypeRef::of(PrimitiveType::SByte),
+            TypeRef::of(PrimitiveType::Single), TypeRef::of(PrimitiveType::TimeSpan), TypeRef::of(PrimitiveType::DateTime),
+            TypeRef::of(PrimitiveType::UInt16), TypeRef::of(PrimitiveType::UInt32), TypeRef::of(PrimitiveType::UInt64)};
+        ArrayShape shape = ArrayShape::Single;
+        std::int32_t lengths[32];
+        std::int32_t lower[32] = {};
+        std::int32_t rank = 1;
+        const TypeRef* element = nullptr;
         switch (static_cast<RecordType>(rt)) {
             case RecordType::ArraySinglePrimitive: {
-                info.lengths = {count("array length")};
-                info.lower_bounds = {0};
+                lengths[0] = count("array length");
                 const std::size_t t_at = pos_;
                 const std::uint8_t code = u8();
                 if (!valid_primitive_type(code)) throw Error(t_at, "unknown primitive type " + std::to_string(code));
-                info.element = TypeRef::of(static_cast<PrimitiveType>(code));
+                element = &kPrimitives[code];
                 break;
             }
             case RecordType::ArraySingleObject:
-                info.lengths = {count("array length")};
-                info.lower_bounds = {0};
-                info.element = TypeRef::object();
+                lengths[0] = count("array length");
+                element = &kObject;
                 break;
             case RecordType::ArraySingleString:
-                info.lengths = {count("array length")};
-                info.lower_bounds = {0};
-                info.element = TypeRef::string();
+                lengths[0] = count("array length");
+                element = &kString;
                 break;
             default: {  // BinaryArray
                 const std::size_t s_at = pos_;
-                const std::uint8_t shape = u8();
-                if (shape > 5) throw Error(s_at, "unknown array shape " + std::to_string(shape));
-                info.shape = static_cast<ArrayShape>(shape);
-                const std::int32_t rank = count("array rank");
-                const bool multi = info.shape == ArrayShape::Rectangular || info.shape == ArrayShape::RectangularOffset;
+                const std::uint8_t shape_code = u8();
+                if (shape_code > 5) throw Error(s_at, "unknown array shape " + std::to_string(shape_code));
+                shape = static_cast<ArrayShape>(shape_code);
+                rank = count("array rank");
+                const bool multi = shape == ArrayShape::Rectangular || shape == ArrayShape::RectangularOffset;
                 if (rank < 1 || rank > 32 || (!multi && rank != 1))
                     throw Error(s_at, "array rank " + std::to_string(rank) + " for this shape");
-                for (std::int32_t r = 0; r < rank; ++r) info.lengths.push_back(count("array length"));
-                const bool offset = info.shape == ArrayShape::SingleOffset || info.shape == ArrayShape::JaggedOffset ||
-                                    info.shape == ArrayShape::RectangularOffset;
-                for (std::int32_t r = 0; r < rank; ++r) info.lower_bounds.push_back(offset ? i32() : 0);
-                info.element = additional(binary_type());
+                for (std::int32_t r = 0; r < rank; ++r) lengths[r] = count("array length");
+                const bool offset = shape == ArrayShape::SingleOffset || shape == ArrayShape::JaggedOffset ||
+                                    shape == ArrayShape::RectangularOffset;
+                if (offset)
+                    for (std::int32_t r = 0; r < rank; ++r) lower[r] = i32();
+                TypeRef t = additional(binary_type());
+                if (t.kind == BinaryType::Primitive) element = &kPrimitives[static_cast<int>(t.primitive)];
+                else if (t.kind == BinaryType::Object) element = &kObject;
+                else if (t.kind == BinaryType::String) element = &kString;
+                else element = graph_.keep(std::move(t));
                 break;
             }
         }
         std::size_t total = 1;
-        for (std::int32_t len : info.lengths) {
-            total *= static_cast<std::size_t>(len);
+        for (std::int32_t r = 0; r < rank; ++r) {
+            total *= static_cast<std::size_t>(lengths[r]);
             if (total > limits_.max_items)
                 throw Error(at, "array of more than " + std::to_string(limits_.max_items) + " elements");
         }
-        const bool prim = info.element.kind == BinaryType::Primitive;
-        if (prim && total * min_size(info.element.primitive) > left())
-            throw Error(at, "array of " + std::to_string(total) + " " + std::string(name_of(info.element.primitive)) +
+        const bool prim = element->kind == BinaryType::Primitive;
+        if (prim && total * min_size(element->primitive) > left())
+            throw Error(at, "array of " + std::to_string(total) + " " + std::string(name_of(element->primitive)) +
                                 " values larger than the " + std::to_string(left()) + " bytes left");
         budget_items(total, at);
-        const bool runs = info.lengths.size() == 1;
-        const TypeRef element = info.element;
-        Object* o = graph_.make_array(std::move(info));
+        const bool runs = rank == 1;
+        Object* o = graph_.make_array(shape, std::span<const std::int32_t>(lengths, rank),
+                                      std::span<const std::int32_t>(lower, rank), element);
         register_id(id, o, nested, at);
         // Reserve only what the bytes left can back: a hostile length must not allocate.
         o->items.reserve(prim ? total : std::min(total, left()));
         while (o->items.size() < total) {
             if (prim) {
-                o->items.emplace_back(primitive(element.primitive));
+                o->items.emplace_back(primitive(element->primitive));
                 continue;
             }
             const std::size_t s_at = pos_;
-            Slot s = slot(element, runs);
+            Slot s = slot(*element, runs);
             if (s.nulls) {
                 if (s.nulls > total - o->items.size())
                     throw Error(s_at, "run of " + std::to_string(s.nulls) + " nulls past the end of the array");
                 o->items.resize(o->items.size() + s.nulls);
                 continue;
             }
-            if (s.ref) fixups_.push_back({o, static_cast<std::uint32_t>(o->items.size()), true, s.ref, s.ref_at});
+            if (s.ref) scratch_->fixups.push_back({o, static_cast<std::uint32_t>(o->items.size()), true, s.ref, s.ref_at});
             o->items.push_back(std::move(s.value));
         }
         --depth_;
@@ -479,16 +538,14 @@ private:
     }
 
     void resolve() {
-        for (const Fixup& f : fixups_) {
-            const auto it = ids_.find(f.id);
-            if (it == ids_.end()) throw Error(f.offset, "reference to id " + std::to_string(f.id) + ", which no record has");
-            if (it->second.ambiguous)
+        for (const Fixup& f : scratch_->fixups) {
+            const Entry* e = find(f.id);
+            if (!e)
+                throw Error(f.offset, "reference to id " + std::to_string(f.id) +
+                                          ", which no record has (values written in place cannot be referred to)");
+            if (e->ambiguous)
                 throw Error(f.offset, "reference to id " + std::to_string(f.id) + ", which several records have");
-            Object* target = it->second.object;
-            // A class written in place is a value: nothing may point at it, which also rules out
-            // cycles through value types.
-            if (it->second.nested && target->kind == Object::Kind::Class)
-                throw Error(f.offset, "reference to id " + std::to_string(f.id) + ", a value written in place");
+            Object* target = e->object;
             (f.item ? f.holder->items : f.holder->members)[f.index] = target;
         }
     }
@@ -499,10 +556,11 @@ private:
     const Limits& limits_;
     const TypeResolver& resolver_;
     Graph graph_;
-    std::unordered_map<std::int32_t, Entry> ids_;
+    Scratch* scratch_ = nullptr;
+    std::unique_ptr<Scratch> own_;
+    std::unordered_map<std::int32_t, Entry> sparse_;
     std::unordered_map<std::int32_t, Meta> metas_;
     std::unordered_map<std::int32_t, std::string> libraries_;
-    std::vector<Fixup> fixups_;
     std::size_t depth_ = 0;
     std::size_t items_ = 0;
 };

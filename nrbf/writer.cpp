@@ -18,6 +18,8 @@ public:
 
     void run(const Graph& g) {
         if (!g.root) throw Error("graph has no root");
+        graph_size_ = g.size();
+        ids_.assign(g.size(), 0);
         const std::int32_t root_id = id_of(g.root).first;
         u8(0);
         i32(root_id);
@@ -28,7 +30,7 @@ public:
         while (!queue_.empty()) {
             const Object* o = queue_.front();
             queue_.pop_front();
-            top_level(o, ids_.at(o));
+            top_level(o, ids_[o->index]);
         }
         u8(static_cast<std::uint8_t>(RecordType::MessageEnd));
     }
@@ -90,11 +92,14 @@ private:
     // ---- ids ----
     std::pair<std::int32_t, bool> id_of(const Object* o) {
         if (o == prev_) return {prev_id_, false};
+        if (o->index >= graph_size_) throw Error("object of another graph");
         const std::int32_t n = next_++;
-        auto [it, fresh] = ids_.try_emplace(o, n);
+        std::int32_t& id = ids_[o->index];
+        const bool fresh = id == 0;
+        if (fresh) id = n;
         prev_ = o;
-        prev_id_ = it->second;
-        return {it->second, fresh};
+        prev_id_ = id;
+        return {id, fresh};
     }
     std::int32_t reference(const Object* o) {
         auto [id, fresh] = id_of(o);
@@ -143,19 +148,27 @@ private:
         if (o->members.size() != c.member_types.size() || c.member_names.size() != c.member_types.size())
             throw Error("object of class \"" + c.name + "\" does not match its member list");
         if (++depth_ > kMaxDepth) throw Error("values nested deeper than " + std::to_string(kMaxDepth));
-        const std::string key = c.name + '\n' + c.library;
-        auto meta = metas_.find(key);
         // A later instance refers to the first one's layout, unless its members differ (a
         // dictionary with and without entries).
-        if (meta != metas_.end() && (meta->second.second == &c || *meta->second.second == c)) {
+        std::int32_t layout = 0;
+        if (auto hit = layout_of_.find(&c); hit != layout_of_.end()) {
+            layout = hit->second;
+        } else {
+            const std::string key = c.name + '\n' + c.library;
+            auto meta = metas_.find(key);
+            if (meta != metas_.end() && *meta->second.second == c) layout_of_[&c] = layout = meta->second.first;
+        }
+        if (layout) {
             u8(static_cast<std::uint8_t>(RecordType::ClassWithId));
             i32(id);
-            i32(meta->second.first);
+            i32(layout);
         } else {
+            const std::string key = c.name + '\n' + c.library;
             if (!c.library.empty()) library(c.library);
             for (const TypeRef& t : c.member_types)
                 if (t.kind == BinaryType::Class) library(t.library);
-            metas_.try_emplace(key, id, &c);  // the first layout stays the one referred to
+            // The first layout of a name stays the one referred to.
+            if (metas_.try_emplace(key, id, &c).second) layout_of_[&c] = id;
             const bool system = c.library.empty();
             u8(static_cast<std::uint8_t>(system ? RecordType::SystemClassWithMembersAndTypes
                                                 : RecordType::ClassWithMembersAndTypes));
@@ -185,6 +198,7 @@ private:
 
     void array_record(const Object* o, std::int32_t id) {
         const ArrayInfo& a = o->array;
+        if (!a.element) throw Error("array without an element type");
         std::size_t total = 1;
         for (auto len : a.lengths) total *= static_cast<std::size_t>(len);
         if (a.lengths.empty() || total != o->items.size() ||
@@ -193,16 +207,16 @@ private:
         bool zero_based = true;
         for (auto lb : a.lower_bounds) zero_based = zero_based && lb == 0;
         const bool single = a.shape == ArrayShape::Single && a.lengths.size() == 1 && zero_based;
-        const BinaryType ek = a.element.kind;
+        const BinaryType ek = a.element->kind;
         if (single && ek == BinaryType::Primitive) {
             u8(static_cast<std::uint8_t>(RecordType::ArraySinglePrimitive));
             i32(id);
             i32(static_cast<std::int32_t>(total));
-            u8(static_cast<std::uint8_t>(a.element.primitive));
+            u8(static_cast<std::uint8_t>(a.element->primitive));
             for (const Value& v : o->items) {
                 const Primitive* p = std::get_if<Primitive>(&v);
                 if (!p) throw Error("non-primitive element in a primitive array");
-                primitive_as(*p, a.element.primitive);
+                primitive_as(*p, a.element->primitive);
             }
             return;
         }
@@ -212,7 +226,7 @@ private:
             i32(id);
             i32(static_cast<std::int32_t>(total));
         } else {
-            if (ek == BinaryType::Class) library(a.element.library);
+            if (ek == BinaryType::Class) library(a.element->library);
             u8(static_cast<std::uint8_t>(RecordType::BinaryArray));
             i32(id);
             u8(static_cast<std::uint8_t>(a.shape));
@@ -223,7 +237,7 @@ private:
             if (offset)
                 for (std::size_t r = 0; r < a.lengths.size(); ++r) i32(a.lower_bounds.empty() ? 0 : a.lower_bounds[r]);
             u8(static_cast<std::uint8_t>(ek));
-            type_info(a.element);
+            type_info(*a.element);
         }
         // One-dimensional arrays fold runs of nulls; rectangular ones write each null.
         const bool runs = a.lengths.size() == 1;
@@ -235,7 +249,7 @@ private:
                 continue;
             }
             if (nulls) null_run(std::exchange(nulls, 0));
-            value(a.element, v);
+            value(*a.element, v);
         }
         if (nulls) null_run(nulls);
     }
@@ -272,9 +286,8 @@ private:
             return;
         }
         if (o->kind == Object::Kind::Class && o->value_type && t.kind != BinaryType::Object) {
-            if (!inline_.insert(o).second) throw Error("value type \"" + o->cls->name + "\" contains itself");
+            // A value that contains itself ends at the depth limit.
             class_record(o, -(next_++));
-            inline_.erase(o);
             return;
         }
         u8(static_cast<std::uint8_t>(RecordType::MemberReference));
@@ -286,10 +299,11 @@ private:
     std::int32_t next_ = 1;
     const Object* prev_ = nullptr;
     std::int32_t prev_id_ = 0;
-    std::unordered_map<const Object*, std::int32_t> ids_;
+    std::vector<std::int32_t> ids_;  // by object index; 0 = none yet
+    std::size_t graph_size_ = 0;
+    std::unordered_map<const ClassInfo*, std::int32_t> layout_of_;
     std::unordered_map<std::string, std::int32_t> libraries_;
     std::unordered_map<std::string, std::pair<std::int32_t, const ClassInfo*>> metas_;
-    std::unordered_set<const Object*> inline_;
     std::deque<const Object*> queue_;
     std::size_t depth_ = 0;
 };

@@ -43,7 +43,7 @@ struct nrbf::Binding<PlainNullable> {
 namespace {
 
 TEST(NrbfDeepCopy, KeepsSharingInsideTheCopyAndNothingWithTheOriginal) {
-    const SaveData original = make_save(16, 13, 20);
+    const SaveData original = make_save(16, 13, 20, 20);
     const auto copy = nrbf::deep_copy(original);
     ASSERT_TRUE(copy->_lastCheckpoint);
     EXPECT_NE(copy->_lastCheckpoint, original._lastCheckpoint);

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Mono, NrbfEveryFixture, ::testing::ValuesIn(kFixtures),
 // Building the graph in C++ from scratch must give exactly the reference serializer's bytes.
 TEST(NrbfWriter, MatchesTheReferenceSerializer) {
     EXPECT_EQ(nrbf::serialize(make_kinds()), fixture("kinds.bin"));
-    EXPECT_EQ(nrbf::serialize(make_save(16, 3, 6)), fixture("save_full.bin"));
+    EXPECT_EQ(nrbf::serialize(make_save(16, 3, 6, 4)), fixture("save_full.bin"));
     EXPECT_EQ(nrbf::serialize(make_minimal_save()), fixture("save_minimal.bin"));
     EXPECT_EQ(nrbf::serialize(make_options()), fixture("options.bin"));
 }
@@ -176,16 +176,16 @@ TEST(NrbfReader, ArrayShapesOfTheGenericGraph) {
     ASSERT_EQ(items.size(), 12u);
     const nrbf::Object* grid = std::get<nrbf::Object*>(items[0]);
     EXPECT_EQ(grid->array.shape, nrbf::ArrayShape::Rectangular);
-    EXPECT_EQ(grid->array.lengths, (std::vector<std::int32_t>{2, 3}));
+    EXPECT_EQ(std::vector<std::int32_t>(grid->array.lengths.begin(), grid->array.lengths.end()), (std::vector<std::int32_t>{2, 3}));
     EXPECT_EQ(std::get<nrbf::Primitive>(grid->items[5]), nrbf::Primitive{9});   // [1,2], row-major
     EXPECT_EQ(std::get<nrbf::Primitive>(grid->items[1]), nrbf::Primitive{-4});  // [0,1]
     const nrbf::Object* offset = std::get<nrbf::Object*>(items[2]);
     EXPECT_EQ(offset->array.shape, nrbf::ArrayShape::SingleOffset);
-    EXPECT_EQ(offset->array.lower_bounds, (std::vector<std::int32_t>{5}));
+    EXPECT_EQ(offset->array.lower_bounds[0], 5);
     EXPECT_EQ(std::get<nrbf::Primitive>(offset->items[1]), nrbf::Primitive{2.5});
     const nrbf::Object* roff = std::get<nrbf::Object*>(items[3]);
     EXPECT_EQ(roff->array.shape, nrbf::ArrayShape::RectangularOffset);
-    EXPECT_EQ(roff->array.lower_bounds, (std::vector<std::int32_t>{1, -1}));
+    EXPECT_EQ(std::vector<std::int32_t>(roff->array.lower_bounds.begin(), roff->array.lower_bounds.end()), (std::vector<std::int32_t>{1, -1}));
     EXPECT_EQ(std::get<nrbf::Object*>(roff->items[1])->text, "z");  // [1,0] counted from the bounds
     // Boxed values in an object array: a struct by reference, primitives typed in place.
     EXPECT_EQ(std::get<nrbf::Object*>(items[4])->cls->name, "KindsValue");

@@ -91,7 +91,9 @@ inline TimeStamp make_stamp(const std::string& checkpoint, int choices,
     return t;
 }
 
-inline SaveData make_save(int lines, int doors, int choices) {
+// doors: lock doors met; choices: choices in each door's time stamp; snapshots: variable snapshots
+// in the table all stamps share.
+inline SaveData make_save(int lines, int doors, int choices, int snapshots_count) {
     SaveData s;
     s.id = "Keeper";
     s.dateAndHour = "12/25/2026 10:30 PM";
@@ -102,7 +104,7 @@ inline SaveData make_save(int lines, int doors, int choices) {
         s._screenplayText->push_back(lineInfo{static_cast<lineType>(i % 3), static_cast<lineActor>(i % 2),
                                               static_cast<lineContext>(i % 2), "line_" + std::to_string(i)});
     auto snapshots = list<std::shared_ptr<Snapshot>>();
-    for (int i = 0; i < std::min(choices, 4); ++i) snapshots->push_back(make_snapshot(i + 2));
+    for (int i = 0; i < snapshots_count; ++i) snapshots->push_back(make_snapshot(2 + i % 8));
     s._listDoorMet.emplace();
     for (int i = 0; i < doors; ++i) {
         auto d = std::make_shared<FlagKeyTimeInfo>();

@@ -82,7 +82,7 @@ std::vector<Case> cases() {
     c.push_back({"cycle through a value type",
                  Bytes().header().lib().one_member_class(1, "R", 2).i32(2)
                      .one_member_class(-5, "V", 2).i32(2).u8(9).i32(-5).end().b,
-                 "reference to id -5, a value written in place"});
+                 "reference to id -5, which no record has (values written in place"});
     c.push_back({"null run in a class member", Bytes().header().lib().one_member_class(1, "C", 2).i32(2).u8(13).u8(2).end().b,
                  "ObjectNullMultiple256 outside an array"});
     c.push_back({"boxed primitive in a class slot",
