@@ -20,6 +20,19 @@ struct Manager {
     Ease defaultEase = Ease::OutQuad;
     bool defaultAutoKill = true;
     bool updating = false;
+
+    // Handles kept past their engine read as killed, and killing them calls nothing: their
+    // callbacks would reach objects that are gone.
+    ~Manager() {
+        for (auto& c : roots) Forget(*c);
+    }
+    static void Forget(Core& c) {
+        c.active = false;
+        c.playing = false;
+        ++c.version;
+        for (auto& it : c.items)
+            if (it.tween) Forget(*it.tween);
+    }
 };
 
 void UpdateAll(Manager& m, float gameDt, float unscaledDt);
@@ -893,11 +906,7 @@ void UpdateAll(Manager& m, float gameDt, float unscaledDt) {
 
 void Clear() {
     auto& m = M();
-    for (auto& c : m.roots) {
-        c->active = false;
-        c->playing = false;
-        ++c->version;
-    }
+    for (auto& c : m.roots) detail::Manager::Forget(*c);
     if (!m.updating) m.roots.clear();
 }
 

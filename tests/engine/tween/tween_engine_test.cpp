@@ -46,6 +46,21 @@ TEST(TweenInEngine, EachEngineHasItsOwnTweens) {
     EXPECT_EQ(v, 0.0f);
 }
 
+TEST(TweenInEngine, HandlesKeptPastTheirEngineAreDeadAndQuiet) {
+    tw::Tween t;
+    int killed = 0;
+    {
+        engine::Engine eng;
+        float v = 0.0f;
+        t = tw::To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0f).OnKill([&] { ++killed; });
+        eng.Step(kDt);
+    }
+    EXPECT_FALSE(t.IsActive());
+    t.Kill();
+    t.Restart();
+    EXPECT_EQ(killed, 0);
+}
+
 engine::Sequence WaitBoth(tw::Tween open, tw::Tween close, std::vector<std::string>& log) {
     co_await tw::WaitForCompletion(open);
     log.push_back("opened@" + std::to_string(engine::Time::frameCount()));
