@@ -61,6 +61,10 @@ private:
 
 class MeshFilter : public Component {
 public:
+    MeshFilter() = default;
+    // A clone shares the mesh until it asks for its own.
+    MeshFilter(const MeshFilter& other) : Component(other), sharedMesh(other.sharedMesh) {}
+
     std::shared_ptr<Mesh> sharedMesh;
     // The object's own mesh: the first access copies the shared one (named "<name> Instance").
     std::shared_ptr<Mesh> mesh();

@@ -184,6 +184,28 @@ TEST_F(RenderScene, BakingASkinnedMeshCopiesItsRestPoseWithScale) {
     EXPECT_NE(baked.GetInstanceID(), mesh->GetInstanceID());
 }
 
+TEST_F(RenderScene, AFiltersOwnMeshIsACopyAndClonesMakeTheirOwn) {
+    auto quad = std::make_shared<Mesh>();
+    quad->name = "Quad";
+    quad->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
+    GameObject* original = GameObject::Create("Transition");
+    auto* filter = original->AddComponent<MeshFilter>();
+    filter->sharedMesh = quad;
+
+    std::shared_ptr<Mesh> own = filter->mesh();
+    own->SetColors(std::vector<Color>(4, Color::white));
+    EXPECT_NE(own, quad);
+    EXPECT_EQ(own->name, "Quad Instance");
+    EXPECT_TRUE(quad->colors().empty()) << "the shared mesh is untouched";
+    EXPECT_EQ(filter->mesh(), own);
+
+    GameObject* clone = Object::Instantiate(original);
+    auto cloneMesh = clone->GetComponent<MeshFilter>()->mesh();
+    cloneMesh->SetColors(std::vector<Color>(4, Color::red));
+    EXPECT_NE(cloneMesh, own);
+    EXPECT_EQ(own->colors()[0], Color::white) << "the clone colours its own copy";
+}
+
 TEST_F(RenderScene, ParticleSystemsPlayStopAndClearTheirChildren) {
     GameObject* root = GameObject::Create("Hover");
     auto* parent = root->AddComponent<ParticleSystem>();
