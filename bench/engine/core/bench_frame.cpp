@@ -3,11 +3,27 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/sequence.hpp"
+
+// Counts heap allocations, to show that a steady frame makes none. The replacement pair is
+// malloc/free on both sides, which the compiler cannot see through.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+std::atomic<long long> g_allocations{0};
+
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -46,7 +62,10 @@ void BM_Frame(benchmark::State& state) {
     int ticks = 0;
     for (int i = 0; i < sequences; ++i) runner->StartSequence(i % 2 ? Delay(&ticks) : Loop(&ticks));
     eng.Step(1.0f / 60);  // Start of everything
+    long long before = g_allocations.load();
     for (auto _ : state) eng.Step(1.0f / 60);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(ticks);
 }
 
@@ -58,8 +77,11 @@ public:
         for (const Run& r : runs) {
             if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
             double seconds = r.real_accumulated_time / static_cast<double>(r.iterations);
-            std::printf("%s: %.1f us per frame = %.3f %% of the 16.7 ms frame budget (target < 1 %%)\n",
-                        r.benchmark_name().c_str(), seconds * 1e6, 100.0 * seconds / kBudgetSeconds);
+            auto allocs = r.counters.find("allocs_per_frame");
+            std::printf("%s: %.1f us per frame = %.3f %% of the 16.7 ms frame budget (target < 1 %%), "
+                        "%.1f allocations per frame\n",
+                        r.benchmark_name().c_str(), seconds * 1e6, 100.0 * seconds / kBudgetSeconds,
+                        allocs == r.counters.end() ? 0.0 : static_cast<double>(allocs->second));
         }
     }
 };
