@@ -332,3 +332,28 @@ TEST_F(Lifecycle, InstantiateLeavesOutComponentsThatCannotBeCopied) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Lifecycle, TransformMovesTurnsAndLooks) {
+    auto* t = GameObject::Create("t")->transform();
+    t->SetRotation(Quaternion::Euler(0, 90, 0));
+    t->Translate({0, 0, 2});  // along its own forward, which is world right
+    EXPECT_EQ(t->position(), Vector3(2, 0, 0));
+    t->Translate({0, 0, 1}, Space::World);
+    EXPECT_EQ(t->position(), Vector3(2, 0, 1));
+    t->Rotate({0, 90, 0});
+    EXPECT_EQ(t->forward(), Vector3::back);
+    t->LookAt(Vector3(2, 5, 1));
+    EXPECT_EQ(t->forward(), Vector3::up);
+    auto* child = GameObject::Create("c")->transform();
+    child->SetParent(t, false);
+    child->SetLocalPosition({0, 0, 1});
+    EXPECT_EQ(child->position(), Vector3(2, 1, 1));
+    EXPECT_EQ(t->InverseTransformDirection(Vector3::up), Vector3::forward);
+    Vector3 v = t->TransformVector({0, 0, 3});
+    EXPECT_EQ(v, Vector3(0, 3, 0));
+    EXPECT_EQ(t->InverseTransformVector(v), Vector3(0, 0, 3));
+}
+
+}  // namespace
