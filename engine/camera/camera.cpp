@@ -10,16 +10,36 @@
 namespace engine {
 
 namespace {
-int g_screenWidth = 1920;
-int g_screenHeight = 1080;
+struct Display {
+    int width = 1920;
+    int height = 1080;
+    bool fullScreen = true;
+    std::vector<Resolution> offered;
+};
+Display& TheDisplay() {
+    static Display display;
+    return display;
+}
 }  // namespace
 
-int Screen::width() { return g_screenWidth; }
-int Screen::height() { return g_screenHeight; }
+int Screen::width() { return TheDisplay().width; }
+int Screen::height() { return TheDisplay().height; }
 void Screen::SetResolution(int width, int height) {
-    g_screenWidth = std::max(1, width);
-    g_screenHeight = std::max(1, height);
+    TheDisplay().width = std::max(1, width);
+    TheDisplay().height = std::max(1, height);
 }
+void Screen::SetResolution(int width, int height, bool fullScreen) {
+    SetResolution(width, height);
+    TheDisplay().fullScreen = fullScreen;
+}
+Resolution Screen::currentResolution() { return {width(), height(), 60}; }
+std::vector<Resolution> Screen::resolutions() {
+    if (TheDisplay().offered.empty()) return {currentResolution()};
+    return TheDisplay().offered;
+}
+void Screen::SetAvailableResolutions(std::vector<Resolution> list) { TheDisplay().offered = std::move(list); }
+bool Screen::fullScreen() { return TheDisplay().fullScreen; }
+void Screen::SetFullScreen(bool value) { TheDisplay().fullScreen = value; }
 
 Event<Camera&>& RenderPipelineManager::beginCameraRendering() {
     static Event<Camera&> event;

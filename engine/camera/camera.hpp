@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/screen.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
@@ -17,13 +18,6 @@ namespace engine {
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 enum class CameraType { Game = 1, SceneView = 2, Preview = 4, Reflection = 16 };
-
-// The size of the screen cameras without a target texture render to, in pixels.
-struct Screen {
-    static int width();
-    static int height();
-    static void SetResolution(int width, int height);
-};
 
 class Camera : public Component {
 public:
