@@ -8,7 +8,8 @@
 //
 // Handlers are removed by the id returned from Add, or all at once by the key given to Add
 // (usually the subscribing object's `this`), the way C# code writes `evt -= Handler`.
-// Copying an event copies no handlers, as copying an object does not copy its subscribers.
+// Copying an event copies no handlers, as copying an object does not copy its subscribers;
+// moving one keeps them.
 
 #include <atomic>
 #include <cstdint>
@@ -30,6 +31,20 @@ public:
     Event() = default;
     Event(const Event&) : Event() {}
     Event& operator=(const Event&) { return *this; }
+    // Moving keeps the handlers (an event moved along with its owner).
+    Event(Event&& o) noexcept {
+        std::lock_guard lock(o.mutex_);
+        list_ = std::move(o.list_);
+        lastId_ = o.lastId_;
+    }
+    Event& operator=(Event&& o) noexcept {
+        if (this != &o) {
+            std::scoped_lock lock(mutex_, o.mutex_);
+            list_ = std::move(o.list_);
+            lastId_ = o.lastId_;
+        }
+        return *this;
+    }
     ~Event() = default;
 
     EventId Add(Handler h) { return Add(nullptr, std::move(h)); }

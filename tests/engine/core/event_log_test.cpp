@@ -47,12 +47,14 @@ TEST(Event, HandlersRemoveThemselvesAndByOwnerKey) {
     EXPECT_TRUE(evt.Empty());
 }
 
-TEST(Event, CopiesCarryNoHandlers) {
+TEST(Event, CopiesCarryNoHandlersMovesKeepThem) {
     Event<> a;
     a.Add([] {});
     Event<> b = a;
     EXPECT_EQ(b.Count(), 0u);
     EXPECT_EQ(a.Count(), 1u);
+    Event<> c = std::move(a);
+    EXPECT_EQ(c.Count(), 1u);
 }
 
 TEST(Log, CaptureRecordsLevelsAndWholeLines) {
