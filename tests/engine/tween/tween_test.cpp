@@ -360,6 +360,60 @@ TEST_F(TweenTest, SequenceValuesAtChosenTimesBothWays) {
     EXPECT_FLOAT_EQ(alpha, 0.0f) << "a jump over both ends at the last one";
 }
 
+TEST_F(TweenTest, LoopingTweenInsideASequenceStepsAndYoyos) {
+    // A fill that fills then unfills (two yoyo passes, flipping direction at each pass's end),
+    // with a scale beside it, and a callback after both.
+    float fill = 0.0f, scale = 0.5f;
+    int flips = 0;
+    auto s = tw::NewSequence();
+    s.Insert(0.0f, Float(fill, 1.0f, 0.5f).SetLoops(2, tw::LoopType::Yoyo).OnStepComplete([&] { ++flips; }))
+        .Join(Float(scale, 1.0f, 0.25f))
+        .AppendCallback(Mark("done"));
+    EXPECT_FLOAT_EQ(s.Duration(), 1.0f);
+    const float fills[] = {0.5f, 1.0f, 0.5f, 0.0f};
+    for (float want : fills) {
+        Step(0.25f);
+        EXPECT_FLOAT_EQ(fill, want);
+    }
+    EXPECT_EQ(flips, 2);
+    EXPECT_FLOAT_EQ(scale, 1.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"done"}));
+}
+
+TEST_F(TweenTest, SequencePlayedBackwardsFiresItsRewindAtTheStart) {
+    // A window's open animation: closing plays it backwards and hides the window at the start.
+    float alpha = 0.0f, y = -100.0f;
+    bool shown = true;
+    auto s = tw::NewSequence();
+    s.Append(Float(alpha, 1.0f, 0.25f)).Join(Float(y, 0.0f, 0.5f)).SetAutoKill(false).Pause().OnRewind([&] {
+        shown = false;
+    });
+    s.PlayForward();
+    Step(0.25f, 2);
+    EXPECT_TRUE(s.IsComplete());
+    EXPECT_FLOAT_EQ(y, 0.0f);
+    s.PlayBackwards();
+    Step(0.25f);
+    EXPECT_TRUE(shown);
+    EXPECT_FLOAT_EQ(y, -50.0f);
+    EXPECT_FLOAT_EQ(alpha, 1.0f);
+    Step(0.25f);
+    EXPECT_FALSE(shown);
+    EXPECT_FLOAT_EQ(alpha, 0.0f);
+    EXPECT_FLOAT_EQ(y, -100.0f);
+    EXPECT_TRUE(s.IsAtStart());
+}
+
+TEST_F(TweenTest, KillingASequenceFromItsOwnCallbackStopsItThere) {
+    float v = 0.0f;
+    tw::Sequence s = tw::NewSequence();
+    s.AppendCallback([&] { s.Kill(); }).Append(Float(v, 1.0f, 0.5f)).AppendCallback(Mark("never"));
+    s.OnKill(Mark("killed")).OnComplete(Mark("never"));
+    Step(0.25f, 4);
+    EXPECT_EQ(log, (std::vector<std::string>{"killed"}));
+    EXPECT_EQ(v, 0.0f);
+}
+
 TEST_F(TweenTest, EmptySequenceCompletesOnTheNextUpdateEvenWhenGameTimeStands) {
     auto s = tw::NewSequence().OnComplete(Mark("complete")).OnKill(Mark("kill"));
     EXPECT_TRUE(log.empty());
