@@ -99,7 +99,7 @@ void ExecuteLoad(EngineImpl& e, const std::string& name, LoadSceneMode mode, con
             e.buildTarget = prevTarget;
         }
     }
-    e.levelLoadTime = e.time;
+    if (mode == LoadSceneMode::Single) e.levelLoadTime = e.time;
     Guard("sceneLoaded", [&] { e.sceneLoaded.Invoke(Scene(s->handle), mode); });
     if (op) op->sceneHandle = s->handle;
     CompleteOp(op);

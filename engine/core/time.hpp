@@ -18,7 +18,7 @@ public:
     static double unscaledTimeAsDouble();
     // The unscaled time (the engine has no other clock).
     static float realtimeSinceStartup();
-    // Game time since the active scene was loaded.
+    // Game time since the last single-mode scene load.
     static float timeSinceLevelLoad();
     // Frames begun; 1 during the first frame.
     static int frameCount();
