@@ -124,6 +124,27 @@ struct Loader {
         return std::isfinite(out);
     }
 
+    // A field that may be left out; a present field of the wrong kind is reported and ignored.
+    void Optional(const nlohmann::json& j, const char* key, double& out, const std::string& where) const {
+        auto it = j.find(key);
+        if (it == j.end()) return;
+        double v = 0.0;
+        if (!Number(j, key, v) || v < 0.0) {
+            Report(where + ": " + key + " must be a number of seconds, 0 or more; ignored");
+            return;
+        }
+        out = v;
+    }
+    void OptionalText(const nlohmann::json& j, const char* key, std::string& out, const std::string& where) const {
+        auto it = j.find(key);
+        if (it == j.end()) return;
+        if (!it->is_string()) {
+            Report(where + ": " + key + " must be a text; ignored");
+            return;
+        }
+        out = it->get<std::string>();
+    }
+
     static std::string Text(const nlohmann::json& j, const char* key) {
         auto it = j.find(key);
         return it != j.end() && it->is_string() ? it->get<std::string>() : std::string{};
@@ -137,8 +158,13 @@ struct Loader {
         auto track = std::make_unique<TrackAsset>();
         track->typeName = Text(j, "type");
         track->name = Text(j, "name");
-        track->bindingName = Text(j, "binding");
-        if (auto m = j.find("muted"); m != j.end() && m->is_boolean()) track->muted = m->get<bool>();
+        OptionalText(j, "binding", track->bindingName, where);
+        if (auto m = j.find("muted"); m != j.end()) {
+            if (m->is_boolean())
+                track->muted = m->get<bool>();
+            else
+                Report(where + ": muted must be true or false; ignored");
+        }
         const TrackFamily* family = FindTrackType(track->typeName);
         if (!family) {
             Report(where + ": unknown track type \"" + track->typeName + "\"; skipped");
@@ -173,16 +199,12 @@ struct Loader {
             Report(where + ": ends before it starts; skipped");
             return;
         }
-        if (clip.start < 0.0) {
-            Report(where + ": starts before 0; skipped");
-            return;
-        }
-        Number(j, "easeIn", clip.easeInDuration);
-        Number(j, "easeOut", clip.easeOutDuration);
+        Optional(j, "easeIn", clip.easeInDuration, where);
+        Optional(j, "easeOut", clip.easeOutDuration, where);
         clip.easeInDuration = std::clamp(clip.easeInDuration, 0.0, clip.duration());
         clip.easeOutDuration = std::clamp(clip.easeOutDuration, 0.0, clip.duration());
-        clip.displayName = Text(j, "name");
-        clip.assetType = Text(j, "asset");
+        OptionalText(j, "name", clip.displayName, where);
+        OptionalText(j, "asset", clip.assetType, where);
         if (auto p = j.find("payload"); p != j.end()) clip.payload = *p;
         latest = std::max(latest, clip.end);
         track.AddClip(std::move(clip));

@@ -196,6 +196,11 @@ TEST_F(TimelineTest, BadItemsAreReportedWithFileAndItemAndSkipped) {
          "Timeline scenes/test.timeline.json: track 1 \"M\", marker 0 (PauseMarker): time 11 is outside the timeline; "
          "skipped",
          1, 0},
+        {"field of the wrong kind",
+         {{"type", "ValueTrack"}, {"name", "V"}, {"clips", json::array({{{"start", 0}, {"end", 1}, {"easeIn", "slow"}}})}},
+         "Timeline scenes/test.timeline.json: track 1 \"V\", clip 0: easeIn must be a number of seconds, 0 or more; "
+         "ignored",
+         0, 1},
         {"unknown marker type",
          {{"type", "MarkerTrack"}, {"name", "M"}, {"markers", json::array({{{"time", 1}, {"type", "Nope"}}})}},
          "Timeline scenes/test.timeline.json: track 1 \"M\", marker 0: unknown marker type \"Nope\"; skipped", 0, 0},
