@@ -4,7 +4,8 @@
 // Drawing order follows the hierarchy: a canvas draws its tree depth first, a later sibling over an
 // earlier one; canvases with a higher sortingOrder draw over lower ones, overlays over the rest.
 // Screen-space canvases (overlay, or with a camera) place their tree in screen pixels: world
-// x, y of a UI point is its screen position. A world-space canvas is seen through its worldCamera
+// x, y of a UI point is its screen position, whatever camera a screen canvas names (it would fill
+// that camera's view exactly). A canvas inside another draws as part of it. A world-space canvas is seen through its worldCamera
 // (or the main camera).
 
 #include <memory>
@@ -35,7 +36,6 @@ public:
     int sortingOrder = 0;
     float scaleFactor = 1.0f;     // screen canvases: UI units are screen pixels / scaleFactor
     Ref<Camera> worldCamera;      // the camera a world canvas is seen through (main when none)
-    float planeDistance = 100.0f;
 
     bool isRootCanvas() const;
     Canvas* rootCanvas() const;
@@ -108,7 +108,6 @@ public:
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;
     bool fillClockwise = true;
-    bool preserveAspect = false;
 
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float v) { fillAmount_ = Mathf::Clamp01(v); }

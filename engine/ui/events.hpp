@@ -11,10 +11,6 @@
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 
-namespace engine {
-class Camera;
-}
-
 namespace engine::ui {
 
 // Listeners of a control's event. Invoking walks a snapshot, so a listener may add or remove
@@ -106,7 +102,6 @@ struct PointerEventData : BaseEventData {
     GameObject* pointerPress = nullptr;     // the object that took the press
     GameObject* rawPointerPress = nullptr;  // the hit object at the press
     GameObject* pointerCurrentRaycast = nullptr;
-    const Camera* pressEventCamera = nullptr;
 };
 
 struct AxisEventData : BaseEventData {

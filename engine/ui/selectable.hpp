@@ -29,7 +29,6 @@ class Selectable;
 struct Navigation {
     enum class Mode { None, Horizontal, Vertical, Automatic, Explicit };
     Mode mode = Mode::Automatic;
-    bool wrapAround = false;
     Ref<Selectable> selectOnUp, selectOnDown, selectOnLeft, selectOnRight;
 };
 
