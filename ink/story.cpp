@@ -71,6 +71,8 @@ struct Flow {
     int32_t storySeed = 0;
     int32_t previousRandom = 0;
     bool didSafeExit = false;
+    int32_t openStrings = 0;  // BeginString items in the output
+    int32_t glues = 0;        // Glue items in the output
 };
 
 struct JournalEntry {
@@ -171,7 +173,15 @@ struct Impl {
     bool loaded = false;
 
     Flow f;
-    std::unique_ptr<Flow> snap;
+    // The state at the last newline while the runtime looks past it; kept allocated between lines
+    // so that taking it reuses the buffers.
+    struct SnapSlot {
+        Flow flow;
+        bool active = false;
+        explicit operator bool() const { return active; }
+        Flow* operator->() { return &flow; }
+        void reset() { active = false; }
+    } snap;
     std::string snapText;
     bool snapTextKnown = false;
     size_t snapTags = 0;
@@ -363,7 +373,8 @@ struct Impl {
     }
 
     void takeSnapshot() {
-        snap = std::make_unique<Flow>(f);
+        snap.flow = f;
+        snap.active = true;
         snapTextKnown = false;
         snapOutSize = f.out.size();
         snapOutGen = outGen;
@@ -378,7 +389,7 @@ struct Impl {
         journal.clear();
     }
     void restoreSnapshot() {
-        f = std::move(*snap);
+        std::swap(f, snap.flow);
         ++choicesGen;
         snap.reset();
         for (auto it = journal.rbegin(); it != journal.rend(); ++it) {
@@ -475,10 +486,15 @@ struct Impl {
             if (o.kind == OutItem::Text) return true;
         return false;
     }
-    bool inStringEvaluation() const {
-        for (auto it = f.out.rbegin(); it != f.out.rend(); ++it)
-            if (it->kind == OutItem::BeginString) return true;
-        return false;
+    bool inStringEvaluation() const { return f.openStrings > 0; }
+
+    void recountOutput() {
+        f.openStrings = 0;
+        f.glues = 0;
+        for (const auto& o : f.out) {
+            f.openStrings += o.kind == OutItem::BeginString ? 1 : 0;
+            f.glues += o.kind == OutItem::Glue ? 1 : 0;
+        }
     }
 
     void trimNewlinesFromOutput() {
@@ -504,6 +520,7 @@ struct Impl {
             auto k = f.out[static_cast<size_t>(i)].kind;
             if (k == OutItem::Glue) {
                 f.out.erase(f.out.begin() + i);
+                --f.glues;
                 ++outGen;
             }
             else if (k == OutItem::BeginString || k == OutItem::BeginTag || k == OutItem::EndTag) break;
@@ -520,7 +537,9 @@ struct Impl {
             Frame& fr = frame();
             if (fr.type == PushType::Function) functionTrim = fr.funcStartOut;
             int64_t glueTrim = -1;
-            for (int64_t i = static_cast<int64_t>(f.out.size()) - 1; i >= 0; --i) {
+            if (f.glues == 0 && f.openStrings == 0) {
+                // nothing to find below
+            } else for (int64_t i = static_cast<int64_t>(f.out.size()) - 1; i >= 0; --i) {
                 auto k = f.out[static_cast<size_t>(i)].kind;
                 if (k == OutItem::Glue) {
                     glueTrim = i;
@@ -552,6 +571,8 @@ struct Impl {
             }
         }
         if (include) {
+            if (item.kind == OutItem::BeginString) ++f.openStrings;
+            else if (item.kind == OutItem::Glue) ++f.glues;
             f.out.push_back(std::move(item));
             dirty();
         }
@@ -1418,6 +1439,7 @@ struct Impl {
                     std::string sb;
                     for (auto it = parts.rbegin(); it != parts.rend(); ++it) sb.append(Access::s(**it));
                     f.out.resize(f.out.size() - consumed);
+                    recountOutput();
                     shrunk();
                     Value tag = Access::make(ValueType::Tag);
                     Access::setOwned(tag, cleanWhitespace(sb));
@@ -1441,6 +1463,7 @@ struct Impl {
                 std::vector<OutItem> rescued;
                 for (auto it = tagIdx.rbegin(); it != tagIdx.rend(); ++it) rescued.push_back(f.out[*it]);
                 f.out.resize(f.out.size() - consumed);
+                recountOutput();
                 shrunk();
                 for (auto& r : rescued) pushOutputIndividual(std::move(r));
                 frame().inExpr = true;
@@ -1908,6 +1931,8 @@ struct Impl {
         }
         f.didSafeExit = false;
         f.out.clear();
+        f.openStrings = 0;
+        f.glues = 0;
         shrunk();
         batchObserving = true;
         bool endsInNewline = false;
