@@ -1,7 +1,9 @@
 #pragma once
-// Tweens bound to an object's property: a transform's position, rotation and scale, and the
-// opacity, colour or fill of anything that has an `alpha`, a `color` or a `fillAmount` (a canvas
-// group, an image, a text), as a public field or as a getter with a Set... setter.
+// Tweens bound to an object's property: a transform's position, rotation and scale; a UI
+// rectangle's anchored position and size (anything with anchoredPosition()/SetAnchoredPosition
+// and sizeDelta()/SetSizeDelta); and the opacity, colour or fill of anything that has an `alpha`,
+// a `color` or a `fillAmount` (a canvas group, an image, a text), as a public field or as a getter
+// with a Set... setter.
 //
 // Each tween targets its object: tween::Kill(object) stops them, and a tween whose object is
 // destroyed is killed at its next update and writes nothing meanwhile.
@@ -135,6 +137,41 @@ inline Tween DORotate(Transform* t, Vector3 end, float duration, RotateMode mode
                        end, duration, mode);
     tw.SetTarget(t);
     return tw;
+}
+
+// --- UI rectangles ---
+template <class T>
+Tween DOAnchorPos(T* rect, Vector2 end, float duration) {
+    return detail::Bound<T, Vector2>(
+        rect, [](T& x) { return Vector2(x.anchoredPosition()); }, [](T& x, Vector2 v) { x.SetAnchoredPosition(v); },
+        end, duration);
+}
+template <class T>
+Tween DOAnchorPosX(T* rect, float end, float duration) {
+    return detail::Bound<T, float>(
+        rect, [](T& x) { return x.anchoredPosition().x; },
+        [](T& x, float v) {
+            Vector2 p = x.anchoredPosition();
+            p.x = v;
+            x.SetAnchoredPosition(p);
+        },
+        end, duration);
+}
+template <class T>
+Tween DOAnchorPosY(T* rect, float end, float duration) {
+    return detail::Bound<T, float>(
+        rect, [](T& x) { return x.anchoredPosition().y; },
+        [](T& x, float v) {
+            Vector2 p = x.anchoredPosition();
+            p.y = v;
+            x.SetAnchoredPosition(p);
+        },
+        end, duration);
+}
+template <class T>
+Tween DOSizeDelta(T* rect, Vector2 end, float duration) {
+    return detail::Bound<T, Vector2>(
+        rect, [](T& x) { return Vector2(x.sizeDelta()); }, [](T& x, Vector2 v) { x.SetSizeDelta(v); }, end, duration);
 }
 
 // --- opacity, colour, fill ---

@@ -610,7 +610,7 @@ TWEEN_SELF::Goto(float time, bool andPlay) {
     detail::Startup(c);
     double to = std::clamp(static_cast<double>(time), 0.0, c.Total());
     double cur = detail::Full(c);
-    bool forward = to >= cur && !(to == cur && c.complete);
+    bool forward = to >= cur;
     if (!detail::MoveTo(c, to, forward, false, g)) return self();
     if (forward && !c.complete) c.zeroPending = to <= 0.0;
     detail::SetPlaying(c, andPlay && !c.complete);

@@ -19,6 +19,44 @@ struct Group {
     float alpha = 1.0f;
 };
 
+// Stand-ins with the shapes the shortcuts accept: fields, or getters with setters.
+struct Rect {
+    engine::Vector2 pos{}, size{10, 10};
+    engine::Vector2 anchoredPosition() const { return pos; }
+    void SetAnchoredPosition(engine::Vector2 v) { pos = v; }
+    engine::Vector2 sizeDelta() const { return size; }
+    void SetSizeDelta(engine::Vector2 v) { size = v; }
+};
+struct Label {
+    engine::Color color{1, 1, 1, 1};
+};
+struct Fill {
+    float amount = 0.0f;
+    float fillAmount() const { return amount; }
+    void SetFillAmount(float v) { amount = v; }
+};
+
+TEST(TweenShortcuts, ReachEachKindOfProperty) {
+    Group g;
+    Rect r;
+    Label l;
+    Fill f;
+    auto lin = [](tw::Tween t) { t.SetEase(tw::Ease::Linear); };
+    lin(tw::DOFade(&g, 0.0f, 1.0f));
+    lin(tw::DOFade(&l, 0.0f, 1.0f));
+    lin(tw::DOFillAmount(&f, 1.0f, 1.0f));
+    lin(tw::DOAnchorPosY(&r, 20.0f, 1.0f));
+    lin(tw::DOSizeDelta(&r, engine::Vector2{30, 50}, 1.0f));
+    tw::Update(0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(g.alpha, 0.5f);
+    EXPECT_FLOAT_EQ(l.color.a, 0.5f);
+    EXPECT_FLOAT_EQ(l.color.r, 1.0f);
+    EXPECT_FLOAT_EQ(f.amount, 0.5f);
+    EXPECT_FLOAT_EQ(r.pos.y, 10.0f);
+    EXPECT_EQ(r.size, (engine::Vector2{20, 30}));
+    tw::Clear();
+}
+
 TEST(TweenInEngine, UpdatesAfterComponentsAndSequencesOnGameOrUnscaledTime) {
     engine::Engine eng;
     float game = 0.0f, menu = 0.0f;
