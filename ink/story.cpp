@@ -157,6 +157,30 @@ std::string cleanWhitespace(std::string_view str) {
     return sb;
 }
 
+// The sum of a text's UTF-16 code units: shuffles are seeded from their container's path this way.
+int32_t utf16Sum(std::string_view s) {
+    uint32_t sum = 0;
+    for (size_t i = 0; i < s.size();) {
+        auto b = static_cast<unsigned char>(s[i]);
+        uint32_t cp = b;
+        size_t len = 1;
+        if (b >= 0xF0) { cp = b & 0x07u; len = 4; }
+        else if (b >= 0xE0) { cp = b & 0x0Fu; len = 3; }
+        else if (b >= 0xC0) { cp = b & 0x1Fu; len = 2; }
+        if (i + len > s.size()) len = 1, cp = b;
+        for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
+        i += len;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            sum += 0xD800u + (cp >> 10);
+            sum += 0xDC00u + (cp & 0x3FFu);
+        } else {
+            sum += cp;
+        }
+    }
+    return static_cast<int32_t>(sum);
+}
+
 uint8_t classify(std::string_view t) {
     if (t == "\n") return kNewline;
     for (char c : t)
@@ -1351,7 +1375,7 @@ struct Impl {
         if (cached != pathHashes.end()) {
             hash = cached->second;
         } else {
-            for (char c : d.containerPath(seqContainer)) hash = wrapAdd(hash, static_cast<unsigned char>(c));
+            hash = utf16Sum(d.containerPath(seqContainer));
             pathHashes.emplace(seqContainer, hash);
         }
         NetRandom rnd(wrapAdd(wrapAdd(hash, loopIndex), f.storySeed));
