@@ -1,0 +1,152 @@
+#include "game/core/game_data.hpp"
+
+#include <functional>
+
+#include "engine/core/strings.hpp"
+#include "engine/core/value_text.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/translation_manager.hpp"
+
+namespace {
+
+std::string ActorName(GameData::lineInfo::lineActor a) {
+    static const char* const kNames[] = {"None", "Junon", "Doctor", "Diane", "Alex", "Astrid", "Fisherman",
+                                         "YoungJunon", "YoungDiane", "YoungAstrid", "BabyAstrid", "Marie",
+                                         "Narrator", "Child", "ArtCritic", "Sascha", "Sound_effect"};
+    const int i = static_cast<int>(a);
+    return i >= 0 && i <= 16 ? kNames[i] : std::to_string(i);
+}
+
+std::string ContextName(GameData::lineInfo::lineContext c) {
+    static const char* const kNames[] = {"None", "Dialogs", "Thoughts", "Phone"};
+    const int i = static_cast<int>(c);
+    return i >= 0 && i <= 3 ? kNames[i] : std::to_string(i);
+}
+
+}  // namespace
+
+std::size_t GameData::lineInfo::GetHashCode() const {
+    std::size_t h = std::hash<std::string>{}(textID);
+    h = h * 31 + static_cast<std::size_t>(type);
+    h = h * 31 + static_cast<std::size_t>(actor);
+    h = h * 31 + static_cast<std::size_t>(context);
+    return h;
+}
+
+std::string GameData::lineInfo::GetActorText() const {
+    if (actor == lineActor::None) return "";
+    const std::string name = ActorName(actor);
+    return TranslationManager::GetTextFromIdWithError("(" + name + ")", "Screenplay_" + name, "");
+}
+
+std::string GameData::lineInfo::GetContextText() const {
+    if (context == lineContext::None) return "";
+    const std::string name = ContextName(context);
+    return TranslationManager::GetTextFromIdWithError("(" + name + ")", "Screenplay_" + name, "");
+}
+
+std::string GameData::lineInfo::GetText() const {
+    if (engine::text::Trim(textID).empty()) return "";
+    std::string text = TranslationManager::GetTextFromIdWithError("Translation id missing or null.", textID, "");
+    for (const char* tag : {"[", "]", "<nobr>", "</nobr>", "<br>"}) text = engine::text::Replace(text, tag, "");
+    for (const char* name : {"Junon", "Doctor", "Diane", "Alex", "Astrid"}) {
+        const std::string spaced = std::string(name) + " :";
+        const std::string tight = std::string(name) + ":";
+        if (engine::text::StartsWith(text, spaced)) return text.substr(spaced.size());
+        if (engine::text::StartsWith(text, tight)) return text.substr(tight.size());
+    }
+    return text;
+}
+
+void GameData::Awake() {
+    if (instance && instance.get() != this) {
+        engine::Object::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    engine::Object::DontDestroyOnLoad(gameObject());
+}
+
+void GameData::OnDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+void GameData::addLineInfo(const lineInfo& line) {
+    if (!screenplayText) screenplayText = std::make_shared<std::vector<lineInfo>>();
+    auto& record = *screenplayText;
+    if (!record.empty() && record.back() == line) return;
+    if (record.size() >= static_cast<std::size_t>(screenplayText_MAXLINEINFO)) record.erase(record.begin());
+    record.push_back(line);
+}
+
+std::vector<GameData::lineInfo> GameData::DefaultScreenplay() {
+    return {lineInfo("Checkpoint_Intro_001"), lineInfo("Checkpoint_Doctor_001")};
+}
+
+void GameData::ResetData() {
+    reachableMemories = KeyThough::None;
+    keyMemories = KeyThough::None;
+    lastUnlockedMemories = KeyThough::None;
+    screenplayText = std::make_shared<std::vector<lineInfo>>(DefaultScreenplay());
+    listDoorMet = std::make_shared<std::vector<std::shared_ptr<FlagKeyTimeInfo>>>();
+    currentVariable = std::make_shared<std::vector<StoryVariable>>();
+    jumpingBridges = std::make_shared<std::vector<engine::Vector2>>();
+    failSafe.reset();
+    lastCheckpoint.reset();
+    gameEndingSeen = false;
+    currentChapter = 0;
+    empty = true;
+    saveSlotIndex = -1;
+    outro_ink.clear();
+    currentID.clear();
+    outro_currentIncrement = 0;
+    outro_flagToTpTo = TimelineFlagEnum::ParkingOutro;
+}
+
+GameData::SaveData GameData::GetSerializeData() const {
+    SaveData d;
+    d._failSafe = failSafe;
+    d._lastCheckpoint = lastCheckpoint;
+    if (screenplayText) d._screenplayText = *screenplayText;
+    d._outro_currentIncrement = outro_currentIncrement;
+    d._outro_flagToTpTo = static_cast<std::int32_t>(outro_flagToTpTo);
+    d._gameEndingSeen = gameEndingSeen;
+    d._currentChapter = currentChapter;
+    d.hasOutroInkName = !outro_ink.empty();
+    d._outro_ink_name = outro_ink;
+    d._reachableMemories = static_cast<std::int32_t>(reachableMemories);
+    d._keyMemories = static_cast<std::int32_t>(keyMemories);
+    if (listDoorMet) d._listDoorMet = *listDoorMet;
+    if (currentVariable) d._currentVariable = *currentVariable;
+    d.hasJumpingBridges = true;
+    if (jumpingBridges)
+        for (const auto& p : *jumpingBridges) d._jumpingBridges.push_back({p.x, p.y});
+    return d;
+}
+
+void GameData::LoadDataFromSystem(const SaveData& d) {
+    failSafe = d._failSafe;
+    lastCheckpoint = d._lastCheckpoint;
+    outro_currentIncrement = d._outro_currentIncrement;
+    gameEndingSeen = d._gameEndingSeen;
+    currentChapter = d._currentChapter;
+    outro_flagToTpTo = static_cast<TimelineFlagEnum>(d._outro_flagToTpTo);
+    reachableMemories = static_cast<KeyThough>(d._reachableMemories);
+    keyMemories = static_cast<KeyThough>(d._keyMemories);
+    // The outro script is looked up by name when it is needed; none when the record names none.
+    outro_ink.clear();
+    if (d.hasOutroInkName && !d._outro_ink_name.empty() && GameManager::instance &&
+        GameManager::instance->SeekInkByName(d._outro_ink_name))
+        outro_ink = d._outro_ink_name;
+    // A record from outside may hold more lines than the record keeps: only the last ones count.
+    auto lines = d._screenplayText;
+    if (lines.size() > static_cast<std::size_t>(screenplayText_MAXLINEINFO))
+        lines.erase(lines.begin(), lines.end() - screenplayText_MAXLINEINFO);
+    screenplayText = std::make_shared<std::vector<lineInfo>>(std::move(lines));
+    listDoorMet = std::make_shared<std::vector<std::shared_ptr<FlagKeyTimeInfo>>>(d._listDoorMet);
+    currentVariable = std::make_shared<std::vector<StoryVariable>>(d._currentVariable);
+    jumpingBridges = std::make_shared<std::vector<engine::Vector2>>();
+    if (d.hasJumpingBridges)
+        for (const auto& p : d._jumpingBridges) jumpingBridges->push_back(engine::Vector2{p[0], p[1]});
+    empty = false;
+}

@@ -1,0 +1,277 @@
+#include "game/core/game_manager.hpp"
+
+#include <algorithm>
+
+#include "engine/core/log.hpp"
+#include "engine/core/strings.hpp"
+#include "engine/core/time.hpp"
+#include "engine/core/value_text.hpp"
+#include "game/core/control_management.hpp"
+#include "game/core/stand_ins.hpp"
+#include "game/core/translation_manager.hpp"
+#include "game/narrative/stand_ins.hpp"
+#include "game/narrative/story_manager.hpp"
+
+OptionData& GameManager::SharedOptions() {
+    static OptionData options;
+    return options;
+}
+
+std::string GameManager::SceneTypeName(sceneType t) {
+    return engine::EnumText(t, {{0, "LastDay"}, {1, "Crash"}, {2, "Bedroom"}, {3, "Memories"}, {4, "Credit"}, {5, "Menu"}});
+}
+
+void GameManager::Awake() {
+    if (!optionData) optionData = &SharedOptions();
+    if (!instance) {
+        main = true;
+        instance = this;
+        AddAllInkPossible();
+    }
+    if (!GameData::instance && !engine::Object::FindObjectOfType<GameData>(true)) {
+        auto* holder = engine::GameObject::Create("GameData created");
+        auto* data = holder->AddComponent<GameData>();
+        data->dataForTheOption = optionData;
+        holder->AddComponent<TranslationManager>();
+        engine::Object::DontDestroyOnLoad(holder);
+    }
+    if (GameData::instance && GameData::instance->dataForTheOption) {
+        subscribedOptions_ = GameData::instance->dataForTheOption;
+        graphicSubscription_ = subscribedOptions_->GraphicQualityChanged.Add(
+            this, [this](OptionData::GraphicLevel) { RefreshRenderPipeline(); });
+    }
+}
+
+void GameManager::Start() { RefreshRenderPipeline(); }
+
+void GameManager::OnDestroy() {
+    // The options asset outlives the scenes, so the subscription must not.
+    if (subscribedOptions_ && (GameData::instance || subscribedOptions_ == &SharedOptions()))
+        subscribedOptions_->GraphicQualityChanged.RemoveAll(this);
+    subscribedOptions_ = nullptr;
+    if (instance.get() == this) instance.reset();
+}
+
+void GameManager::AddAllInkPossible() {
+    for (auto& asset : engine::Resources::LoadAll<engine::TextAsset>(path)) allInkLoad.push_back(asset);
+}
+
+std::shared_ptr<engine::TextAsset> GameManager::SeekInkByName(const std::string& name) const {
+    const std::string wanted = engine::text::Trim(name);
+    for (const auto& asset : allInkLoad) {
+        if (!asset) continue;
+        if (engine::text::Trim(asset->name) == wanted) return asset;
+    }
+    return nullptr;
+}
+
+void GameManager::Update() {
+    if (pauseTimer > 0) pauseTimer = std::max(0.0f, pauseTimer - engine::Time::unscaledDeltaTime());
+    if ((crash_manager && !crash_manager->on) || currentType == sceneType::Menu) return;
+    if (ControlManagement::GetPauseKey(0)) {
+        if (pauseTimer <= 0 && !escapePress) {
+            if (pause) {
+                if (Audio_Manager::instance) Audio_Manager::instance->PlaySecondPair();
+                Resume();
+            } else {
+                Pause();
+            }
+            pauseTimer = 1.0f;
+        }
+        escapePress = true;
+    } else if (escapePress) {
+        escapePress = false;
+    }
+}
+
+void GameManager::Pause() {
+    pause = true;
+    engine::Time::SetTimeScale(0.0f);
+    if (Audio_Manager::instance) Audio_Manager::instance->Pause();
+    engine::Log::Error("No pause in " + gameObject()->name() + " | " + SceneTypeName(currentType));
+}
+
+void GameManager::Resume() {
+    engine::Log::Info("Resume None");
+    pause = false;
+    engine::Time::SetTimeScale(1.0f);
+    if (Audio_Manager::instance) Audio_Manager::instance->Resume(false);
+    SoundBackOn();
+    engine::Log::Error("No pause in " + gameObject()->name() + " | " + SceneTypeName(currentType));
+}
+
+void GameManager::LoadFromPause() {
+    if (!pause) return;
+    pause = false;
+    engine::Time::SetTimeScale(1.0f);
+    SoundBackOn();
+    if (Audio_Manager::instance) Audio_Manager::instance->Resume(false);
+}
+
+void GameManager::SoundBackOn() {
+    if (!Audio_Manager::instance || !optionData || optionData->busVolume.size() < 5) return;
+    const float mainVolume = optionData->busVolume[0];
+    Audio_Manager::instance->SetBusVolume(0, mainVolume);
+    for (int bus = 1; bus <= 4; ++bus)
+        Audio_Manager::instance->SetBusVolume(bus, mainVolume * mainVolume * optionData->busVolume[bus]);
+}
+
+engine::AsyncOperation GameManager::LoadSceneASync(SceneName scene, engine::LoadSceneMode mode) {
+    const std::string file = SceneIndex::StringFromSceneName(scene);
+    engine::Log::Info("Load " + FlagUtils<SceneName>::stringFromEnumValue(scene) + " with " + file + " and number" +
+                      std::to_string(SceneIndex::IntFromSceneName(scene)));
+    return LoadSceneASync(file, mode);
+}
+
+engine::AsyncOperation GameManager::LoadSceneASync(const std::string& scene, engine::LoadSceneMode mode) {
+    if (story_manager && GameData::instance) {
+        GameData& data = *GameData::instance;
+        data.reachableMemories = story_manager->reachableMemories;
+        data.keyMemories = story_manager->keyMemories;
+        data.listDoorMet = story_manager->listDoorMet;
+        data.failSafe = story_manager->failSafe;
+        data.currentVariable = story_manager->currentVariable;
+        if (timeline_manager) data.jumpingBridges = timeline_manager->jumpingBridges;
+        data.empty = false;
+    }
+    return engine::SceneManager::LoadSceneAsync(scene, mode);
+}
+
+void GameManager::LoadScene(SceneName scene, engine::LoadSceneMode mode) {
+    LoadScene(SceneIndex::StringFromSceneName(scene), mode);
+}
+
+void GameManager::LoadScene(const std::string& scene, engine::LoadSceneMode mode) {
+    engine::SceneManager::LoadScene(scene, mode);
+    engine::Resources::UnloadUnusedAssets();
+}
+
+void GameManager::UnloadScene(SceneName scene) {
+    engine::SceneManager::UnloadSceneAsync(SceneIndex::StringFromSceneName(scene));
+    engine::Log::Info("Unloading Assets");
+}
+
+void GameManager::Switch() {
+    if (instance && instance.get() != this) instance->main = false;
+    main = true;
+    instance = this;
+    engine::Log::Info("Switch GameManager. " + gameObject()->name());
+}
+
+void GameManager::Checkpoint(const std::string& id, bool addText) {
+    // Saving the checkpoint itself comes with the checkpoints; the screenplay line is recorded here.
+    if (addText) AddLineToScreenplayFromId(id);
+}
+
+void GameManager::AddLineToScreenplayFromId(const std::string& id) {
+    if (GameData::instance) GameData::instance->addLineInfo(GameData::lineInfo(id));
+}
+
+void GameManager::AddVoiceLineToSccreenplayFromId(const std::string& id) {
+    if (GameData::instance) GameData::instance->addLineInfo(GameData::lineInfo(GetActorFromID(id), GetContextFromID(id), id));
+}
+
+GameData::lineInfo::lineActor GameManager::GetActorFromID(const std::string& id) {
+    using A = GameData::lineInfo::lineActor;
+    static const std::pair<const char*, A> kMarkers[] = {
+        {"JUz", A::Junon}, {"DRz", A::Doctor}, {"DIz", A::Diane}, {"ALz", A::Alex}, {"ASz", A::Astrid},
+        {"FMz", A::Fisherman}, {"YJz", A::YoungJunon}, {"YDz", A::YoungDiane}, {"YAz", A::YoungAstrid},
+        {"BAz", A::BabyAstrid}, {"MAz", A::Marie}, {"NAz", A::Narrator}, {"CHz", A::Child},
+        {"INz", A::ArtCritic}, {"SAz", A::Sascha}, {"SEz", A::Sound_effect}};
+    for (const auto& [marker, actor] : kMarkers)
+        if (id.find(marker) != std::string::npos) return actor;
+    return A::None;
+}
+
+GameData::lineInfo::lineContext GameManager::GetContextFromID(const std::string& id) {
+    using C = GameData::lineInfo::lineContext;
+    if (id.find("_dz") != std::string::npos) return C::Dialogs;
+    if (id.find("_tz") != std::string::npos) return C::Thoughts;
+    if (id.find("_pz") != std::string::npos) return C::Phone;
+    return C::None;
+}
+
+void GameManager::Restart() {
+    if (story_manager) story_manager->Restart();
+    if (timeline_manager) timeline_manager->ResetTimeline();
+    if (GameData::instance) engine::Object::Destroy(GameData::instance->gameObject());
+    engine::Time::SetTimeScale(1.0f);
+    SoundBackOn();
+    pause = false;
+    if (Audio_Manager::instance) Audio_Manager::instance->Resume(true);
+    LoadScene(SceneName::Intro, engine::LoadSceneMode::Single);
+}
+
+void GameManager::GoesOnMenuFinalChoice(int choice) {
+    onFinalMenuChoice = true;
+    endingChoose = endingChoose == 0 ? choice + 1 : -(choice + 1);
+}
+
+void GameManager::CreditStart() {
+    if (endingChoose > 0) UnlockAchievement("Adaptation", false);
+    const int which = endingChoose < 0 ? -endingChoose : endingChoose;
+    if (which == 1) UnlockAchievement("Refuse", false);
+    if (which == 2) UnlockAchievement("Agree", false);
+    if (which == 3) UnlockAchievement("Hope", false);
+    UnlockAchievement("Credits", false);
+    UnlockAchievement("EndGame", false);
+}
+
+std::int32_t GameManager::GetAchievementIdFromName(const std::string& id) {
+    static const std::pair<const char*, int> kIds[] = {{"Doc", 1}, {"Diane", 2}, {"Hamster", 3}, {"Alex", 4},
+                                                       {"Deer", 5}, {"Astrid", 6}, {"BlueSlug", 7}, {"Marie", 8},
+                                                       {"Refuse", 9}, {"Agree", 10}, {"Hope", 11}, {"Adaptation", 12}};
+    for (const auto& [name, n] : kIds)
+        if (id == name) return n;
+    return 0;
+}
+
+std::string GameManager::GetEndActivityId(const std::string& id) {
+    static const std::pair<const char*, const char*> kEnds[] = {{"Diane", "chapter1"}, {"Alex", "chapter2"},
+                                                                {"Astrid", "chapter3"}, {"Marie", "chapter4"},
+                                                                {"Credits", "chapter5"}, {"EndGame", "story"}};
+    for (const auto& [name, a] : kEnds)
+        if (id == name) return a;
+    return {};
+}
+
+std::string GameManager::GetStartActivityId(const std::string& id) {
+    static const std::pair<const char*, const char*> kStarts[] = {{"StartGame", "story"}, {"Start", "chapter1"},
+                                                                  {"Diane", "chapter2"}, {"Alex", "chapter3"},
+                                                                  {"Astrid", "chapter4"}, {"Marie", "chapter5"}};
+    for (const auto& [name, a] : kStarts)
+        if (id == name) return a;
+    return {};
+}
+
+void GameManager::UnlockAchievement(const std::string& rawId, bool onlyStartActivity) {
+    (void)onlyStartActivity;
+    const std::string id = engine::text::Trim(rawId);
+    engine::Log::Info("Unlock achiev ACH_" + id);
+    // The platform calls come with the platform layer; the chapter follows the activity that ends.
+    const std::string end = GetEndActivityId(id);
+    if (!end.empty() && GameData::instance) {
+        static const char* const kChapters[] = {"chapter1", "chapter2", "chapter3", "chapter4", "chapter5"};
+        for (int i = 0; i < 5; ++i)
+            if (end == kChapters[i]) GameData::instance->currentChapter = i + 2;
+    }
+}
+
+void GameManager::UnlockImageForBin(const std::string& imageDesc, const std::string& iconURL,
+                                    const std::string& imageURL) {
+    engine::Log::Info("Unlock " + imageURL + " (" + imageDesc + " : " + iconURL + ")");
+    const std::string entry = imageDesc + "|" + iconURL + "|" + imageURL;
+    if (optionData && std::find(optionData->binUnlock.begin(), optionData->binUnlock.end(), entry) ==
+                          optionData->binUnlock.end())
+        optionData->binUnlock.push_back(entry);
+    UnlockAchievement(imageDesc, false);
+}
+
+void GameManager::ResetImageForBin() {
+    if (optionData) optionData->binUnlock.clear();
+}
+
+void GameManager::ChangeRenderer_PostProcess() { m_isLastDay = false; RefreshRenderPipeline(); }
+void GameManager::ChangeRenderer_Reflection() { m_isLastDay = true; RefreshRenderPipeline(); }
+void GameManager::ChangeScene(bool isLastDay) { m_isLastDay = isLastDay; RefreshRenderPipeline(); }
+void GameManager::RefreshRenderPipeline() { engine::Log::Info("RefreshRenderPipeline"); }

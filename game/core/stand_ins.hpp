@@ -1,0 +1,60 @@
+#pragma once
+// Minimal forms of game-core classes whose behaviour arrives with their own work: only the members
+// that the scene hub, the story and the input facade call today. Virtual so that tests can observe
+// the calls.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/ref.hpp"
+
+// The options asset: only what the hub, the text tables and the input facade read.
+class OptionData {
+public:
+    enum class GraphicLevel : int { Low = 0, Medium = 1, High = 2 };
+    int currentLanguage = 0;
+    bool holdForMemoryMove = false;
+    std::vector<float> busVolume{1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+    std::vector<std::string> binUnlock;
+    std::string currentBinding;
+    bool displayErrorForVoiceLine = false;
+    engine::Event<GraphicLevel> GraphicQualityChanged;
+};
+
+// The audio service, as far as the story and the hub reach it.
+class Audio_Manager : public engine::Component {
+public:
+    static inline engine::Ref<Audio_Manager> instance;
+    // Scene data until the voice database exists: length in seconds of a voice line by id.
+    std::map<std::string, float> voiceLineLengths;
+
+    void Awake() override { instance = this; }
+    // Length of the voice line in seconds, or -1 when the id has no voice.
+    virtual float PlayDialog(const std::string& id) {
+        auto it = voiceLineLengths.find(id);
+        return it == voiceLineLengths.end() ? -1.0f : it->second;
+    }
+    virtual void CutAllCurrentVoiceline() {}
+    virtual void Play_ClickDialog() {}
+    virtual void Play_ClickChoice() {}
+    virtual void InstanceTryStart(const std::string& name, bool stopOnError) { (void)name, (void)stopOnError; }
+    virtual void TryIncremParam(const std::string& name, int value) { (void)name, (void)value; }
+    virtual void TryChangeParam(const std::string& name, int value, bool remember) {
+        (void)name, (void)value, (void)remember;
+    }
+    virtual void TM_Value_OnChange(int value) { (void)value; }
+    virtual void Pause() {}
+    virtual void Resume(bool immediate) { (void)immediate; }
+    virtual void PlaySecondPair() {}
+    virtual void SetBusVolume(int bus, float volume) { (void)bus, (void)volume; }
+};
+
+// The developer tools' switches read by the text tables.
+class DebugAndToolsManager : public engine::Component {
+public:
+    bool displayErrorForVoiceLine = false;
+};

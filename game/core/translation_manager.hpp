@@ -1,0 +1,89 @@
+#pragma once
+// The dialogue text tables: every language's table loaded once per run, lookups by text id with the
+// caller's own text as the fallback.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/object.hpp"
+#include "engine/core/ref.hpp"
+
+// Reads the tab-separated table resources. The grid is addressed grid[column][row]; a cell that a
+// shorter row does not have is none.
+class CSV_Reader {
+public:
+    using Grid = std::vector<std::vector<std::optional<std::string>>>;
+    static Grid LoadDocument(std::string_view docPath, std::string_view docName);
+    static Grid SplitCsvGrid(std::string_view csvText);
+    static std::vector<std::string> SplitCsvLine(std::string_view line);
+};
+
+class TranslationManager : public engine::Component {
+public:
+    enum class LangageEnum : int { none = -1, en = 0, fr = 1, de = 2, tc = 3, sc = 4 };
+    static constexpr int LanguageCount = 5;
+    enum class SystemLanguage { English, French, German, ChineseTraditional, ChineseSimplified, Chinese, Other };
+
+    struct TraductionData {
+        std::unordered_map<std::string, std::string> valueByIdFor;
+    };
+
+    LangageEnum currentLangage = LangageEnum::none;
+
+    static inline engine::Ref<TranslationManager> instance;
+    static inline std::unordered_map<int, TraductionData> traductionPerLangage;
+    static inline const std::string storePath = "Resources/Translation/";
+    static inline const std::vector<std::string> pathEnds{"1_Doctor/", "2_Diane/", "3_Alex/", "4_Astrid/",
+                                                          "5_Marie/", "6_Screenplay/", "7_MenuAndMisc/"};
+    static inline const std::vector<std::string> pathMemoriesEnd{
+        "Key_01-ALL_OR_NOTHING", "Key_02-TRUST_ME", "Key_03-I_FEEL_NOTHING", "Key_04-CARE",
+        "Key_05-NOT_THIS_TIME", "Key_06-FROM_THE_GROUND_UP", "Key_07-YOU_RE_HURT_TOO", "Key_08-UNBROKEN_PIECES",
+        "Key_09-NOT_ENOUGH", "Key_10-STILL_WITH_ME", "Key_11-LIGHT_IN_THE_DARK", "Key_12-UNFAIR",
+        "Key_13-YOUR FAULT"};
+    // The device language the platform reports; English unless told otherwise.
+    static inline SystemLanguage deviceLanguage = SystemLanguage::English;
+    // The platform-text language last applied.
+    static inline SystemLanguage platformTextLanguage = SystemLanguage::English;
+
+    // The map of the current language; an empty map before any language was applied.
+    static const std::unordered_map<std::string, std::string>& currentTrad();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Static: the tables are shared by the whole run, so a lookup needs no live component.
+    static std::string GetTextFromIdWithError(std::string_view defaultText, const std::string* id,
+                                              std::string_view textName);
+    static std::string GetTextFromIdWithError(std::string_view defaultText, std::string_view id,
+                                              std::string_view textName) {
+        std::string s(id);
+        return GetTextFromIdWithError(defaultText, &s, textName);
+    }
+    static std::optional<std::string> GetTextFromId(const std::string& id);
+
+    static void ChangeLangage(LangageEnum lanToChangeTo, bool force);
+    void ChangeLangage();
+    static void LoadTranslationDocuments();
+    void LoadTranslation();
+    static LangageEnum SeekForSystemLanguage();
+    static void SeekForSystemLanguageAndSetIt();
+    static SystemLanguage ToSystemLanguage(LangageEnum lang);
+    static int stringToLangageEnum(std::string_view value);
+    static int GetNextLanguage(int lang);
+    static int GetPreviousLanguage(int lang);
+    static void AddMissingId(std::string_view fileName, std::string_view line) { (void)fileName, (void)line; }
+    static std::string PostProcessTags(std::string input) { return input; }
+
+    // Adds one table's grid (the merge rule of loading).
+    static void LoadAFile(const CSV_Reader::Grid& grid);
+    // Forgets the loaded tables, as a new run would start without them.
+    static void ForgetTables();
+
+private:
+    static const std::unordered_map<std::string, std::string>* current_;
+    static LangageEnum appliedLanguage_;
+};
