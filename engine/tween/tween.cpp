@@ -297,7 +297,7 @@ void SetPlaying(Core& c, bool playing) {
 void JumpToStart(Core& c, bool includeDelay, bool play) {
     ++c.version;
     Guard g{&c, c.version};
-    const bool wasAtStart = AtStart(c) && (!includeDelay || c.delayElapsed <= 0.0);
+    const bool wasAtStart = AtStart(c);  // a delay under way moved nothing
     if (!AtStart(c) && !MoveTo(c, 0.0, false, false, g)) return;
     c.zeroPending = true;
     if (includeDelay) c.delayElapsed = 0.0;
