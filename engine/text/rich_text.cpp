@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.hpp"
+#include "engine/ui/event_system.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine::text {
@@ -20,12 +21,13 @@ bool SameSettings(const LayoutSettings& a, const LayoutSettings& b) {
 // Builds the sub-meshes of texts whose text changed, before drawing, as a renderer would.
 struct TextSystem {
     TextSystem() {
-        handle = Engine::Current().AddSystem(Phase::Render, order::CameraBrains - 40, [] {
-            for (RichText* t : Object::FindObjectsOfType<RichText>())
+        handle = Engine::Current().AddSystem(Phase::Render, order::CameraBrains - 40, [this] {
+            for (RichText* t : texts.Live())
                 if (t->isActiveAndEnabled() && t->textInfo().spriteCount > 0) t->ForceMeshUpdate();
         });
     }
     SystemHandle handle;
+    ui::Registry<RichText> texts;
 };
 
 }  // namespace
@@ -33,6 +35,13 @@ struct TextSystem {
 void RichText::Awake() {
     ui::Graphic::Awake();
     Engine::Current().Service<TextSystem>();
+}
+
+void RichText::OnEnable() { Engine::Current().Service<TextSystem>().texts.Add(this); }
+
+void RichText::OnDisable() {
+    if (Engine* e = Engine::TryCurrent())
+        if (auto* sys = e->FindService<TextSystem>()) sys->texts.Remove(this);
 }
 
 void RichText::SetText(std::string value) {

@@ -61,6 +61,8 @@ public:
     std::uint64_t textVersion() const { return textVersion_; }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Relayout() const;

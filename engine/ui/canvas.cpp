@@ -63,7 +63,14 @@ void Canvas::Awake() {
     RefreshScreenRect();
 }
 
-void Canvas::OnEnable() { RefreshScreenRect(); }
+void Canvas::OnEnable() {
+    UISystem::Get().canvases.Add(this);
+    RefreshScreenRect();
+}
+
+void Canvas::OnDisable() {
+    if (UISystem* ui = UISystem::Find()) ui->canvases.Remove(this);
+}
 
 // ---------------------------------------------------------------------------------------------
 namespace {
@@ -152,8 +159,8 @@ float Text::preferredHeight() const {
 // ---------------------------------------------------------------------------------------------
 std::vector<Graphic*> GraphicsInDrawingOrder() {
     std::vector<Canvas*> roots;
-    for (Canvas* c : Object::FindObjectsOfType<Canvas>())
-        if (c->enabled() && c->isRootCanvas()) roots.push_back(c);
+    for (Canvas* c : UISystem::Get().canvases.Live())
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
     auto rank = [](const Canvas* c) { return c->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0; };
     std::stable_sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) {
         if (rank(a) != rank(b)) return rank(a) < rank(b);

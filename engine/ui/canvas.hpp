@@ -46,6 +46,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 };
 
 // Opacity and interactivity for a subtree. A control is interactable only while every group above

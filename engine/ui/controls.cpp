@@ -412,7 +412,14 @@ void LayoutGroup::SetLayoutNow() {
     }
 }
 
-void LayoutGroup::OnEnable() { SetLayoutNow(); }
+void LayoutGroup::OnEnable() {
+    UISystem::Get().layoutGroups.Add(this);
+    SetLayoutNow();
+}
+
+void LayoutGroup::OnDisable() {
+    if (UISystem* ui = UISystem::Find()) ui->layoutGroups.Remove(this);
+}
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root) return;

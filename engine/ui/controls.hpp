@@ -166,6 +166,7 @@ public:
     float preferredLength() const { return preferred_; }
 
     void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     explicit LayoutGroup(bool vertical) : vertical_(vertical) {}

@@ -13,14 +13,6 @@ namespace {
 constexpr int kUIInputOrder = order::AfterInput + 50;
 constexpr int kLayoutOrder = order::CameraBrains - 50;
 
-bool ZeroScale(const Transform* t) {
-    for (; t; t = t->parent()) {
-        Vector3 s = t->localScale();
-        if (s.x == 0.0f || s.y == 0.0f) return true;
-    }
-    return false;
-}
-
 std::vector<Ref<GameObject>> ChainOf(GameObject* go) {
     std::vector<Ref<GameObject>> out;
     for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) out.emplace_back(t->gameObject());
@@ -47,6 +39,11 @@ UISystem::~UISystem() = default;
 
 UISystem& UISystem::Get() { return Engine::Current().Service<UISystem>(); }
 
+UISystem* UISystem::Find() {
+    Engine* e = Engine::TryCurrent();
+    return e ? e->FindService<UISystem>() : nullptr;
+}
+
 void UISystem::SetSelected(GameObject* go) {
     if (selecting_) {
         Log::Error("UI: a selection was asked for while another was being made; ignored");
@@ -71,17 +68,50 @@ std::vector<GameObject*> UISystem::RaycastAll(Vector2 p) const {
         GameObject* go;
     };
     std::vector<Hit> hits;
-    std::vector<Graphic*> graphics = GraphicsInDrawingOrder();
-    for (std::size_t i = 0; i < graphics.size(); ++i) {
-        Graphic* g = graphics[i];
-        if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
-        Canvas* c = g->canvas();
-        if (!c || !c->enabled()) continue;
-        if (!GroupsBlockRaycasts(g->gameObject()) || ZeroScale(g->transform())) continue;
-        Canvas* root = c->rootCanvas();
-        if (!g->Raycast(p, root->eventCamera())) continue;
-        int rank = root->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0;
-        hits.push_back({rank, root->sortingOrder, i, g->gameObject()});
+    std::size_t draw = 0;
+    // One walk per root canvas in drawing order, carrying what the parents decide.
+    struct Walk {
+        const Canvas* root;
+        const Camera* cam;
+        int rank;
+        std::vector<Hit>* hits;
+        std::size_t* draw;
+        Vector2 p;
+        void Visit(const Transform* t, bool blocks, bool canvasOn) const {
+            const GameObject* go = t->gameObject();
+            if (!go->activeInHierarchy()) return;
+            Vector3 s = t->localScale();
+            if (s.x == 0.0f || s.y == 0.0f) return;  // nothing below has an area on screen
+            bool groupsSeen = false, groupBlocks = true, ignoreParents = false;
+            for (const auto& c : go->components()) {
+                if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled()) {
+                    groupsSeen = true;
+                    groupBlocks = groupBlocks && g->blocksRaycasts;
+                    ignoreParents = ignoreParents || g->ignoreParentGroups;
+                } else if (auto* cv = dynamic_cast<const Canvas*>(c.get())) {
+                    canvasOn = cv->enabled();
+                }
+            }
+            if (groupsSeen) blocks = (ignoreParents ? true : blocks) && groupBlocks;
+            for (const auto& c : go->components()) {
+                auto* g = dynamic_cast<const Graphic*>(c.get());
+                if (!g || !g->enabled() || c->destroyed()) continue;
+                const std::size_t index = (*draw)++;
+                if (!g->raycastTarget || !blocks || !canvasOn) continue;
+                if (g->Raycast(p, cam))
+                    hits->push_back({rank, root->sortingOrder, index, const_cast<GameObject*>(go)});
+            }
+            for (const Transform* child : t->children()) Visit(child, blocks, canvasOn);
+        }
+    };
+    std::vector<Canvas*> roots;
+    for (Canvas* c : const_cast<UISystem*>(this)->canvases.Live())
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+    for (Canvas* c : roots) {
+        int rank = c->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0;
+        Walk w{c, c->eventCamera(), rank, &hits, &draw, p};
+        const Transform* above = c->transform()->parent();
+        w.Visit(c->transform(), !above || GroupsBlockRaycasts(above->gameObject()), true);
     }
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
         if (a.rank != b.rank) return a.rank > b.rank;
@@ -152,7 +182,7 @@ void UISystem::Release(GameObject* hit) {
 }
 
 void UISystem::Process() {
-    for (Canvas* c : Object::FindObjectsOfType<Canvas>()) c->RefreshScreenRect();
+    for (Canvas* c : canvases.Live()) c->RefreshScreenRect();
 
     PointerInput p = pointerSource ? pointerSource() : driverPointer;
     PointerEventData& e = data_;
@@ -203,13 +233,15 @@ void UISystem::Process() {
 }
 
 void UISystem::RunLayout() {
-    for (LayoutGroup* g : Object::FindObjectsOfType<LayoutGroup>())
+    for (LayoutGroup* g : layoutGroups.Live())
         if (g->isActiveAndEnabled()) g->SetLayoutNow();
 }
 
 // ---------------------------------------------------------------------------------------------
 EventSystem* EventSystem::current() {
-    for (EventSystem* es : Object::FindObjectsOfType<EventSystem>())
+    UISystem* ui = UISystem::Find();
+    if (!ui) return nullptr;
+    for (EventSystem* es : ui->eventSystems.Live())
         if (es->isActiveAndEnabled()) return es;
     return nullptr;
 }
@@ -220,6 +252,10 @@ bool EventSystem::IsEditingText() const {
 }
 
 void EventSystem::Awake() { UISystem::Get(); }
+void EventSystem::OnEnable() { UISystem::Get().eventSystems.Add(this); }
+void EventSystem::OnDisable() {
+    if (UISystem* ui = UISystem::Find()) ui->eventSystems.Remove(this);
+}
 
 void EventSystem::Start() {
     if (GameObject* first = firstSelectedGameObject.get(); first && !UISystem::Get().selected())

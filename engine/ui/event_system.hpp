@@ -16,6 +16,7 @@
 // Hits do not pass through: a control that is not interactable still takes the hit and ignores it.
 // Navigation (move, submit, cancel) goes to the selected object.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,37 @@
 namespace engine::ui {
 
 class Dropdown;
+class Canvas;
+class Selectable;
+class LayoutGroup;
+class EventSystem;
+
+// Enabled components of one kind, kept as they are enabled and disabled, listed in creation order.
+template <class T>
+class Registry {
+public:
+    void Add(T* c) {
+        for (const auto& r : items_)
+            if (r.get() == c) return;
+        items_.emplace_back(c);
+    }
+    void Remove(T* c) {
+        std::erase_if(items_, [c](const Ref<T>& r) { return !r || r.get() == c; });
+    }
+    std::vector<T*> Live() {
+        std::erase_if(items_, [](const Ref<T>& r) { return !r; });
+        std::vector<T*> out;
+        out.reserve(items_.size());
+        for (const auto& r : items_) out.push_back(r.get());
+        std::stable_sort(out.begin(), out.end(), [](const T* a, const T* b) {
+            return a->gameObject()->creationIndex() < b->gameObject()->creationIndex();
+        });
+        return out;
+    }
+
+private:
+    std::vector<Ref<T>> items_;
+};
 
 struct PointerInput {
     Vector2 position;
@@ -57,6 +89,13 @@ public:
     UISystem& operator=(const UISystem&) = delete;
 
     static UISystem& Get();
+    // The current engine's UI state if it has any (never creates it).
+    static UISystem* Find();
+
+    Registry<Canvas> canvases;
+    Registry<Selectable> selectables;
+    Registry<LayoutGroup> layoutGroups;
+    Registry<EventSystem> eventSystems;
 
     // Sources read once per frame; unset, the test driver's state is used.
     std::function<PointerInput()> pointerSource;
@@ -122,6 +161,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // Drives the UI from tests: queued pointer and pad input take effect at the next frame; the direct

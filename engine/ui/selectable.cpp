@@ -168,15 +168,21 @@ void Selectable::Awake() {
     UISystem::Get();
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
-void Selectable::OnEnable() { DoStateTransition(currentSelectionState(), true); }
+void Selectable::OnEnable() {
+    UISystem::Get().selectables.Add(this);
+    DoStateTransition(currentSelectionState(), true);
+}
 void Selectable::OnDisable() {
+    if (UISystem* ui = UISystem::Find()) ui->selectables.Remove(this);
     pointerInside_ = pointerDown_ = false;
     DoStateTransition(currentSelectionState(), true);
 }
 
 std::vector<Selectable*> Selectable::allSelectables() {
     std::vector<Selectable*> out;
-    for (Selectable* s : Object::FindObjectsOfType<Selectable>())
+    UISystem* ui = UISystem::Find();
+    if (!ui) return out;
+    for (Selectable* s : ui->selectables.Live())
         if (s->isActiveAndEnabled()) out.push_back(s);
     return out;
 }

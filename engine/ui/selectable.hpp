@@ -34,6 +34,7 @@ struct Navigation {
 
 enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
+// Subclasses that override Awake, OnEnable or OnDisable call the base version first.
 class Selectable : public Component,
                    public IPointerEnterHandler, public IPointerExitHandler, public IPointerDownHandler,
                    public IPointerUpHandler, public ISelectHandler, public IDeselectHandler,
