@@ -186,6 +186,25 @@ TEST_F(PointerTest, EventTriggerEntriesAndClearingDuringDispatch) {
     EXPECT_TRUE(trigger->triggers.empty());
 }
 
+// Listeners may tear down what is calling them: the control, its object, the hovered chain.
+TEST_F(PointerTest, ListenerMayDestroyItsControl) {
+    GameObject* panel = Box("panel", {500, 500}, {300, 300});
+    Rec(panel);
+    auto* button = Control<Button>("button", {500, 500}, {100, 100}, panel->transform());
+    int clicks = 0;
+    button->onClick.AddListener([&] {
+        ++clicks;
+        Object::DestroyImmediate(panel);
+    });
+    button->onClick.AddListener([&] { ++clicks; });  // already in this click's snapshot
+    Click({500, 500});
+    EXPECT_EQ(clicks, 2);
+    UIDriver::PointerMove({100, 100});
+    Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"panel:enter"}));
+    EXPECT_EQ(UISystem::Get().selected(), nullptr);
+}
+
 TEST_F(PointerTest, PressSelectsAndClearsSelection) {
     GameObject* esGo = GameObject::Create("EventSystem");
     auto* es = esGo->AddComponent<EventSystem>();
@@ -210,7 +229,6 @@ TEST_F(PointerTest, PadNavigationBetweenButtons) {
     auto* b = Control<Button>("b", {600, 800});
     auto* c = Control<Button>("c", {200, 400});
     auto* far = Control<Button>("far", {1800, 100});
-    (void)far;
     std::vector<std::string> submitted;
     for (Button* btn : {a, b, c}) btn->onClick.AddListener([&submitted, btn] { submitted.push_back(btn->name()); });
 
@@ -245,6 +263,18 @@ TEST_F(PointerTest, PadNavigationBetweenButtons) {
     UIDriver::Navigate(MoveDirection::Left);
     Frame();
     EXPECT_EQ(UISystem::Get().selected(), b->gameObject());
+
+    // Disabled and hidden controls are no targets.
+    UISystem::Get().SetSelected(a->gameObject());
+    b->SetEnabled(false);
+    UIDriver::Navigate(MoveDirection::Right);
+    Frame();
+    EXPECT_EQ(UISystem::Get().selected(), far->gameObject());
+    UISystem::Get().SetSelected(c->gameObject());
+    a->gameObject()->SetActive(false);
+    UIDriver::Navigate(MoveDirection::Up);
+    Frame();
+    EXPECT_EQ(UISystem::Get().selected(), c->gameObject());
 }
 
 }  // namespace
