@@ -1950,7 +1950,7 @@ struct Impl {
 
     void continueInternal() {
         if (!canContinue()) {
-            errors.push_back("Can't continue - should check canContinue before calling Continue");
+            warnings.push_back("Can't continue - should check canContinue before calling Continue");
             return;
         }
         f.didSafeExit = false;
@@ -2089,7 +2089,8 @@ bool Story::canContinue() const { return impl_->canContinue(); }
 std::string Story::Continue() {
     if (!impl_->loaded) return std::string();
     if (!impl_->canContinue()) {
-        impl_->errors.push_back("Can't continue - should check canContinue before calling Continue");
+        // A warning, not an error: the story itself is fine and must stay usable (a jump may follow).
+        impl_->warnings.push_back("Can't continue - should check canContinue before calling Continue");
         return std::string();
     }
     if (!impl_->validatedExternals) impl_->validateExternals();

@@ -4,7 +4,7 @@
 // in currentErrors() as "RUNTIME ERROR: (path): message" and stops the story until ResetErrors() or
 // ResetState(). A bad call (an unknown path, a choice index out of range, an undeclared variable)
 // returns false or -1 with the reason in the optional `error` out-parameter and leaves the story as
-// it was. Continue() when canContinue() is false returns "" and records an error.
+// it was. Continue() when canContinue() is false returns "" and records a warning.
 //
 // Stories made from the same JSON text share its parsed tables (read-only); separate Story objects
 // may be used from separate threads.
@@ -79,7 +79,7 @@ public:
 
     bool canContinue() const;
     // The next line of text (ending in "\n" unless the story ends without one). Returns "" and records
-    // an error when the story cannot continue.
+    // a warning when the story cannot continue.
     std::string Continue();
     std::string ContinueMaximally();
     const std::string& currentText() const;

@@ -86,13 +86,16 @@ TEST(InkStory, BadCallsReturnErrorsAndLeaveTheStoryUsable) {
     EXPECT_EQ(s.Continue(), "Went left.\n");
 }
 
-TEST(InkStory, ContinuePastTheEndRecordsAnError) {
+TEST(InkStory, ContinuePastTheEndWarnsAndTheStoryStaysUsable) {
     Story s(fixtureJson("api"));
     s.ChoosePathString("side");
     EXPECT_EQ(s.ContinueMaximally(), "Side visited.\n");
     EXPECT_EQ(s.Continue(), "");
-    ASSERT_TRUE(s.hasError());
-    EXPECT_NE(s.currentErrors()[0].find("Can't continue"), std::string::npos);
+    ASSERT_TRUE(s.hasWarning());
+    EXPECT_NE(s.currentWarnings().back().find("Can't continue"), std::string::npos);
+    EXPECT_FALSE(s.hasError());
+    ASSERT_TRUE(s.ChoosePathString("side"));
+    EXPECT_EQ(s.Continue(), "Side visited.\n");
 }
 
 TEST(InkStory, ChoosePathStringPassesArgumentsAndCountsVisits) {
