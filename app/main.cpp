@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game_scenes.hpp"
 #include "app/options.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/engine.hpp"
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
         if (g_interrupted) engine::Application::Quit(0);
     });
     RegisterScenes();
-    if (!eng.Boot(opts->scene)) return 1;
+    app::RegisterGameScenes(eng);
+    if (!eng.Boot(opts->scene.empty() ? app::DefaultGameScene() : opts->scene)) return 1;
 
     engine::Engine::RunOptions run;
     run.maxFrames = opts->frames;

@@ -2,6 +2,7 @@
 
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
+#include "game/core/translation_manager.hpp"
 #include "game/narrative/story_manager.hpp"
 
 namespace {
@@ -11,10 +12,20 @@ Story_Manager* Story() {
 }
 }  // namespace
 
+void UI_Manager::TempThough(const std::string& text, const std::string& suffix, float delay) {
+    (void)delay;
+    // The main story's script name goes before the suffix for the text and the voice.
+    const std::string id = suffix.empty() ? std::string() : (Story() ? Story()->ScriptName() : std::string()) + suffix;
+    tempThoughShown = true;
+    tempThoughText = id.empty() ? text : TranslationManager::GetTextFromIdWithError(text, id, "");
+    onTempThoughChanged.Invoke(tempThoughText, id);
+}
+
 void UI_Manager::NextStepOnTempThough() {
     if (!tempThoughShown) return;
     tempThoughShown = false;
     tempThoughText.clear();
+    onTempThoughChanged.Invoke(tempThoughText, std::string());
     if (Audio_Manager::instance) Audio_Manager::instance->CutAllCurrentVoiceline();
     if (auto* story = Story()) story->NextStepOnInk();
 }

@@ -24,6 +24,8 @@ public:
     std::string dialogID;
     // Raised with (text, id) each time the dialogue box changes.
     engine::Event<const std::string&, const std::string&> onDialogChanged;
+    // Raised with (text, id) when a temporary thought appears, and with an empty text when it ends.
+    engine::Event<const std::string&, const std::string&> onTempThoughChanged;
     bool tempThoughShown = false;
     std::string tempThoughText;
     float dialogFadeDuration = 0.2f;
@@ -35,12 +37,7 @@ public:
     }
     virtual float GetDialogFadeDuration() const { return dialogFadeDuration; }
     // Shows a floating thought; the story goes on when it ends (on a tap, until thoughts exist).
-    virtual void TempThough(const std::string& text, const std::string& suffix, float delay) {
-        (void)suffix, (void)delay;
-        tempThoughShown = true;
-        tempThoughText = text;
-        onDialogChanged.Invoke(text, suffix);
-    }
+    virtual void TempThough(const std::string& text, const std::string& suffix, float delay);
     virtual void NextStepOnTempThough();
     virtual void CheckIfThoughNeedFinish() {}
     virtual void ChangeChoiceTo(const std::vector<std::string>& choices, const std::string& scriptName) {

@@ -1,0 +1,112 @@
+#include "app/game_scenes.hpp"
+
+#include <sys/select.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+
+#include "engine/core/application.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/input/devices.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/input/test_driver.hpp"
+#include "game/core/enums.hpp"
+#include "game/narrative/last_day_scene.hpp"
+#include "game/narrative/stand_ins.hpp"
+
+namespace app {
+namespace {
+
+struct TerminalInput {
+    bool raw = false;
+    termios saved{};
+    engine::InputTestDriver driver;
+    engine::Keyboard* keyboard = nullptr;
+    int pendingTaps = 0;
+    int cooldown = 0;
+    bool holding = false;
+    bool eof = false;
+
+    ~TerminalInput() {
+        if (raw) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    }
+
+    void MakeRaw() {
+        if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved) != 0) return;
+        termios t = saved;
+        t.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+        t.c_cc[VMIN] = 0;
+        t.c_cc[VTIME] = 0;
+        raw = tcsetattr(STDIN_FILENO, TCSANOW, &t) == 0;
+    }
+
+    // Reads what the terminal (or a pipe) holds without waiting: each byte is one tap, and 'q' quits.
+    void Poll() {
+        while (!eof) {
+            fd_set set;
+            FD_ZERO(&set);
+            FD_SET(STDIN_FILENO, &set);
+            timeval zero{0, 0};
+            if (select(STDIN_FILENO + 1, &set, nullptr, nullptr, &zero) <= 0) break;
+            char c = 0;
+            ssize_t n = read(STDIN_FILENO, &c, 1);
+            if (n <= 0) {
+                eof = true;
+                break;
+            }
+            if (c == 'q') engine::Application::Quit(0);
+            else ++pendingTaps;
+        }
+        // Taps are spaced so that each one lands on its own line, as a player's would.
+        if (holding) {
+            driver.Release(keyboard->spaceKey());
+            holding = false;
+            cooldown = 20;
+        } else if (cooldown > 0) {
+            --cooldown;
+        } else if (pendingTaps > 0) {
+            --pendingTaps;
+            driver.Press(keyboard->spaceKey());
+            holding = true;
+        }
+    }
+};
+
+void Print(const std::string& prefix, const std::string& text) {
+    if (text.empty()) return;
+    std::printf("%s%s\n", prefix.c_str(), text.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+void RegisterGameScenes(engine::Engine& eng) {
+    std::vector<std::string> names;
+    for (const auto& e : EnumTable<SceneName>::values)
+        if (e.value != SceneName::None) names.push_back(SceneIndex::StringFromSceneName(e.value));
+    engine::SceneManager::SetBuildList(names);
+    RegisterLastDayScene();
+
+    auto input = std::make_shared<TerminalInput>();
+    input->keyboard = &input->driver.AddKeyboard();
+    input->driver.AddMouse();
+    input->MakeRaw();
+    eng.AddPlayerLoopUpdate([input] { input->Poll(); });
+
+    engine::SceneManager::sceneLoaded().Add([](engine::Scene, engine::LoadSceneMode) {
+        for (auto* ui : engine::Object::FindObjectsOfType<UI_Manager>(true)) {
+            ui->onDialogChanged.Add([](const std::string& text, const std::string&) { Print("", text); });
+            ui->onTempThoughChanged.Add([](const std::string& text, const std::string&) { Print("  ~ ", text); });
+        }
+    });
+}
+
+std::string DefaultGameScene() { return SceneIndex::StringFromSceneName(SceneName::LastDay); }
+
+}  // namespace app
