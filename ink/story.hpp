@@ -49,8 +49,9 @@ public:
     bool contains(std::string_view name) const;
 
     // Calls `observer` after a Continue in which the variable changed (once, with the final value), or
-    // straight away when it is set from outside a Continue. Returns an id for removeObserver, or -1
-    // (and *error) when no global has that name.
+    // straight away when it is set from outside a Continue; ResetState() reports every observed global
+    // with its declared value. Returns an id for removeObserver, or -1 (and *error) when no global has
+    // that name.
     int addObserver(std::string_view name, Observer observer, std::string* error = nullptr);
     // False when no observer has that id.
     bool removeObserver(int id);
