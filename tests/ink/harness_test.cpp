@@ -104,6 +104,12 @@ TEST(InkObservers, ReportFinalValuesOncePerContinueAndCanBeRemoved) {
     s.ContinueMaximally();
     EXPECT_EQ(seen.size(), 2u);
     EXPECT_EQ(s.variablesState().get("testVar").asInt(), 25);
+
+    std::vector<int> second;
+    s.variablesState().addObserver("testVar2", [&](const std::string&, const Value& v) { second.push_back(v.asInt()); });
+    s.ResetState();
+    EXPECT_EQ(second, std::vector<int>{10});
+    EXPECT_EQ(seen.size(), 2u);
 }
 
 TEST(InkVariablesApi, WritesFromTheGameShowInTheStory) {
