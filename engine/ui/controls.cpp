@@ -132,6 +132,16 @@ void Dropdown::OnDisable() {
     }
 }
 
+void Dropdown::RemapReferences(const CloneMap& map) {
+    Selectable::RemapReferences(map);
+    templ = map.Map(templ);
+    captionText = map.Map(captionText);
+    captionImage = map.Map(captionImage);
+    itemText = map.Map(itemText);
+    list_ = nullptr;
+    items_.clear();
+}
+
 void Dropdown::OnDestroy() {
     if (GameObject* list = list_.get()) Object::Destroy(list);
 }
@@ -237,6 +247,13 @@ void InputField::OnDisable() {
 
 void InputField::Start() { Show(); }
 
+void InputField::RemapReferences(const CloneMap& map) {
+    Selectable::RemapReferences(map);
+    textComponent = map.Map(textComponent);
+    placeholder = map.Map(placeholder);
+    focused_ = false;
+}
+
 // ---------------------------------------------------------------------------------------------
 void ScrollRect::Bounds(Rect& view, Rect& contentBounds) const {
     const RectTransform* vp = viewport ? viewport.get() : dynamic_cast<const RectTransform*>(transform());
@@ -334,6 +351,13 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     Vector3 s = vp->lossyScale();
     Vector2 d{horizontal && s.x != 0.0f ? e.delta.x / s.x : 0.0f, vertical && s.y != 0.0f ? e.delta.y / s.y : 0.0f};
     MoveContent(d);
+}
+
+void ScrollRect::RemapReferences(const CloneMap& map) {
+    content = map.Map(content);
+    viewport = map.Map(viewport);
+    horizontalScrollbar = map.Map(horizontalScrollbar);
+    verticalScrollbar = map.Map(verticalScrollbar);
 }
 
 void ScrollRect::Start() {

@@ -55,6 +55,7 @@ public:
     void OnCancel(BaseEventData& e) override;
     void OnDisable() override;
     void OnDestroy() override;
+    void RemapReferences(const CloneMap& map) override;
 
 protected:
     virtual GameObject* CreateDropdownList(GameObject* templateObject);
@@ -98,6 +99,7 @@ public:
     void OnDeselect(BaseEventData& e) override;
     void OnDisable() override;
     void Start() override;
+    void RemapReferences(const CloneMap& map) override;
 
 private:
     void Set(std::string value, bool notify);
@@ -129,6 +131,7 @@ public:
     void OnScroll(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void Start() override;
+    void RemapReferences(const CloneMap& map) override;
 
 private:
     // The content's and the view's bounds in the viewport's space.

@@ -163,6 +163,7 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void RemapReferences(const CloneMap& map) override { firstSelectedGameObject = map.Map(firstSelectedGameObject); }
 };
 
 // Drives the UI from tests: queued pointer and pad input take effect at the next frame; the direct

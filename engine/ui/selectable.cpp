@@ -178,6 +178,32 @@ void Selectable::OnDisable() {
     DoStateTransition(currentSelectionState(), true);
 }
 
+// A clone's references to its template's own parts point at the clone's parts.
+void Selectable::RemapReferences(const CloneMap& map) {
+    targetGraphic = map.Map(targetGraphic);
+    navigation.selectOnUp = map.Map(navigation.selectOnUp);
+    navigation.selectOnDown = map.Map(navigation.selectOnDown);
+    navigation.selectOnLeft = map.Map(navigation.selectOnLeft);
+    navigation.selectOnRight = map.Map(navigation.selectOnRight);
+}
+
+void Toggle::RemapReferences(const CloneMap& map) {
+    Selectable::RemapReferences(map);
+    graphic = map.Map(graphic);
+    group_ = map.Map(group_);
+}
+
+void Slider::RemapReferences(const CloneMap& map) {
+    Selectable::RemapReferences(map);
+    fillRect = map.Map(fillRect);
+    handleRect = map.Map(handleRect);
+}
+
+void Scrollbar::RemapReferences(const CloneMap& map) {
+    Selectable::RemapReferences(map);
+    handleRect = map.Map(handleRect);
+}
+
 std::vector<Selectable*> Selectable::allSelectables() {
     std::vector<Selectable*> out;
     UISystem* ui = UISystem::Find();

@@ -77,6 +77,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void RemapReferences(const CloneMap& map) override;
 
     // Every enabled selectable on an active object, in creation order.
     static std::vector<Selectable*> allSelectables();
@@ -123,6 +124,7 @@ public:
     void OnSubmit(BaseEventData& e) override;
     void OnEnable() override;
     void OnDestroy() override;
+    void RemapReferences(const CloneMap& map) override;
 
 private:
     friend class ToggleGroup;
@@ -180,6 +182,7 @@ public:
     Selectable* FindSelectableOnRight() const override;
     Selectable* FindSelectableOnUp() const override;
     Selectable* FindSelectableOnDown() const override;
+    void RemapReferences(const CloneMap& map) override;
 
 private:
     void Set(float v, bool notify);
@@ -206,6 +209,7 @@ public:
 
     void OnPointerDown(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
+    void RemapReferences(const CloneMap& map) override;
 
 private:
     void Set(float v, bool notify);

@@ -269,3 +269,35 @@ TEST_F(UITest, VerticalLayoutStacksChildrenAndRelaysOnEnable) {
 
 }  // namespace
 }  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+// A copy of a control works its own parts, not the template's.
+TEST_F(UITest, ClonedControlsPointAtTheirOwnParts) {
+    auto* slider = Control<Slider>("s", {500, 500}, {200, 20});
+    GameObject* fill = CreateUIObject("fill", slider->transform());
+    slider->fillRect = static_cast<RectTransform*>(fill->transform());
+    GameObject* groupGo = CreateUIObject("group", root);
+    auto* toggle = Control<Toggle>("t", {500, 300});
+    toggle->graphic = Box("check", {500, 300}, {10, 10}, toggle->transform())->GetComponent<Image>();
+    toggle->SetGroup(groupGo->AddComponent<ToggleGroup>());
+    slider->SetValue(0.25f);
+
+    GameObject* sc = Object::Instantiate(slider->gameObject(), root);
+    auto* copy = sc->GetComponent<Slider>();
+    EXPECT_EQ(copy->targetGraphic.get(), sc->GetComponent<Image>());
+    ASSERT_TRUE(copy->fillRect);
+    EXPECT_EQ(copy->fillRect->parent(), sc->transform());
+    copy->SetValue(0.5f);
+    EXPECT_FLOAT_EQ(copy->fillRect->anchorMax().x, 0.5f);
+    EXPECT_FLOAT_EQ(slider->fillRect->anchorMax().x, 0.25f);
+
+    GameObject* tc = Object::Instantiate(toggle->gameObject(), root);
+    auto* tcopy = tc->GetComponent<Toggle>();
+    EXPECT_EQ(tcopy->graphic->transform()->parent(), tc->transform());
+    EXPECT_EQ(tcopy->group(), toggle->group());  // outside the copied tree: shared
+}
+
+}  // namespace
+}  // namespace engine::ui
