@@ -185,13 +185,22 @@ struct StoryData {
     std::string_view pathAbs(const PathRef& p) const { return p.absLen < 0 ? pathText(p) : str(p.absOff, p.absLen); }
     // Dotted path of a container ("knot.0.s"); the root's is empty.
     std::string containerPath(int32_t c) const {
-        std::string out;
-        while (c >= 0 && containers[static_cast<size_t>(c)].parent >= 0) {
-            const auto& k = containers[static_cast<size_t>(c)];
-            std::string comp = k.name >= 0 ? std::string(str(k.name, k.nameLen)) : std::to_string(k.indexInParent);
-            out = out.empty() ? comp : comp + "." + out;
-            c = k.parent;
+        int32_t chain[64];
+        int depth = 0;
+        std::vector<int32_t> more;
+        for (int32_t at = c; at >= 0 && containers[static_cast<size_t>(at)].parent >= 0; at = containers[static_cast<size_t>(at)].parent) {
+            if (depth < 64) chain[depth++] = at;
+            else more.push_back(at);
         }
+        std::string out;
+        auto append = [&](int32_t at) {
+            const auto& k = containers[static_cast<size_t>(at)];
+            if (!out.empty()) out += '.';
+            if (k.name >= 0) out.append(str(k.name, k.nameLen));
+            else out += std::to_string(k.indexInParent);
+        };
+        for (auto it = more.rbegin(); it != more.rend(); ++it) append(*it);
+        for (int i = depth - 1; i >= 0; --i) append(chain[i]);
         return out;
     }
     std::string_view str(int32_t off, int32_t len) const { return {pool.data() + off, static_cast<size_t>(len)}; }

@@ -438,6 +438,7 @@ struct Impl {
 
     static std::string textOf(const std::vector<OutItem>& out) {
         std::string sb;
+        sb.reserve(128);
         bool inTag = false;
         for (const auto& o : out) {
             if (o.kind == OutItem::Text) {
@@ -1379,13 +1380,20 @@ struct Impl {
             pathHashes.emplace(seqContainer, hash);
         }
         NetRandom rnd(wrapAdd(wrapAdd(hash, loopIndex), f.storySeed));
-        std::vector<int32_t> unpicked;
-        unpicked.reserve(static_cast<size_t>(numElements));
-        for (int32_t i = 0; i < numElements; ++i) unpicked.push_back(i);
+        int32_t small[32];
+        std::vector<int32_t> large;
+        int32_t* unpicked = small;
+        if (numElements > 32) {
+            large.resize(static_cast<size_t>(numElements));
+            unpicked = large.data();
+        }
+        int32_t remaining = numElements;
+        for (int32_t i = 0; i < numElements; ++i) unpicked[i] = i;
         for (int32_t i = 0; i <= iterationIndex; ++i) {
-            int32_t chosen = rnd.Next() % static_cast<int32_t>(unpicked.size());
-            int32_t idx = unpicked[static_cast<size_t>(chosen)];
-            unpicked.erase(unpicked.begin() + chosen);
+            int32_t chosen = rnd.Next() % remaining;
+            int32_t idx = unpicked[chosen];
+            std::copy(unpicked + chosen + 1, unpicked + remaining, unpicked + chosen);
+            --remaining;
             if (i == iterationIndex) return idx;
         }
         fail("Should never reach here");
