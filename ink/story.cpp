@@ -371,7 +371,6 @@ struct Impl {
     }
 
     void addError(const std::string& msg, bool warning = false) {
-        std::string where;
         Pointer p = f.threads.empty() || f.threads.back().frames.empty() ? Pointer{} : cur();
         std::string full = warning ? "RUNTIME WARNING: " : "RUNTIME ERROR: ";
         if (!p.isNull()) full += "(" + pointerPath(p) + "): ";
@@ -1575,13 +1574,13 @@ struct Impl {
                 Value maxV = pop();
                 Value minV = pop();
                 Value target = pop();
-                auto bound = [&](const Value& v, int32_t dflt, bool isMin) -> std::optional<int32_t> {
+                // A bound is a number or a list (its lowest or highest item's value).
+                auto bound = [&](const Value& v, bool isMin) -> std::optional<int32_t> {
                     if (v.type() == ValueType::Int) return Access::i(v);
                     if (v.type() == ValueType::List) return isMin ? minValue(*Access::list(v)) : maxValue(*Access::list(v));
-                    (void)dflt;
                     return std::nullopt;
                 };
-                auto lo = bound(minV, 0, true), hi = bound(maxV, INT32_MAX, false);
+                auto lo = bound(minV, true), hi = bound(maxV, false);
                 if (target.type() != ValueType::List || !lo || !hi) fail("Expected list, minimum and maximum for LIST_RANGE");
                 const ListData& l = *Access::list(target);
                 auto out = newList();
