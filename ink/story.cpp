@@ -1574,11 +1574,13 @@ struct Impl {
                 Value maxV = pop();
                 Value minV = pop();
                 Value target = pop();
-                // A bound is a number or a list (its lowest or highest item's value).
+                // A bound is an int or a list (its lowest or highest item's value); any other value
+                // leaves that side open, as in the reference runtime.
                 auto bound = [&](const Value& v, bool isMin) -> std::optional<int32_t> {
+                    if (v.type() == ValueType::None || v.type() == ValueType::Tag) return std::nullopt;
                     if (v.type() == ValueType::Int) return Access::i(v);
                     if (v.type() == ValueType::List) return isMin ? minValue(*Access::list(v)) : maxValue(*Access::list(v));
-                    return std::nullopt;
+                    return isMin ? 0 : INT32_MAX;
                 };
                 auto lo = bound(minV, true), hi = bound(maxV, false);
                 if (target.type() != ValueType::List || !lo || !hi) fail("Expected list, minimum and maximum for LIST_RANGE");
