@@ -201,6 +201,21 @@ TEST_F(BrainScene, EnumerationIncludesInactiveAndDisabledShotsWithTheirNoise) {
     EXPECT_EQ(Live(), "On");
 }
 
+TEST_F(BrainScene, ClonedShotsAndCamerasJoinTheSystem) {
+    brain->defaultBlend = {BlendStyle::Cut, 0.0F};
+    VirtualCamera* a = Shot("A", 10, {1, 0, 0}, 60);
+    eng.Step(kFrame);
+    GameObject* copy = Object::Instantiate(a->gameObject(), Vector3(7, 0, 0), Quaternion::identity);
+    eng.Step(kFrame);
+    EXPECT_EQ(brain->activeVirtualCamera(), copy->GetComponent<VirtualCamera>()) << "enabled last, so live";
+
+    GameObject* secondCamera = Object::Instantiate(camera->gameObject());
+    EXPECT_NE(secondCamera->GetComponent<CameraBrain>(), nullptr);
+    eng.Step(kFrame);
+    EXPECT_EQ(Camera::allCameras().size(), 2U);
+    EXPECT_EQ(secondCamera->transform()->position(), Vector3(7, 0, 0)) << "its own brain moves it";
+}
+
 TEST_F(BrainScene, WithoutShotsTheCameraKeepsItsPose) {
     camera->transform()->SetPosition({1, 2, 3});
     eng.Step(kFrame);

@@ -115,6 +115,17 @@ TEST_F(PhysicsScene, RaycastSkipsDisabledAndInactiveCollidersAndFollowsMovedObje
     EXPECT_NEAR(hit.distance, 17.0F, 1e-4F);
 }
 
+TEST_F(PhysicsScene, ClonesCollideOnTheirOwn) {
+    GameObject* copy = Object::Instantiate(near, Vector3(0, 0, 2), Quaternion::identity);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject(), copy);
+    EXPECT_NEAR(hit.distance, 1.0F, 1e-4F);
+    Object::DestroyImmediate(copy);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject(), near);
+}
+
 TEST_F(PhysicsScene, RaycastAllReportsEveryHitNearestFirst) {
     const auto hits = Physics::RaycastAll(Ray({0, 0, -20}, {0, 0, 1}));
     std::vector<std::string> names;
