@@ -716,6 +716,7 @@ struct Codec<Dictionary<V>> {
             Infos r;
             auto full = std::make_shared<ClassInfo>();
             full->name = name();
+            full->self_described = true;
             full->member_names = {"Version", "Comparer", "HashSize", "KeyValuePairs"};
             full->member_types = {TypeRef::of(PrimitiveType::Int32), TypeRef::system_class(comparer_name()),
                                   TypeRef::of(PrimitiveType::Int32), TypeRef::system_class(pair_name() + "[]")};

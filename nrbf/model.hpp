@@ -141,6 +141,10 @@ struct ClassInfo {
     std::string library;
     std::vector<std::string> member_names;
     std::vector<TypeRef> member_types;
+    // The object states its own members (the framework's custom-serialized collections), so its
+    // record carries their types even where others leave them out. A record read with member
+    // types counts as such.
+    bool self_described = false;
     bool operator==(const ClassInfo&) const = default;
 };
 
@@ -252,9 +256,15 @@ using TypeResolver = std::function<const ClassInfo*(std::string_view name, std::
 Graph read_graph(std::span<const std::uint8_t> bytes, const Limits& limits = {},
                  const TypeResolver& resolver = {});
 
+struct WriteOptions {
+    // Off: class records leave their member types out (the ClassWithMembers forms) unless the
+    // class is self-described; only a reader that knows the classes can decode them.
+    bool member_types = true;
+};
+
 // Writes the graph rooted at graph.root as the reference serializer writes the same object graph:
-// its id order, its breadth-first queue, its record choices.
-std::vector<std::uint8_t> write_graph(const Graph& graph);
-void write_graph(const Graph& graph, std::vector<std::uint8_t>& out);
+// its id order, its breadth-first queue, its record choices. The second form appends to out.
+std::vector<std::uint8_t> write_graph(const Graph& graph, const WriteOptions& options = {});
+void write_graph(const Graph& graph, std::vector<std::uint8_t>& out, const WriteOptions& options = {});
 
 }  // namespace nrbf

@@ -361,6 +361,7 @@ private:
                                rt == static_cast<std::uint8_t>(RecordType::SystemClassWithMembersAndTypes);
             const bool system = rt == static_cast<std::uint8_t>(RecordType::SystemClassWithMembers) ||
                                 rt == static_cast<std::uint8_t>(RecordType::SystemClassWithMembersAndTypes);
+            info->self_described = typed;
             if (typed) {
                 std::vector<BinaryType> kinds(static_cast<std::size_t>(n));
                 for (auto& k : kinds) k = binary_type();

@@ -14,7 +14,7 @@ namespace {
 // object seen just before, and libraries are declared when first needed.
 class Writer {
 public:
-    explicit Writer(std::vector<std::uint8_t>& out) : out_(out) {}
+    Writer(std::vector<std::uint8_t>& out, const WriteOptions& options) : out_(out), member_types_(options.member_types) {}
 
     void run(const Graph& g) {
         if (!g.root) throw Error("graph has no root");
@@ -165,19 +165,26 @@ private:
         } else {
             const std::string key = c.name + '\n' + c.library;
             if (!c.library.empty()) library(c.library);
-            for (const TypeRef& t : c.member_types)
-                if (t.kind == BinaryType::Class) library(t.library);
+            const bool typed = member_types_ || c.self_described;
+            if (typed)
+                for (const TypeRef& t : c.member_types)
+                    if (t.kind == BinaryType::Class) library(t.library);
             // The first layout of a name stays the one referred to.
             if (metas_.try_emplace(key, id, &c).second) layout_of_[&c] = id;
             const bool system = c.library.empty();
-            u8(static_cast<std::uint8_t>(system ? RecordType::SystemClassWithMembersAndTypes
-                                                : RecordType::ClassWithMembersAndTypes));
+            if (typed)
+                u8(static_cast<std::uint8_t>(system ? RecordType::SystemClassWithMembersAndTypes
+                                                    : RecordType::ClassWithMembersAndTypes));
+            else
+                u8(static_cast<std::uint8_t>(system ? RecordType::SystemClassWithMembers : RecordType::ClassWithMembers));
             i32(id);
             lps(c.name);
             i32(static_cast<std::int32_t>(c.member_names.size()));
             for (const auto& m : c.member_names) lps(m);
-            for (const TypeRef& t : c.member_types) u8(static_cast<std::uint8_t>(t.kind));
-            for (const TypeRef& t : c.member_types) type_info(t);
+            if (typed) {
+                for (const TypeRef& t : c.member_types) u8(static_cast<std::uint8_t>(t.kind));
+                for (const TypeRef& t : c.member_types) type_info(t);
+            }
             if (!system) i32(libraries_.at(c.library));
         }
         for (std::size_t i = 0; i < c.member_types.size(); ++i) value(c.member_types[i], o->members[i]);
@@ -296,6 +303,7 @@ private:
 
     static constexpr std::size_t kMaxDepth = 256;
     std::vector<std::uint8_t>& out_;
+    bool member_types_;
     std::int32_t next_ = 1;
     const Object* prev_ = nullptr;
     std::int32_t prev_id_ = 0;
@@ -310,12 +318,14 @@ private:
 
 }  // namespace
 
-void write_graph(const Graph& graph, std::vector<std::uint8_t>& out) { Writer(out).run(graph); }
+void write_graph(const Graph& graph, std::vector<std::uint8_t>& out, const WriteOptions& options) {
+    Writer(out, options).run(graph);
+}
 
-std::vector<std::uint8_t> write_graph(const Graph& graph) {
+std::vector<std::uint8_t> write_graph(const Graph& graph, const WriteOptions& options) {
     std::vector<std::uint8_t> out;
     out.reserve(4096);
-    write_graph(graph, out);
+    write_graph(graph, out, options);
     return out;
 }
 

@@ -16,7 +16,8 @@ TEST_P(NrbfEveryFixture, GenericGraphWritesTheSameBytes) {
     const auto bytes = fixture(GetParam());
     const nrbf::Graph g = nrbf::read_graph(bytes, {}, nrbf::resolver_for<KindsRecord>());
     if (std::string(GetParam()) == "kinds_untyped.bin") {
-        // Written with member types left out; ours always carries them.
+        // Written with member types left out.
+        EXPECT_EQ(nrbf::write_graph(g, {.member_types = false}), bytes);
         EXPECT_EQ(nrbf::write_graph(g), fixture("kinds.bin"));
     } else {
         EXPECT_EQ(nrbf::write_graph(g), bytes);
@@ -35,6 +36,7 @@ TEST(NrbfWriter, MatchesTheReferenceSerializer) {
     EXPECT_EQ(nrbf::serialize(make_save(16, 3, 6, 4)), fixture("save_full.bin"));
     EXPECT_EQ(nrbf::serialize(make_minimal_save()), fixture("save_minimal.bin"));
     EXPECT_EQ(nrbf::serialize(make_options()), fixture("options.bin"));
+    EXPECT_EQ(nrbf::write_graph(nrbf::to_graph(make_kinds()), {.member_types = false}), fixture("kinds_untyped.bin"));
 }
 
 TEST(NrbfReader, KindsFixtureGivesEveryMemberKind) {
