@@ -51,6 +51,7 @@ void RectTransform::SetAnchorMin(Vector2 v) { SetAnchors(v, anchorMax_); }
 void RectTransform::SetAnchorMax(Vector2 v) { SetAnchors(anchorMin_, v); }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (min.x == anchorMin_.x && min.y == anchorMin_.y && max.x == anchorMax_.x && max.y == anchorMax_.y) return;
     Vector2 ap = anchoredPosition();
     anchorMin_ = min;
     anchorMax_ = max;
@@ -59,6 +60,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::SetPivot(Vector2 v) {
+    if (v.x == pivot_.x && v.y == pivot_.y) return;
     Vector2 ap = anchoredPosition();
     pivot_ = v;
     ApplyKeepingAnchoredPosition(ap);
@@ -75,7 +77,8 @@ void RectTransform::SetSizeDelta(Vector2 v) {
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     Vector3 lp = localPosition();
-    SetLocalPosition({reference_.x + v.x, reference_.y + v.y, lp.z});
+    Vector3 next{reference_.x + v.x, reference_.y + v.y, lp.z};
+    if (next.x != lp.x || next.y != lp.y) SetLocalPosition(next);
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 v) {
