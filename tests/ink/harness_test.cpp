@@ -40,14 +40,21 @@ TEST(InkExternals, BoundFunctionsReceiveArgumentsAndReturnValues) {
     EXPECT_FALSE(s.hasError());
 }
 
-TEST(InkExternals, MissingBindingIsAnErrorUnlessAFallbackRuns) {
-    Story s(fixtureJson("bindings_external_binding"));
-    s.Continue();
-    ASSERT_TRUE(s.hasError());
-    EXPECT_NE(s.currentErrors()[0].find("Missing function binding for externals: 'message', 'multiply', 'times'"),
-              std::string::npos)
-        << s.currentErrors()[0];
-    EXPECT_FALSE(s.canContinue());
+TEST(InkExternals, MissingBindingStopsTheStory) {
+    struct Case {
+        bool fallbacks;
+        const char* tail;
+    } cases[] = {{false, " (ink fallbacks disabled)"}, {true, ", and no fallback ink function found."}};
+    for (const auto& c : cases) {
+        Story s(fixtureJson("bindings_external_binding"));
+        s.setAllowExternalFunctionFallbacks(c.fallbacks);
+        s.Continue();
+        ASSERT_TRUE(s.hasError());
+        const std::string& e = s.currentErrors()[0];
+        EXPECT_NE(e.find("Missing function binding for externals: 'message', 'multiply', 'times'"), std::string::npos) << e;
+        EXPECT_NE(e.find(c.tail), std::string::npos) << e;
+        EXPECT_FALSE(s.canContinue());
+    }
 }
 
 // A safe function may run during the look-ahead past a newline and again when its line is reached;
