@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "tests/nrbf/fixture_io.hpp"
@@ -174,6 +175,68 @@ TEST(NrbfLimits, StreamSizeLimit) {
     nrbf::Limits small;
     small.max_bytes = 100;
     EXPECT_THROW(nrbf::read_graph(fixture("options.bin"), small), nrbf::Error);
+}
+
+}  // namespace
+
+namespace {
+
+// Graphs built by hand can be wrong in ways no stream from the binding is; the writer says so
+// instead of writing something unreadable.
+TEST(NrbfWriter, RefusesGraphsItCannotWrite) {
+    static const nrbf::TypeRef kInt = nrbf::TypeRef::of(nrbf::PrimitiveType::Int32);
+    const auto one_member = [](nrbf::TypeRef type) {
+        auto c = std::make_shared<nrbf::ClassInfo>();
+        c->name = "C";
+        c->library = std::string(kLib);
+        c->member_names = {"m"};
+        c->member_types = {std::move(type)};
+        return c;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(nrbf::Graph&)> build;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"no root", [](nrbf::Graph&) {}, "graph has no root"},
+        {"primitive of another type",
+         [&](nrbf::Graph& g) {
+             g.root = g.make_class(one_member(kInt), false);
+             g.root->members = {nrbf::Primitive{true}};
+         },
+         "a Boolean in a slot declared Int32"},
+        {"primitive in a class slot",
+         [&](nrbf::Graph& g) {
+             g.root = g.make_class(one_member(nrbf::TypeRef::user_class("C", std::string(kLib))), false);
+             g.root->members = {nrbf::Primitive{1}};
+         },
+         "primitive in a slot of a non-object type"},
+        {"value type that contains itself",
+         [&](nrbf::Graph& g) {
+             g.root = g.make_class(one_member(nrbf::TypeRef::user_class("C", std::string(kLib))), false);
+             nrbf::Object* v = g.make_class(one_member(nrbf::TypeRef::user_class("C", std::string(kLib))), true);
+             v->members = {v};
+             g.root->members = {v};
+         },
+         "values nested deeper than 256"},
+        {"array shorter than its length",
+         [&](nrbf::Graph& g) {
+             g.root = g.make_array(&kInt, 3);
+             g.root->items = {nrbf::Primitive{1}, nrbf::Primitive{2}};
+         },
+         "array whose lengths do not match its elements"},
+    };
+    for (const Case& c : cases) {
+        nrbf::Graph g;
+        c.build(g);
+        try {
+            nrbf::write_graph(g);
+            ADD_FAILURE() << c.name << ": written";
+        } catch (const nrbf::Error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << c.name << ": " << e.what();
+        }
+    }
 }
 
 }  // namespace
