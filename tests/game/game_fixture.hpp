@@ -1,0 +1,224 @@
+#pragma once
+// Scenes built from small parts for the game tests, with doubles that record what the story asks of
+// the classes whose behaviour comes later.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/files.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/strings.hpp"
+#include "engine/core/time.hpp"
+#include "engine/core/value_text.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/stand_ins.hpp"
+#include "game/core/translation_manager.hpp"
+#include "game/narrative/stand_ins.hpp"
+#include "game/narrative/story_manager.hpp"
+
+namespace gametest {
+
+inline std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+inline void Record(std::string s) { Calls().push_back(std::move(s)); }
+
+inline std::shared_ptr<engine::TextAsset> Fixture(const std::string& name) {
+    auto text = engine::File::ReadAllText(std::string(GAME_TEST_FIXTURES) + "/" + name + ".json");
+    auto asset = std::make_shared<engine::TextAsset>();
+    asset->name = name;
+    asset->text = text ? engine::text::DecodeText(*text) : std::string();
+    return asset;
+}
+
+struct Shown {
+    float time;
+    std::string text;
+    std::string id;
+};
+
+class RecordingUI : public UI_Manager {
+public:
+    std::vector<Shown> shown;
+    std::vector<std::vector<std::string>> choiceLists;
+    void ChangeDialogTo(const std::string& text, const std::string& id) override {
+        shown.push_back({engine::Time::time(), text, id});
+        UI_Manager::ChangeDialogTo(text, id);
+    }
+    void ChangeChoiceTo(const std::vector<std::string>& choices, const std::string& script) override {
+        choiceLists.push_back(choices);
+        Record("ChangeChoiceTo " + script);
+    }
+    void TempThough(const std::string& text, const std::string& suffix, float delay) override {
+        Record("TempThough " + text + "|" + suffix + "|" + engine::ValueText(delay));
+        UI_Manager::TempThough(text, suffix, delay);
+    }
+    void CleanChoice(bool animated) override { Record("CleanChoice " + engine::ValueText(animated)); }
+    void UnlockChoice(int n) override { Record("UnlockChoice " + std::to_string(n)); }
+    // The last non-empty text shown.
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> out;
+        for (const auto& s : shown)
+            if (!s.text.empty()) out.push_back(s.text);
+        return out;
+    }
+};
+
+class RecordingAudio : public Audio_Manager {
+public:
+    float PlayDialog(const std::string& id) override {
+        Record("PlayDialog " + id);
+        return Audio_Manager::PlayDialog(id);
+    }
+    void CutAllCurrentVoiceline() override { Record("Cut"); }
+    void InstanceTryStart(const std::string& name, bool stop) override {
+        Record("InstanceTryStart " + name + " " + engine::ValueText(stop));
+    }
+    void TryIncremParam(const std::string& name, int v) override { Record("TryIncremParam " + name + " " + std::to_string(v)); }
+    void TryChangeParam(const std::string& name, int v, bool r) override {
+        Record("TryChangeParam " + name + " " + std::to_string(v) + " " + engine::ValueText(r));
+    }
+    void TM_Value_OnChange(int v) override { Record("TM_Value_OnChange " + std::to_string(v)); }
+};
+
+class RecordingTimeline : public Timeline_Manager {
+public:
+    bool runActionsAtOnce = true;
+    std::vector<std::function<void()>> heldActions;
+    void ContinueTimeline() override { Record("ContinueTimeline"); }
+    void TPtoThatFlagFromInk(const std::string& name, std::function<void()>, std::vector<std::function<void()>> a) override {
+        Record("TPtoThatFlagFromInk " + name);
+        if (runActionsAtOnce)
+            for (auto& f : a) f();
+        else
+            heldActions = std::move(a);
+    }
+};
+
+class RecordingCamera : public Camera_Manager {
+public:
+    void ChangeCameraTo(int s, int p) override { Record("ChangeCameraTo " + std::to_string(s) + " " + std::to_string(p)); }
+    void ChangeShoulderShakeValue(float v) override { Record("ChangeShoulderShakeValue " + engine::ValueText(v)); }
+};
+
+class RecordingAnimation : public CharacterAnimation_Manager {
+public:
+    void LaunchAnim(int c, int a) override { Record("LaunchAnim " + std::to_string(c) + " " + std::to_string(a)); }
+};
+
+class RecordingSegment : public Segment {
+public:
+    std::vector<std::string> doors;
+    bool ActivateThoughDoor(const std::string& name) override {
+        Record("ActivateThoughDoor " + name);
+        for (const auto& d : doors)
+            if (d == name) return true;
+        return false;
+    }
+    void SetDynamicIndex(int i) override { Record("SetDynamicIndex " + std::to_string(i)); }
+    void DeactivateAllThoughDoor() override { Record("DeactivateAllThoughDoor"); }
+};
+
+class RecordingThought : public Though_Manager {
+public:
+    void OnClick(ThoughDoor& door, bool cut) override { Record("Thought.OnClick " + door.doorName + " " + engine::ValueText(cut)); }
+    void WaitForTiming(ThoughDoor& door, const std::string& t) override { Record("Thought.WaitForTiming " + door.doorName + " " + t); }
+    void JumpMainStoryOn(ThoughDoor& door, const std::string& knot) override {
+        Record("Thought.JumpMainStoryOn " + door.doorName + " [" + knot + "]");
+    }
+};
+
+class RecordingDoor : public ThoughDoor {
+public:
+    void WaitForTimelinePause() override { Record("Door.WaitForTimelinePause"); }
+};
+
+template <class Base>
+class RecordingDirector : public Base {
+public:
+    void NextStepOnInk() override { Record("Director.NextStepOnInk"); }
+    void UpdateTextWithVoiceline(const std::string& t, const std::string& id, float d) override {
+        Record("UpdateTextWithVoiceline " + t + "|" + id + "|" + engine::ValueText(d));
+    }
+    void UpdateDialWithVoiceline(const std::string& t, const std::string& id, float d) override {
+        Record("UpdateDialWithVoiceline " + t + "|" + id + "|" + engine::ValueText(d));
+    }
+    void SpawnThoughDoor(const std::string& n, bool on) override { Record("SpawnThoughDoor " + n + " " + engine::ValueText(on)); }
+    void EmptyDial() override { Record("EmptyDial"); }
+    void WaitForTiming(const std::string& t) override { Record("Director.WaitForTiming " + t); }
+    void WaitForThoughEnd() override { Record("Director.WaitForThoughEnd"); }
+    void HandleCrash() override { Record("HandleCrash"); }
+};
+
+class RecordingCrash : public RecordingDirector<Crash_Manager> {
+public:
+    void ContinueTimeline() override { Record("Hub.ContinueTimeline"); }
+    void TPTo(int i, TimelineFlagEnum f) override {
+        Record("TPTo " + std::to_string(i) + " " + FlagUtils<TimelineFlagEnum>::stringFromEnumValue(f));
+    }
+};
+class RecordingBedroom : public RecordingDirector<Bedroom_Manager> {
+public:
+    void ContinueTimeline() override { Record("Hub.ContinueTimeline"); }
+    void WaitForTimelinePause() override { Record("Bedroom.WaitForTimelinePause"); }
+    void UnlockChoice(int n) override { Record("Bedroom.UnlockChoice " + std::to_string(n)); }
+};
+class RecordingMemory : public RecordingDirector<Memorie_Manager> {
+public:
+    void ChangeDynamicItem(int i) override { Record("ChangeDynamicItem " + std::to_string(i)); }
+};
+
+// A last-day scene: hub, interface, audio, staging and the main story on one script.
+struct StoryScene {
+    engine::Engine eng;
+    engine::LogCapture log;
+    GameManager* hub = nullptr;
+    RecordingUI* ui = nullptr;
+    RecordingAudio* audio = nullptr;
+    RecordingTimeline* timeline = nullptr;
+    RecordingSegment* segment = nullptr;
+    Story_Manager* story = nullptr;
+
+    explicit StoryScene(const std::string& script, std::map<std::string, float> voices = {},
+                        std::function<void(StoryScene&)> configure = {}) {
+        Calls().clear();
+        TranslationManager::ForgetTables();
+        engine::Resources::SetRoot(std::string(GAME_TEST_FIXTURES) + "/NoResources");
+        engine::BuildScope scope;
+        hub = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        ui = engine::GameObject::Create("UI")->AddComponent<RecordingUI>();
+        audio = engine::GameObject::Create("Audio")->AddComponent<RecordingAudio>();
+        audio->voiceLineLengths = std::move(voices);
+        auto* staging = engine::GameObject::Create("Staging");
+        timeline = staging->AddComponent<RecordingTimeline>();
+        segment = staging->AddComponent<RecordingSegment>();
+        story = engine::GameObject::Create("Story")->AddComponent<Story_Manager>();
+        story->startText = Fixture(script);
+        hub->ui_manager = ui;
+        hub->story_manager = story;
+        hub->timeline_manager = timeline;
+        hub->camera_manager = staging->AddComponent<RecordingCamera>();
+        hub->preset_manager = staging->AddComponent<RecordingAnimation>();
+        if (configure) configure(*this);
+    }
+    ~StoryScene() { engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources"); }
+
+    void Step(float seconds, float dt = 0.05f) {
+        const int frames = static_cast<int>(seconds / dt + 0.5f);
+        for (int i = 0; i < frames; ++i) eng.Step(dt);
+    }
+    // Runs to the first line: the story starts one second after the scene.
+    void StartStory() { Step(1.1f); }
+    void Tap() { story->OnClick_FromController(); }
+};
+
+}  // namespace gametest

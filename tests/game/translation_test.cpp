@@ -1,0 +1,137 @@
+#include "game/core/translation_manager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game_fixture.hpp"
+
+namespace {
+
+using Lang = TranslationManager::LangageEnum;
+
+struct TablesTest : ::testing::Test {
+    engine::LogCapture log;
+    void SetUp() override { TranslationManager::ForgetTables(); }
+    void TearDown() override { TranslationManager::ForgetTables(); }
+    static std::string Text(const std::string& id, const std::string& script = "") {
+        return TranslationManager::GetTextFromIdWithError("default", id, script);
+    }
+};
+
+TEST_F(TablesTest, GridKeepsQuotesAndAbsentCells) {
+    auto grid = CSV_Reader::SplitCsvGrid("a\t\"\"b\"\"\t\"c\"\nd");
+    ASSERT_EQ(grid.size(), 4u);     // widest row (3) + 1
+    ASSERT_EQ(grid[0].size(), 3u);  // rows (2) + 1
+    EXPECT_EQ(*grid[1][0], "\"b\"");
+    EXPECT_EQ(*grid[2][0], "\"c\"");
+    EXPECT_EQ(*grid[0][1], "d");
+    EXPECT_FALSE(grid[1][1].has_value());
+    EXPECT_EQ(CSV_Reader::SplitCsvLine("x\ty\r"), (std::vector<std::string>{"x", "y", ""}));
+}
+
+TEST_F(TablesTest, LanguageColumnsByHeaderWithLfOrCrLfRows) {
+    for (const char* table : {"id\ten\t fr \tFR\tes\nhello\tHello\tBonjour\tX\tHola\n",
+                              "id\ten\t fr \tFR\tes\r\nhello\tHello\tBonjour\tX\tHola\r\n"}) {
+        TranslationManager::ForgetTables();
+        TranslationManager::LoadAFile(CSV_Reader::SplitCsvGrid(table));
+        EXPECT_EQ(TranslationManager::traductionPerLangage.size(), 2u);
+        TranslationManager::ChangeLangage(Lang::fr, false);
+        EXPECT_EQ(Text("hello"), "Bonjour");
+        TranslationManager::ChangeLangage(Lang::en, false);
+        EXPECT_EQ(Text("hello"), "Hello");
+    }
+}
+
+TEST_F(TablesTest, EarlierTableAndFirstRowWin) {
+    TranslationManager::LoadAFile(CSV_Reader::SplitCsvGrid("id\ten\nx\tchapter\nx\tsecond row\nempty\t\n"));
+    TranslationManager::LoadAFile(CSV_Reader::SplitCsvGrid("id\ten\nx\tmemory\ny\tonly here\n"));
+    TranslationManager::ChangeLangage(Lang::en, true);
+    EXPECT_EQ(Text("x"), "chapter");
+    EXPECT_EQ(Text("y"), "only here");
+    // Stored empty, so the caller's text stands.
+    EXPECT_EQ(TranslationManager::GetTextFromId("empty"), std::optional<std::string>(""));
+    EXPECT_EQ(Text("empty"), "default");
+}
+
+TEST_F(TablesTest, LookupKeysAndSpecialIds) {
+    TranslationManager::LoadAFile(CSV_Reader::SplitCsvGrid("id\ten\nBar_04\tfound\nScreenplay_Dialogs\tnever\n"));
+    TranslationManager::ChangeLangage(Lang::en, false);
+    EXPECT_EQ(Text(" _04 ", " Bar "), "found");
+    EXPECT_EQ(Text("Screenplay_Dialogs"), "default");
+    EXPECT_EQ(TranslationManager::GetTextFromIdWithError("default", nullptr, "Bar"), "default");
+    EXPECT_EQ(Text("nothing"), "default");
+    EXPECT_TRUE(log.texts(engine::LogLevel::Error).empty());
+    EXPECT_EQ(Text(" \u00A0 ", "Bar "), "default");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No id for choice : default | in file : Bar "));
+}
+
+TEST_F(TablesTest, MissingLanguageFallsBackToEnglishAndForceReapplies) {
+    TranslationManager::LoadAFile(CSV_Reader::SplitCsvGrid("id\ten\tfr\nk\tE\tF\n"));
+    TranslationManager::ChangeLangage(Lang::sc, false);
+    EXPECT_EQ(Text("k"), "E");
+    EXPECT_EQ(TranslationManager::platformTextLanguage, TranslationManager::SystemLanguage::English);
+    TranslationManager::ChangeLangage(Lang::fr, false);
+    EXPECT_EQ(TranslationManager::platformTextLanguage, TranslationManager::SystemLanguage::French);
+    EXPECT_EQ(Text("k"), "F");
+}
+
+TEST_F(TablesTest, LanguageBeforeTablesDoesNotHideThemLater) {
+    TranslationManager::ChangeLangage(Lang::en, false);
+    EXPECT_EQ(Text("k"), "default");
+    TranslationManager::LoadAFile(CSV_Reader::SplitCsvGrid("id\ten\nk\tloaded\n"));
+    TranslationManager::ChangeLangage(Lang::en, false);
+    EXPECT_EQ(Text("k"), "loaded");
+}
+
+TEST_F(TablesTest, LanguageNamesAndCycling) {
+    EXPECT_EQ(TranslationManager::stringToLangageEnum("tc"), 3);
+    EXPECT_EQ(TranslationManager::stringToLangageEnum("EN"), -1);
+    EXPECT_EQ(TranslationManager::GetPreviousLanguage(0), 4);
+    EXPECT_EQ(TranslationManager::GetNextLanguage(4), 0);
+    EXPECT_EQ(TranslationManager::GetNextLanguage(-1), 0);
+    TranslationManager::deviceLanguage = TranslationManager::SystemLanguage::Chinese;
+    EXPECT_EQ(TranslationManager::SeekForSystemLanguage(), Lang::sc);
+    TranslationManager::deviceLanguage = TranslationManager::SystemLanguage::English;
+}
+
+// The tables shipped with the game: every table loads, and the demo's lines exist in all five
+// languages.
+TEST_F(TablesTest, ShippedTablesInEveryLanguage) {
+    engine::Engine eng;
+    engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
+    TranslationManager::LoadTranslationDocuments();
+    EXPECT_TRUE(log.texts(engine::LogLevel::Error).empty());
+    EXPECT_EQ(TranslationManager::traductionPerLangage.size(), 5u);
+    const std::pair<Lang, const char*> cases[] = {
+        {Lang::en, "Doctor : Good morning, Junon."},
+        {Lang::fr, "Docteure : Bonjour, Junon."},
+        {Lang::de, "Ärztin : Guten Morgen, Junon."},
+        {Lang::tc, "醫生：早安，朱農。"},
+        {Lang::sc, "医生：早上好，朱农。"},
+    };
+    for (const auto& [lang, text] : cases) {
+        TranslationManager::ChangeLangage(lang, false);
+        EXPECT_EQ(Text("_01", "LastDay_Demo"), text);
+        EXPECT_NE(Text("Key_CARE_Title"), "default");
+    }
+    // Loading twice in a run does nothing.
+    log.Clear();
+    TranslationManager::LoadTranslationDocuments();
+    EXPECT_EQ(log.size(), 0u);
+}
+
+TEST_F(TablesTest, MissingTableIsLoggedAndSkipped) {
+    engine::Engine eng;
+    engine::Resources::SetRoot(std::string(GAME_TEST_FIXTURES) + "/NoResources");
+    TranslationManager::LoadTranslationDocuments();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Cannot find the text : Translation/1_Doctor in the Assets/Resources folder"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Cannot find the text : Translation/Memories/Key_13-YOUR FAULT in the Assets/Resources folder"));
+    EXPECT_TRUE(log.Contains("traductionPerLangage.count 0 and 0"));
+    EXPECT_EQ(Text("anything"), "default");
+    engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
+}
+
+}  // namespace
