@@ -112,6 +112,26 @@ TEST(NrbfMalformed, EachInputEndsInACleanError) {
     }
 }
 
+// What the format allows must still read: an id used twice by records nobody refers to, a
+// reference before its record, a library declared in the middle of a record's values.
+TEST(NrbfMalformed, OddButValidStreamsRead) {
+    const auto repeated = Bytes().header().lib().one_member_class(1, "C", 2).i32(2).u8(6).i32(5).str("a")
+                              .u8(6).i32(5).str("b").end().b;
+    EXPECT_NO_THROW(nrbf::read_graph(repeated));
+
+    const auto forward = Bytes().header().lib().one_member_class(1, "C", 2).i32(2).u8(9).i32(3)
+                             .u8(6).i32(3).str("later").end().b;
+    const nrbf::Graph g = nrbf::read_graph(forward);
+    EXPECT_EQ(std::get<nrbf::Object*>(g.root->members[0])->text, "later");
+
+    const auto late_library = Bytes().header().lib().one_member_class(1, "C", 2).i32(2)
+                                  .u8(12).i32(3).str("M").one_member_class(-4, "V", 0).u8(8).i32(3).i32(7).end().b;
+    const nrbf::Graph h = nrbf::read_graph(late_library);
+    const nrbf::Object* v = std::get<nrbf::Object*>(h.root->members[0]);
+    EXPECT_EQ(v->cls->library, "M");
+    EXPECT_EQ(std::get<nrbf::Primitive>(v->members[0]), nrbf::Primitive{7});
+}
+
 TEST(NrbfMalformed, ErrorNamesTheOffsetOfTheFault) {
     const auto bytes = Bytes().header().lib().one_member_class(1, "C", 4).str("C").i32(2).i32(2).u8(9).i32(7).end().b;
     try {
