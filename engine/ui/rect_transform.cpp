@@ -144,6 +144,35 @@ void RectTransformUtility::ScreenCorners(const RectTransform* rect, const Camera
     for (int i = 0; i < 4; ++i) out[i] = cam->WorldToScreenPoint(out[i]);
 }
 
+namespace {
+Rect BoundsOf(const Vector3 c[4]) {
+    Vector2 lo{c[0].x, c[0].y}, hi = lo;
+    for (int i = 1; i < 4; ++i) {
+        lo = Vector2::Min(lo, {c[i].x, c[i].y});
+        hi = Vector2::Max(hi, {c[i].x, c[i].y});
+    }
+    return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
+}  // namespace
+
+Rect RectTransformUtility::RectInCanvas(const RectTransform* rect) {
+    if (!rect) return Rect{};
+    const Transform* top = rect;
+    for (const Transform* t = rect->parent(); t; t = t->parent())
+        if (dynamic_cast<const RectTransform*>(t)) top = t;
+    Vector3 c[4];
+    rect->GetWorldCorners(c);
+    for (Vector3& v : c) v = top->InverseTransformPoint(v);
+    return BoundsOf(c);
+}
+
+Rect RectTransformUtility::ScreenRect(const RectTransform* rect, const Camera* cam) {
+    if (!rect) return Rect{};
+    Vector3 c[4];
+    ScreenCorners(rect, cam, c);
+    return BoundsOf(c);
+}
+
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 p, const Camera* cam) {
     if (!rect) return false;
     Vector3 c[4];

@@ -81,6 +81,10 @@ struct RectTransformUtility {
     static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
                                                    const Camera* cam, Vector2& localPoint);
     static Vector2 WorldToScreenPoint(const Camera* cam, Vector3 world);
+    // The rectangle's bounds in the space of its root canvas (or of its topmost rectangle).
+    static Rect RectInCanvas(const RectTransform* rect);
+    // The bounds of its screen corners.
+    static Rect ScreenRect(const RectTransform* rect, const Camera* cam = nullptr);
 };
 
 }  // namespace engine::ui

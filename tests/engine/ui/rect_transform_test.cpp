@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ui_fixture.hpp"
 
 namespace engine::ui {
@@ -104,6 +106,13 @@ TEST_F(UITest, ScreenPointAgainstRectangle) {
     rt->SetLocalEulerAngles({0, 0, 90});
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rt, {500, 345}));
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rt, {540, 300}));
+
+    auto near = [](Rect a, Rect b) {
+        return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f &&
+               std::fabs(a.width - b.width) < 1e-3f && std::fabs(a.height - b.height) < 1e-3f;
+    };
+    EXPECT_TRUE(near(RectTransformUtility::ScreenRect(rt), Rect{475, 250, 50, 100}));
+    EXPECT_TRUE(near(RectTransformUtility::RectInCanvas(rt), Rect{475 - 960, 250 - 540, 50, 100}));
 
     Vector2 local;
     rt->SetLocalEulerAngles({0, 0, 0});
