@@ -1,1 +1,236 @@
+#include "game/narrative/story_manager.hpp"
+
 #include <gtest/gtest.h>
+
+#include "game_fixture.hpp"
+
+namespace {
+
+using namespace gametest;
+
+// Time from the first line's appearance to the second's, without taps.
+struct AdvanceCase {
+    const char* script;
+    float voiceLength;
+    float expectedGap;
+};
+
+TEST(StoryTiming, VoicedLinesAdvanceAfterLengthPlusDelayPlusTwoFades) {
+    const AdvanceCase cases[] = {
+        {"Bar", 2.0f, 2.9f},             // default delay 0.5: 0.5 + (2 + 0.5 - 0.1)
+        {"NegativeSpoken", 2.0f, 1.9f},  // -500 ms: the next line starts while the voice plays
+        {"BadDelay", 1.0f, 1.4f},        // unreadable delay counts as 0
+        {"NegativeSpoken", 0.3f, 0.5f},  // never sooner than the unskippable time and two fades
+    };
+    for (const auto& c : cases) {
+        const std::string script = c.script;
+        StoryScene s(script, {{script + "_01", c.voiceLength}});
+        s.StartStory();
+        s.Step(4.0f);
+        auto texts = s.ui->Texts();
+        ASSERT_GE(s.ui->shown.size(), 2u) << script;
+        EXPECT_NEAR(s.ui->shown[1].time - s.ui->shown[0].time, c.expectedGap, 0.051f) << script;
+    }
+    StoryScene bad("BadDelay", {{"BadDelay_01", 1.0f}});
+    bad.StartStory();
+    EXPECT_TRUE(bad.log.Contains(engine::LogLevel::Error, "Cannot parse - in line Hello ♪_01 -"));
+}
+
+TEST(StoryTiming, TapsAreRefusedDuringTheUnskippableTime) {
+    StoryScene s("Bar", {{"Bar_01", 2.0f}});
+    s.StartStory();
+    ASSERT_EQ(s.ui->Texts(), std::vector<std::string>{"Hello "});
+    s.Step(0.3f);
+    s.Tap();
+    EXPECT_EQ(s.ui->Texts().size(), 1u);
+    EXPECT_FALSE(s.story->globalClickIsAuthorize);
+    s.Step(0.3f);
+    s.Tap();
+    EXPECT_EQ(s.ui->Texts(), (std::vector<std::string>{"Hello ", "Second "}));
+    // The tap cut the voice and the timer: no second advance follows.
+    s.Step(4.0f);
+    EXPECT_EQ(s.ui->dialogText, "Second ");
+}
+
+TEST(StoryTiming, NegativeDelayKeepsTheLineThroughAFollowingWait) {
+    StoryScene s("Negative", {{"Negative_01", 2.0f}});
+    s.StartStory();
+    const float t0 = s.ui->shown[0].time;
+    s.Step(1.95f);  // the ⌚ began at 1.9 s: the text stays
+    EXPECT_EQ(s.ui->dialogText, "First ");
+    s.Step(0.5f);  // 0.5 s after the wait began it is emptied
+    EXPECT_EQ(s.ui->dialogText, "");
+    s.Step(1.0f);
+    ASSERT_EQ(s.ui->Texts().back(), "Next ");
+    EXPECT_NEAR(s.ui->shown.back().time - t0, 2.9f, 0.051f);
+}
+
+TEST(StoryTiming, VoicelessLineWaitsForATapUnlessTapsAreOff) {
+    StoryScene s("Bar");
+    s.StartStory();
+    s.Step(3.0f);
+    EXPECT_EQ(s.ui->Texts().size(), 1u);
+    s.story->canSkipDialogByClicking = false;
+    s.Tap();
+    EXPECT_EQ(s.ui->Texts().size(), 1u);
+    s.story->canSkipDialogByClicking = true;
+    s.Tap();
+    EXPECT_EQ(s.ui->Texts().back(), "Second ");
+}
+
+TEST(StoryLines, LineWithoutIdIsShownRawAndWaitsForATap) {
+    StoryScene s("NoId");
+    s.StartStory();
+    EXPECT_TRUE(s.log.Contains(engine::LogLevel::Error, "No id for dialog : Raw line without note | in file : NoId"));
+    ASSERT_FALSE(s.ui->shown.empty());
+    EXPECT_EQ(s.ui->shown.back().id, "invalid");
+    s.Step(0.6f);
+    s.Tap();
+    EXPECT_EQ(s.ui->shown.back().text, "After ");
+    EXPECT_EQ(s.ui->shown.back().id, "NoId_02");
+}
+
+TEST(StoryLines, EndOfScriptEmptiesTheBoxAndClosesTheGate) {
+    StoryScene s("Bar");
+    s.StartStory();
+    s.Step(0.6f);
+    s.Tap();
+    s.Step(0.6f);
+    s.Tap();
+    EXPECT_EQ(s.ui->dialogText, "");
+    EXPECT_FALSE(s.story->globalClickIsAuthorize);
+    s.Step(1.0f);
+    s.Tap();
+    EXPECT_EQ(s.ui->dialogText, "");
+}
+
+TEST(StoryLines, TapDuringATemporaryThoughtGoesToTheThought) {
+    StoryScene s("Bar");
+    s.StartStory();
+    s.Step(0.6f);
+    s.ui->tempThoughShown = true;
+    const auto before = s.ui->Texts().size();
+    s.story->canSkipDialogByClicking = false;  // the thought takes the tap whatever the story's switch
+    s.Tap();
+    EXPECT_FALSE(s.ui->tempThoughShown);
+    (void)before;
+}
+
+TEST(StoryLines, StartIsCancelledWhileTheTimelineRewinds) {
+    StoryScene s("Bar", {}, [](StoryScene& sc) { sc.timeline->currentSpeed = Timeline_Manager::SpeedState::rewind; });
+    s.StartStory();
+    EXPECT_TRUE(s.log.Contains("Start dialog cancel on timeline because currentSpeed = rewind"));
+    EXPECT_TRUE(s.ui->Texts().empty());
+}
+
+TEST(StoryChoices, LockedChoicesWaitForTheirNumber) {
+    for (bool unlockFirst : {false, true}) {
+        StoryScene s("Choices");
+        if (unlockFirst) s.story->AddChoiceToUnlock(3);
+        s.StartStory();
+        s.Step(0.6f);
+        s.Tap();
+        ASSERT_EQ(s.ui->choiceLists.size(), 1u);
+        if (unlockFirst)
+            EXPECT_EQ(s.ui->choiceLists[0], (std::vector<std::string>{"Yes ♪_07 ", "No ♪_08"}));
+        else
+            EXPECT_EQ(s.ui->choiceLists[0], (std::vector<std::string>{"No ♪_08"}));
+        EXPECT_TRUE(s.story->onChoice);
+        EXPECT_EQ(s.story->GetChoiceCurrentSize(), unlockFirst ? 2 : 1);
+        EXPECT_FALSE(s.story->globalClickIsAuthorize);
+        s.story->Choose(1);
+        EXPECT_EQ(s.ui->Texts().back(), "No then ");
+        EXPECT_EQ(s.story->choiceMade, std::vector<int>{1});
+        EXPECT_EQ(s.story->knotMade, std::vector<std::string>{""});
+        ASSERT_EQ(s.story->inkVariableAtEachChoice.size(), 1u);
+        // Taken when the choice is made, before the chosen branch runs.
+        EXPECT_EQ(s.story->inkVariableAtEachChoice[0].at("seen"), "false");
+        EXPECT_TRUE(s.story->choiceToUnlock.empty());
+        EXPECT_FALSE(s.story->onChoice);
+    }
+}
+
+TEST(StoryChoices, ChoosingWithoutChoicesIsLogged) {
+    StoryScene s("Bar");
+    s.StartStory();
+    s.story->Choose(0);
+    EXPECT_TRUE(s.log.Contains(engine::LogLevel::Error, "Choose 0 but their is currently no choice.Hello ♪_01"));
+    EXPECT_TRUE(s.story->choiceMade.empty());
+}
+
+TEST(StoryJumps, JumpFromAThoughtStopsTheOldLineTimer) {
+    StoryScene s("Choices", {{"Choices_01", 1.0f}});
+    s.StartStory();
+    s.story->jumpTo("side");
+    s.Step(3.0f);
+    EXPECT_EQ(s.ui->Texts(), (std::vector<std::string>{"Ask ", "Side "}));
+    EXPECT_EQ(s.ui->dialogText, "Side ");
+    EXPECT_EQ(s.story->choiceMade, std::vector<int>{-1});
+    EXPECT_EQ(s.story->knotMade, std::vector<std::string>{"side"});
+    EXPECT_TRUE(s.story->globalClickIsAuthorize);
+}
+
+TEST(StoryWaits, ThoughtsTimelinePausesAndScriptHandOver) {
+    StoryScene s("Waits", {}, [](StoryScene& sc) {
+        sc.timeline->paused = false;
+        sc.story->currentVariable->push_back({"persisted", false});
+        sc.story->currentVariable->push_back({"counter", false});
+        sc.story->currentVariable->push_back({"absent", true});
+        sc.story->keyMemories = KeyThough::CARE;
+        sc.hub->allInkLoad.push_back(Fixture("Flags"));
+    });
+    s.story->thoughRunning = 1;
+    s.StartStory();
+    s.Step(0.6f);
+    s.Tap();  // ⌛ with a thought running: the story waits, box empty, gate closed
+    EXPECT_TRUE(s.story->onThoughPause);
+    EXPECT_EQ(s.ui->dialogText, "");
+    s.Tap();
+    EXPECT_EQ(s.ui->Texts().back(), "One ");
+    s.story->ThoughFinish(true);
+    EXPECT_EQ(s.ui->Texts().back(), "Two ");
+    EXPECT_EQ(s.story->thoughRunning, 0);
+
+    s.Step(0.6f);
+    s.Tap();  // ⏸️ while the timeline plays
+    EXPECT_EQ(s.ui->dialogText, "");
+    s.timeline->continuePending = true;
+    s.timeline->OnTimelinePause.Invoke();
+    EXPECT_TRUE(s.log.Contains("next turn !"));
+    EXPECT_EQ(s.ui->Texts().back(), "Two ");
+    s.timeline->continuePending = false;
+    s.timeline->OnTimelinePause.Invoke();
+    EXPECT_EQ(s.ui->Texts().back(), "Three ");
+    s.timeline->OnTimelinePause.Invoke();  // no longer subscribed
+    EXPECT_EQ(s.ui->Texts().back(), "Three ");
+
+    s.Step(0.6f);
+    s.Tap();  // 💾 Missing: logged, the old script stays and a tap moves it on
+    EXPECT_TRUE(s.log.Contains(engine::LogLevel::Error, "Didn't find .Missing. in the inkList"));
+    s.Tap();
+    EXPECT_EQ(s.ui->Texts().back(), "Four ");
+
+    s.Step(0.6f);
+    s.Tap();  // 💾 Flags: keys held, persisted variables carried over
+    EXPECT_EQ(s.story->ScriptName(), "Flags");
+    EXPECT_EQ(s.ui->Texts().back(), "care notrust kept ");
+    EXPECT_EQ(s.ui->shown.back().id, "Flags_01");
+    const auto& vars = *s.story->currentVariable;
+    EXPECT_TRUE(vars[0].value);  // a bool takes its value
+    EXPECT_TRUE(vars[1].value);  // any other present value counts as true
+    EXPECT_TRUE(vars[2].value);  // not declared by the script: kept
+}
+
+TEST(StoryWaits, ThoughtDoorThatIsNotThereReleasesAWaitingStory) {
+    StoryScene s("Filler");
+    s.StartStory();
+    s.story->thoughRunning = 1;
+    s.story->WaitForThoughEnd();
+    ASSERT_TRUE(s.story->onThoughPause);
+    const auto before = s.ui->Texts().size();
+    s.story->SpawnThoughDoor("Nowhere", true);
+    EXPECT_FALSE(s.story->onThoughPause);
+    EXPECT_EQ(s.ui->Texts().size(), before + 1);
+}
+
+}  // namespace
