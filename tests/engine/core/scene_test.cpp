@@ -159,3 +159,40 @@ TEST_F(Scenes, ObjectsMadeByABuilderBelongToTheNewSceneEvenWhenAdditive) {
 }
 
 }  // namespace
+
+namespace {
+
+// The single-instance pattern the game's services use: the first wins and survives loads, a later
+// one destroys its own object, and the static handle never dangles.
+struct Service : Component {
+    static inline Ref<Service> instance;
+    void Awake() override {
+        if (instance && instance.get() != this) {
+            Object::Destroy(gameObject());
+            return;
+        }
+        instance = this;
+        Object::DontDestroyOnLoad(gameObject());
+    }
+};
+
+TEST(SceneSingletons, TheFirstInstanceSurvivesLoadsAndTheStaticHandleReadsNoneAfterwards) {
+    {
+        Engine eng;
+        SceneManager::SetBuildList({"One", "Two"});
+        for (const char* n : {"One", "Two"})
+            SceneManager::RegisterBuilder(n, [](Scene) { GameObject::Create("service")->AddComponent<Service>(); });
+        eng.Boot();
+        Service* first = Service::instance.get();
+        ASSERT_NE(first, nullptr);
+        SceneManager::LoadScene("Two");
+        eng.Step(1.0f / 60);
+        eng.Step(1.0f / 60);
+        EXPECT_EQ(Service::instance.get(), first);
+        EXPECT_EQ(Object::FindObjectsOfType<Service>().size(), 1u);
+        EXPECT_TRUE(first->gameObject()->scene().isPersistent());
+    }
+    EXPECT_TRUE(Service::instance == nullptr);
+}
+
+}  // namespace
