@@ -1,1 +1,152 @@
+#include "game/core/control_management.hpp"
+
 #include <gtest/gtest.h>
+
+#include "engine/input/test_driver.hpp"
+#include "game_fixture.hpp"
+
+namespace {
+
+using namespace gametest;
+
+struct InputParts {
+    engine::InputTestDriver in;
+    engine::Keyboard* keyboard = nullptr;
+    ControlManagement* control = nullptr;
+};
+
+// A last-day scene with the cursor object: the input facade and its player-input component.
+struct InputScene : InputParts, StoryScene {
+    explicit InputScene(const std::string& script, std::function<void(StoryScene&)> configure = {})
+        : StoryScene(script, {}, [&](StoryScene& s) {
+              keyboard = &in.AddKeyboard();
+              in.AddMouse();
+              auto* cursor = engine::GameObject::Create("Cursor");
+              control = cursor->AddComponent<ControlManagement>();
+              auto* player = cursor->AddComponent<engine::PlayerInput>();
+              player->SetActions(ControlManagement::EnsureActions());
+              if (configure) configure(s);
+          }) {}
+
+    void Frames(float seconds) {
+        const int n = static_cast<int>(seconds * 60 + 0.5f);
+        for (int i = 0; i < n; ++i) in.Frame(1.0 / 60);
+    }
+    // Press and release the validate key, one frame each.
+    void KeyTap() {
+        in.Press(keyboard->spaceKey());
+        in.Frame(1.0 / 60);
+        in.Release(keyboard->spaceKey());
+        in.Frame(1.0 / 60);
+    }
+};
+
+TEST(ControlTap, ReleaseOfTheValidateKeyAdvancesTheStory) {
+    InputScene s("Bar");
+    s.Frames(1.7f);
+    ASSERT_EQ(s.ui->Texts(), std::vector<std::string>{"Hello "});
+    s.KeyTap();
+    EXPECT_EQ(s.ui->Texts(), (std::vector<std::string>{"Hello ", "Second "}));
+    EXPECT_FALSE(ControlManagement::IsClickUsed);  // cleared after the frame's updates
+}
+
+TEST(ControlTap, IgnoredWhilePausedOrWhenTheClickWasTaken) {
+    InputScene s("Bar");
+    s.Frames(1.7f);
+    s.hub->pause = true;
+    s.KeyTap();
+    EXPECT_EQ(s.ui->Texts().size(), 1u);
+    s.hub->pause = false;
+    ControlManagement::IsClickUsed = true;
+    s.control->ValidateChoice();
+    EXPECT_EQ(s.ui->Texts().size(), 1u);
+    ControlManagement::IsClickUsed = false;
+    s.control->ValidateChoice();
+    EXPECT_EQ(s.ui->Texts().size(), 2u);
+    EXPECT_TRUE(ControlManagement::IsClickUsed);
+}
+
+TEST(ControlTap, ShownDialogueChoiceBlocksTheAdvance) {
+    InputScene s("Choices");
+    s.Frames(1.7f);
+    s.KeyTap();  // shows the choice list
+    ASSERT_EQ(s.story->GetChoiceCurrentSize(), 1);
+    const auto shown = s.ui->shown.size();
+    s.Frames(0.6f);
+    s.KeyTap();
+    EXPECT_EQ(s.ui->shown.size(), shown);
+    EXPECT_TRUE(s.story->onChoice);
+}
+
+TEST(ControlTap, ThoughtWithoutChoicesTakesTheTapInsteadOfTheStory) {
+    InputScene s("Bar");
+    s.Frames(1.7f);
+    s.story->thoughRunning = 1;
+    s.ui->thoughSize = 0;
+    Calls().clear();
+    s.KeyTap();
+    EXPECT_EQ(Calls(), std::vector<std::string>{"NextStepOnThough"});
+    EXPECT_EQ(s.ui->Texts().size(), 1u);
+}
+
+TEST(ControlTap, HighlightedThoughtChoiceIsChosen) {
+    InputScene s("Bar");
+    s.Frames(1.7f);
+    s.story->thoughRunning = 1;
+    s.ui->thoughSize = 2;
+    s.control->ValidateChoice();  // learns the counts
+    Calls().clear();
+    s.control->UpdateChoiceFocus(-1, 1, -1);
+    ControlManagement::IsClickUsed = false;
+    s.control->ValidateChoice();
+    EXPECT_EQ(Calls(), std::vector<std::string>{"ChooseOnThough 1"});
+    EXPECT_EQ(s.control->thouHighLight, -1);
+    s.log.Clear();
+    s.control->UpdateChoiceFocus(5, -1, -1);
+    EXPECT_TRUE(s.log.Contains(engine::LogLevel::Error, "Focus on 5 while only having 0 though"));
+}
+
+struct AxisStep {
+    const char* action;  // "down-right", "down-left", "up", "hold"
+    float expected;
+};
+
+TEST(MemoryAxis, ToggleAndHoldModes) {
+    for (bool hold : {false, true}) {
+        InputScene s("Bar");
+        auto& touch = s.in.AddTouchscreen();
+        (void)touch;
+        s.hub->optionData->holdForMemoryMove = hold;
+        const std::vector<AxisStep> toggle = {
+            {"down-right", 0}, {"hold", 0}, {"up", 1}, {"hold", 1}, {"down-right", 1}, {"up", 0},
+            {"down-right", 0}, {"up", 1}, {"down-left", 1}, {"up", -1},
+        };
+        const std::vector<AxisStep> held = {{"down-right", 1}, {"hold", 1}, {"up", 0}, {"down-left", -1}, {"up", 0}};
+        for (const auto& step : hold ? held : toggle) {
+            const std::string a = step.action;
+            if (a == "down-right") s.in.TouchDown(0, {1500, 500});
+            if (a == "down-left") s.in.TouchDown(0, {100, 500});
+            if (a == "up") s.in.TouchUp(0);
+            s.in.Frame(1.0 / 60);
+            EXPECT_EQ(ControlManagement::GetMemoriesForwardAxis(), step.expected) << (hold ? "hold " : "toggle ") << a;
+        }
+        s.hub->optionData->holdForMemoryMove = false;
+    }
+}
+
+TEST(ControlQueries, PauseKeyAndDevices) {
+    InputScene s("Bar");
+    s.Frames(0.1f);
+    EXPECT_FALSE(ControlManagement::GamepadDetected());
+    s.in.Press(s.keyboard->escapeKey());
+    s.in.Update();
+    EXPECT_TRUE(ControlManagement::GetPauseKey(0));
+    ControlManagement::rebindingInProgress = true;
+    EXPECT_FALSE(ControlManagement::GetPauseKey(0));
+    ControlManagement::rebindingInProgress = false;
+    EXPECT_TRUE(ControlManagement::GetAnyKey());
+    s.in.AddGamepad();
+    EXPECT_TRUE(ControlManagement::GamepadDetected());
+}
+
+}  // namespace

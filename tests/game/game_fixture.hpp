@@ -64,6 +64,10 @@ public:
     }
     void CleanChoice(bool animated) override { Record("CleanChoice " + engine::ValueText(animated)); }
     void UnlockChoice(int n) override { Record("UnlockChoice " + std::to_string(n)); }
+    int thoughSize = -1;
+    int GetThoughCurrentSize() const override { return thoughSize; }
+    void NextStepOnThough() override { Record("NextStepOnThough"); }
+    void ChooseOnThough(int i) override { Record("ChooseOnThough " + std::to_string(i)); }
     // The last non-empty text shown.
     std::vector<std::string> Texts() const {
         std::vector<std::string> out;
