@@ -170,7 +170,7 @@ TextInfo LayoutAt(const std::vector<ParsedChar>& chars, const LayoutSettings& st
             ci.pointSize = mm.size;
             ci.bold = c.bold;
             ci.italic = c.italic;
-            ci.color = c.color ? Color{c.color->r, c.color->g, c.color->b, c.color->a * st.color.a} : st.color;
+            ci.color = CharacterColor(c, st.color);
             ci.origin = x;
             ci.xAdvance = x + mm.advance;
             ci.baseLine = li.baseline;

@@ -111,4 +111,9 @@ struct LayoutSettings {
 
 TextInfo LayoutText(const std::vector<ParsedChar>& chars, const LayoutSettings& settings);
 
+// A character's colour: its tag colour (alpha times the element's) or the element's colour.
+inline Color CharacterColor(const ParsedChar& c, Color element) {
+    return c.color ? Color{c.color->r, c.color->g, c.color->b, c.color->a * element.a} : element;
+}
+
 }  // namespace engine::text

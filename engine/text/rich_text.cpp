@@ -10,13 +10,15 @@ namespace engine::text {
 
 namespace {
 
-bool SameSettings(const LayoutSettings& a, const LayoutSettings& b) {
+// Equal in everything that moves characters (the colour only tints them).
+bool SameGeometry(const LayoutSettings& a, const LayoutSettings& b) {
     return a.fontSize == b.fontSize && a.autoSize == b.autoSize && a.fontSizeMin == b.fontSizeMin &&
            a.fontSizeMax == b.fontSizeMax && a.rect == b.rect && a.margin.x == b.margin.x &&
            a.margin.y == b.margin.y && a.margin.z == b.margin.z && a.margin.w == b.margin.w &&
-           a.wordWrapping == b.wordWrapping && a.alignment == b.alignment && a.color.r == b.color.r &&
-           a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a;
+           a.wordWrapping == b.wordWrapping && a.alignment == b.alignment;
 }
+
+bool SameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 // Builds the sub-meshes of texts whose text changed, before drawing, as a renderer would.
 struct TextSystem {
@@ -78,7 +80,14 @@ void RichText::Relayout() const {
         laidOutVersion_ = ~std::uint64_t{0};
     }
     LayoutSettings s = CurrentSettings();
-    if (laidOutVersion_ == textVersion_ && SameSettings(s, laidOutWith_)) return;
+    if (laidOutVersion_ == textVersion_ && SameGeometry(s, laidOutWith_)) {
+        if (SameColor(s.color, laidOutWith_.color)) return;
+        // A fade only tints: the characters keep their places.
+        for (std::size_t i = 0; i < info_.characterInfo.size(); ++i)
+            info_.characterInfo[i].color = CharacterColor(parsed_[i], s.color);
+        laidOutWith_.color = s.color;
+        return;
+    }
     info_ = LayoutText(parsed_, s);
     laidOutWith_ = s;
     laidOutVersion_ = textVersion_;

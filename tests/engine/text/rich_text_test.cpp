@@ -185,3 +185,22 @@ TEST_F(RichTextTest, ServesAsALabelOfControls) {
 
 }  // namespace
 }  // namespace engine::text
+
+namespace engine::text {
+namespace {
+
+// A fade changes colours only; geometry and tag colours are kept.
+TEST_F(RichTextTest, ColourChangesTintWithoutMovingCharacters) {
+    text->SetText("a <color=#00FF0080>b</color>");
+    const Vector3 before = text->textInfo().characterInfo[2].bottomLeft;
+    text->SetAlpha(0.5f);
+    const TextInfo& info = text->textInfo();
+    EXPECT_EQ(info.characterInfo[0].color, (Color{1, 1, 1, 0.5f}));
+    EXPECT_EQ(Color32(info.characterInfo[2].color), Color32(Color{0, 1, 0, 128.0f / 255.0f * 0.5f}));
+    EXPECT_EQ(info.characterInfo[2].bottomLeft, before);
+    text->color = Color::red;
+    EXPECT_EQ(text->textInfo().characterInfo[0].color, Color::red);
+}
+
+}  // namespace
+}  // namespace engine::text
