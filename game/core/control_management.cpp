@@ -40,6 +40,8 @@ bool Down(std::string_view path) {
 
 GameManager* Hub() { return GameManager::instance.get(); }
 
+std::shared_ptr<engine::RebindingOperation> retiredOperation;
+
 GameManager::sceneType Kind() { return Hub() ? Hub()->currentType : GameManager::sceneType::Menu; }
 
 HubMemories_manager* HubDirectorOf(GameManager::sceneType kind) {
@@ -96,6 +98,7 @@ void ControlManagement::OnInputMessage(std::string_view message, const engine::I
 }
 
 void ControlManagement::AfterUpdates() {
+    retiredOperation.reset();
     const float moved = move;
     move = 0.0f;
     IsClickUsed = false;
@@ -346,6 +349,71 @@ void ControlManagement::ChangeInputType(bool ui) {
         uiMap->Disable();
         playerMap->Enable();
     }
+}
+
+namespace {
+const char* const kBasicActionNames[] = {"ValidateButton", "ChoiceUp", "ChoiceDown", "ForwardMemory",
+                                         "BackwardMemory", "Pause", "Screenshot"};
+
+// The last binding whose effective path names the device kind, -1 when none does.
+int LastBindingWith(const engine::InputAction& action, std::string_view kind) {
+    int found = -1;
+    const auto& bindings = action.bindings();
+    for (std::size_t i = 0; i < bindings.size(); ++i)
+        if (bindings[i].effectivePath().find(kind) != std::string::npos) found = static_cast<int>(i);
+    return found;
+}
+}  // namespace
+
+void ControlManagement::Rebind(BasicAction which, bool keyboard, std::function<void()> finishMethod) {
+    auto& set = EnsureActions();
+    auto* action = set.FindAction(std::string("Player/") + kBasicActionNames[static_cast<int>(which)]);
+    if (!action) return;
+    set.Disable();
+    const std::string kind = keyboard ? "Keyboard" : "Gamepad";
+    const int index = LastBindingWith(*action, kind);
+    rebindingInProgress = true;
+    engine::Ref<ControlManagement> self(this);
+    rebindingOperation = action->PerformInteractiveRebinding(index);
+    rebindingOperation->WithControlsExcluding("Mouse");
+    rebindingOperation->WithControlsExcluding(keyboard ? "<Gamepad>" : "<Keyboard>");
+    rebindingOperation->OnMatchWaitForAnother(0.1);
+    rebindingOperation->OnComplete([self, which, keyboard, index, kind, finishMethod](engine::RebindingOperation& op) {
+        auto* set = inputActions();
+        op.Dispose();
+        // The operation is running this callback: it is let go after the frame, not here.
+        retiredOperation = std::move(rebindingOperation);
+        rebindingInProgress = false;
+        if (!set) return;
+        if (which == BasicAction::ValidateButton && index >= 0) {
+            // The same key must click too.
+            const std::string path = op.action().bindings()[static_cast<std::size_t>(index)].effectivePath();
+            if (auto* click = set->FindAction("Player/MainClick")) {
+                const int target = LastBindingWith(*click, kind);
+                click->ApplyBindingOverride(target >= 0 ? target : 0, path);
+            }
+        }
+        (void)keyboard;
+        set->Enable();
+        const std::string overrides = set->SaveBindingOverridesAsJson();
+        if (self) {
+            if (auto* player = self->GetComponent<engine::PlayerInput>(); player && player->actions())
+                player->actions()->LoadBindingOverridesFromJson(overrides, true);
+        }
+        if (GameManager::instance && GameManager::instance->optionData)
+            GameManager::instance->optionData->currentBinding = overrides;
+        if (finishMethod) finishMethod();
+    });
+    rebindingOperation->Start();
+}
+
+void ControlManagement::CancelRebind() {
+    if (rebindingOperation) {
+        rebindingOperation->Dispose();
+        rebindingOperation.reset();
+    }
+    rebindingInProgress = false;
+    EnsureActions().Enable();
 }
 
 void ControlManagement::LoadRebind(const std::string& newBinding) {

@@ -3,6 +3,8 @@
 // game reads, the once-per-frame click flag, and the controller path that validates a highlighted
 // choice or asks the story to advance.
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 #include "engine/core/object.hpp"
 #include "engine/input/actions.hpp"
 #include "engine/input/player_input.hpp"
+#include "engine/input/rebinding.hpp"
 
 class ControlManagement : public engine::Component, public engine::InputMessageReceiver {
 public:
@@ -82,6 +85,11 @@ public:
 
     void ChangeInputType(bool ui);
     void ChangeInputType() { ChangeInputType(uiInputModule); }
+    // Listens for the next key (or pad control) and makes it the action's binding; finishMethod runs
+    // when the new binding is in place.
+    void Rebind(BasicAction action, bool keyboard, std::function<void()> finishMethod);
+    void CancelRebind();
+    static inline std::shared_ptr<engine::RebindingOperation> rebindingOperation;
     void LoadRebind(const std::string& newBinding);
     void SaveDefaultBinding();
     void ResetBinding();

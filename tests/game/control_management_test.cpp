@@ -150,3 +150,31 @@ TEST(ControlQueries, PauseKeyAndDevices) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ControlRebind, ValidateKeyRebindingAlsoMovesTheClickAndIsStored) {
+    InputScene s("Bar");
+    s.Frames(0.1f);
+    bool finished = false;
+    s.control->Rebind(ControlManagement::BasicAction::ValidateButton, true, [&] { finished = true; });
+    EXPECT_TRUE(ControlManagement::rebindingInProgress);
+    s.in.Press(s.keyboard->escapeKey());
+    s.in.Frame(1.0 / 60);
+    EXPECT_FALSE(ControlManagement::GetPauseKey(0));  // the key goes to the rebinding
+    s.in.Release(s.keyboard->escapeKey());
+    s.Frames(0.3f);
+    ASSERT_TRUE(finished);
+    EXPECT_FALSE(ControlManagement::rebindingInProgress);
+    auto* set = ControlManagement::inputActions();
+    auto* validate = set->FindAction("Player/ValidateButton");
+    auto* click = set->FindAction("Player/MainClick");
+    EXPECT_EQ(validate->bindings()[1].effectivePath(), "<Keyboard>/escape");
+    EXPECT_EQ(click->bindings()[1].effectivePath(), "<Keyboard>/escape");
+    EXPECT_NE(s.hub->optionData->currentBinding.find("<Keyboard>/escape"), std::string::npos);
+    s.control->ResetBinding();
+    EXPECT_EQ(validate->bindings()[1].effectivePath(), "<Keyboard>/space");
+    EXPECT_EQ(s.hub->optionData->currentBinding, "");
+}
+
+}  // namespace
