@@ -81,7 +81,7 @@ struct WriteCtx {
     Graph graph;
     std::unordered_map<const void*, Object*> shared;
     std::unordered_map<std::string_view, Object*> strings;
-    std::unordered_map<std::string, Object*> singletons;
+    std::unordered_map<const void*, Object*> singletons;  // keyed by the address of a static name
     std::size_t depth = 0;
 
     Object* string(const std::string& s) {
@@ -645,8 +645,7 @@ struct Codec<List<E>> {
         Object* items = nullptr;
         if (v.empty()) {
             // Every empty list shares the framework's one empty array of its element type.
-            static const std::string key = "empty " + Items::name();
-            Object*& empty = wc.singletons[key];
+            Object*& empty = wc.singletons[&Items::name()];
             if (!empty) empty = Items::array_object(wc, v, 0);
             items = empty;
         } else {
@@ -750,7 +749,7 @@ struct Codec<Dictionary<V>> {
         const Infos& i = infos();
         Object* o = wc.graph.make_class(d.empty() ? i.empty.get() : i.full.get(), false);
         // The default string comparer is one shared object of the framework.
-        Object*& comparer = wc.singletons[comparer_name()];
+        Object*& comparer = wc.singletons[&comparer_name()];
         if (!comparer) comparer = wc.graph.make_class(i.comparer.get(), false);
         const auto n = static_cast<std::int32_t>(d.size());
         o->members = {Primitive{n}, comparer, Primitive{d.empty() ? 0 : dictionary_hash_size(d.size())}};

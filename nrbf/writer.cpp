@@ -40,9 +40,9 @@ private:
     void u8(std::uint8_t b) { out_.push_back(b); }
     template <class T>
     void fixed(T v) {
-        const std::size_t at = out_.size();
-        out_.resize(at + sizeof(T));
-        std::memcpy(out_.data() + at, &v, sizeof(T));
+        std::uint8_t b[sizeof(T)];
+        std::memcpy(b, &v, sizeof(T));  // the format is little-endian, as is every target of ours
+        out_.insert(out_.end(), b, b + sizeof(T));
     }
     void i32(std::int32_t v) { fixed(v); }
     void lps(std::string_view s) {
