@@ -434,6 +434,8 @@ Component* EngineAccess::CloneComponent(const Component& src, GameObject& dst, s
         auto* t = static_cast<Transform*>(copy.get());
         Transform* old = dst.transform_;
         t->gameObject_ = &dst;
+        // A clone must stay clonable itself (instantiating an instance of a template).
+        t->clone_ = src.clone_;
         t->parent_ = old->parent_;
         t->children_ = old->children_;
         for (Transform* ch : t->children_) ch->parent_ = t;

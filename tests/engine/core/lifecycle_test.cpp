@@ -247,6 +247,17 @@ TEST_F(Lifecycle, InstantiateClonesTheHierarchyAndRemapsInnerReferences) {
     EXPECT_EQ(clone->awakeSeen, 5);  // Awake after the references were remapped
     EXPECT_EQ(cchild->position(), Vector3(11, 2, 3));
 
+    // a clone is itself a template: its transforms and components copy again
+    {
+        LogCapture log;
+        Linked* second = Object::Instantiate(clone);
+        ASSERT_NE(second, nullptr);
+        Transform* schild = second->transform()->Find("child");
+        ASSERT_NE(schild, nullptr);
+        EXPECT_EQ(second->inner.get(), schild->GetComponent<Marker>());
+        EXPECT_EQ(log.texts(LogLevel::Error), std::vector<std::string>{});
+    }
+
     // an inactive template gives an inactive clone whose components wait for activation
     tpl->SetActive(false);
     l->awakeSeen = -1;  // copied into the clone
