@@ -20,6 +20,7 @@ TEST(StoryTiming, VoicedLinesAdvanceAfterLengthPlusDelayPlusTwoFades) {
         {"Bar", 2.0f, 2.9f},             // default delay 0.5: 0.5 + (2 + 0.5 - 0.1)
         {"NegativeSpoken", 2.0f, 1.9f},  // -500 ms: the next line starts while the voice plays
         {"BadDelay", 1.0f, 1.4f},        // unreadable delay counts as 0
+        {"CommaDelay", 1.0f, 2.9f},      // "1,500" reads as 1500 ms
         {"NegativeSpoken", 0.3f, 0.5f},  // never sooner than the unskippable time and two fades
     };
     for (const auto& c : cases) {
