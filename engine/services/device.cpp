@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/camera/screen.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/services/clock.hpp"
@@ -134,8 +135,9 @@ void Device::ReadSettings(const std::filesystem::path& path) {
     return true;
   };
   if (!positiveInt("memoryMB", d.memoryMB_)) return bad("memoryMB");
-  if (!positiveInt("screenWidth", d.width_)) return bad("screenWidth");
-  if (!positiveInt("screenHeight", d.height_)) return bad("screenHeight");
+  int width = engine::Screen::width(), height = engine::Screen::height();
+  if (!positiveInt("screenWidth", width)) return bad("screenWidth");
+  if (!positiveInt("screenHeight", height)) return bad("screenHeight");
   if (j.contains("gpuFrameTimeMs")) {
     if (!j["gpuFrameTimeMs"].is_number() || j["gpuFrameTimeMs"].get<double>() < 0) return bad("gpuFrameTimeMs");
     d.gpuMs_ = j["gpuFrameTimeMs"].get<double>();
@@ -151,6 +153,7 @@ void Device::ReadSettings(const std::filesystem::path& path) {
     d.perf_ = pc;
   }
   *this = d;
+  engine::Screen::SetResolution(width, height);
 }
 
 Device& Device::Instance() {
@@ -163,9 +166,12 @@ void Device::SetInstance(std::unique_ptr<Device> device) { Slot() = std::move(de
 
 void Device::setScreenSize(int w, int h) {
   // Headless there is no screen; a zero size would divide scale factors by zero downstream.
-  width_ = std::max(1, w);
-  height_ = std::max(1, h);
+  engine::Screen::SetResolution(std::max(1, w), std::max(1, h));
 }
+int Device::screenWidth() const { return engine::Screen::width(); }
+int Device::screenHeight() const { return engine::Screen::height(); }
+bool Device::neverSleep() const { return engine::Screen::sleepTimeout == -1; }
+void Device::setNeverSleep(bool v) { engine::Screen::sleepTimeout = v ? -1 : -2; }
 
 void Device::CaptureFrameTimings() {
   if (auto* e = engine::Engine::TryCurrent()) e->Service<FrameTimer>();

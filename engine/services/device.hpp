@@ -52,11 +52,13 @@ class Device {
 
   SystemLanguage systemLanguage() const { return language_; }
   int systemMemorySize() const { return memoryMB_; }  // MB
-  int screenWidth() const { return width_; }
-  int screenHeight() const { return height_; }
+  // The display's size (engine::Screen; device.json may set it at start).
+  int screenWidth() const;
+  int screenHeight() const;
 
-  bool neverSleep() const { return neverSleep_; }
-  void setNeverSleep(bool v) { neverSleep_ = v; }
+  // The screen never dims while this is set (engine::Screen's sleep timeout of -1).
+  bool neverSleep() const;
+  void setNeverSleep(bool v);
   // The engine's target frame rate (-1: the runner's default).
   int targetFrameRate() const;
   void setTargetFrameRate(int fps);
@@ -78,8 +80,6 @@ class Device {
 
   SystemLanguage language_ = SystemLanguage::English;
   int memoryMB_ = 4096;
-  int width_ = 1920, height_ = 1080;
-  bool neverSleep_ = false;
   double gpuMs_ = 0;
   std::optional<FrameTiming> latest_, captured_;
   std::uint64_t frameTicks_ = 0;

@@ -362,7 +362,7 @@ void GameServices::SaveAchievements() const {
 
 void GameServices::ShowAchievementsUI() {
   ++achievementsShown_;
-  if (onShowAchievements) onShowAchievements();
+  onShowAchievements.Invoke();
 }
 
 namespace {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.hpp"
+
 namespace engine::services {
 
 enum class SignInStatus { Success, Canceled, InternalError, NetworkError, NotAuthenticated };
@@ -95,7 +97,7 @@ class GameServices {
   bool IsAchievementUnlocked(const std::string& achievementId) const;
   // The achievements screen has no pixels here: front ends listen to this to show it.
   void ShowAchievementsUI();
-  std::function<void()> onShowAchievements;
+  engine::Event<> onShowAchievements;
   int achievementsShownCount() const { return achievementsShown_; }
 
   // Delivers the answers whose frame has come. Called once per frame by the engine.

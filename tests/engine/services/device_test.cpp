@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/camera/screen.hpp"
 #include "engine/core/log.hpp"
 
 namespace fs = std::filesystem;
@@ -35,7 +36,11 @@ TEST(Device, LanguageFromLocale) {
 struct DeviceDir : ::testing::Test {
   fs::path dir = fs::temp_directory_path() / ("device-" + std::to_string(::getpid()));
   void SetUp() override { fs::create_directories(dir); }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override {
+    fs::remove_all(dir);
+    engine::Screen::SetResolution(1920, 1080);
+    engine::Screen::sleepTimeout = -2;
+  }
   void Write(const std::string& t) { std::ofstream(dir / "device.json") << t; }
 };
 
@@ -46,6 +51,9 @@ TEST_F(DeviceDir, SettingsStandInForTheDevice) {
   EXPECT_EQ(d.systemLanguage(), SystemLanguage::German);
   EXPECT_EQ(d.systemMemorySize(), 2048);
   EXPECT_EQ(d.screenHeight(), 1440);
+  EXPECT_EQ(engine::Screen::height(), 1440) << "one display for cameras and device queries";
+  d.setNeverSleep(true);
+  EXPECT_EQ(engine::Screen::sleepTimeout, -1);
   ASSERT_NE(d.performanceControl(), nullptr);
   EXPECT_DOUBLE_EQ(d.performanceControl()->gpuFrameTimeSeconds, 0.012);
   std::vector<FrameTiming> t(1);

@@ -309,7 +309,7 @@ TEST_F(GameServicesTest, AchievementsUnlockAndPersist) {
     RunUntil(*s, [&] { return ok.has_value(); });
     EXPECT_EQ(ok, false) << "an empty identifier is refused";
     int shown = 0;
-    s->onShowAchievements = [&] { ++shown; };
+    s->onShowAchievements.Add([&] { ++shown; });
     s->ShowAchievementsUI();
     EXPECT_EQ(shown, 1);
   }
