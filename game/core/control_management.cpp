@@ -272,46 +272,94 @@ void ControlManagement::AdvanceThough() {
     CleanAfterClick();
 }
 
+namespace {
+using Kind_ = GameManager::sceneType;
+
+Story_Manager* StoryOf() { return Hub() ? Hub()->story_manager.get() : nullptr; }
+
+// The dialogue choice presenter of the scene kind: the story's in the last day, the bedroom's own.
+Choice_Manager* ChoicesOf(Kind_ kind) {
+    if (kind == Kind_::LastDay) return StoryOf() ? StoryOf()->GetChoiceMng() : nullptr;
+    if (kind == Kind_::Bedroom && Hub()->bedroom_manager) return Hub()->bedroom_manager->choiceMng.get();
+    return nullptr;
+}
+
+// The thought display of the scene kind.
+Though_Utils* ThoughtsOf(Kind_ kind) {
+    switch (kind) {
+        case Kind_::LastDay: return StoryOf() ? StoryOf()->GetThoughUtils() : nullptr;
+        case Kind_::Crash:
+        case Kind_::Bedroom: {
+            auto* hub = HubDirectorOf(kind);
+            return hub ? hub->though.get() : nullptr;
+        }
+        case Kind_::Memories: return Hub()->memorie_manager ? Hub()->memorie_manager->though.get() : nullptr;
+        default: return nullptr;
+    }
+}
+}  // namespace
+
 void ControlManagement::ChooseDiag(int index) {
     IsClickUsed = true;
-    (void)index;  // the choice presenter takes it when it exists
+    if (Hub())
+        if (auto* choices = ChoicesOf(Kind())) choices->ChoiceMade_ByController(index);
     CleanAfterClick();
 }
 
 void ControlManagement::ChooseThough(int index) {
     const auto kind = Kind();
-    if (kind == GameManager::sceneType::LastDay && Hub()->story_manager) Hub()->story_manager->ChooseOnThough(index);
+    if (kind == Kind_::LastDay && StoryOf()) StoryOf()->ChooseOnThough(index);
+    else if (auto* hub = HubDirectorOf(kind)) hub->Choose_ByController(index);
+    else if (kind == Kind_::Memories && Hub()->memorie_manager) Hub()->memorie_manager->Choose_ByController(index);
     CleanAfterClick();
 }
 
 void ControlManagement::ChooseTD(int index) {
-    if (Kind() == GameManager::sceneType::LastDay && Hub()->story_manager) Hub()->story_manager->ChooseTD_ByController(index);
+    const auto kind = Kind();
+    if (kind == Kind_::LastDay && StoryOf()) StoryOf()->ChooseTD_ByController(index);
+    else if (auto* hub = HubDirectorOf(kind)) hub->ChooseTD_ByController(index);
     CleanAfterClick();
 }
 
 void ControlManagement::FocusThough_General(bool on) {
-    if (Kind() == GameManager::sceneType::LastDay && Hub()->story_manager) Hub()->story_manager->ChangeThoughFocus(on);
+    const auto kind = Kind();
+    if (!Hub()) return;
+    if (kind == Kind_::LastDay && StoryOf()) StoryOf()->ChangeThoughFocus(on);
+    else if (auto* hub = HubDirectorOf(kind)) hub->ChangeThoughFocus(on);
+    else if (kind == Kind_::Memories && Hub()->memorie_manager) Hub()->memorie_manager->ChangeThoughFocus(on);
 }
 
 void ControlManagement::FocusDial(int index, bool on) {
-    (void)on;
     const int count = GetDialogueChoiceCurrentNumber();
     if (index < 0 || index >= count)
         engine::Log::Error("Focus on " + std::to_string(index) + " while only having " + std::to_string(count) + " though");
+    if (!Hub()) return;
+    if (auto* choices = ChoicesOf(Kind())) {
+        if (on) choices->StartOver_ByController(index);
+        else choices->EndOver_ByController(index);
+    }
 }
 
 void ControlManagement::FocusThough(int index, bool on) {
-    (void)on;
     const int count = GetThoughChoiceCurrentNumber();
     if (index < 0 || index >= count)
         engine::Log::Error("Focus on " + std::to_string(index) + " while only having " + std::to_string(count) + " though");
+    Though_Utils* thoughts = Hub() ? ThoughtsOf(Kind()) : nullptr;
+    if (!thoughts) {
+        engine::Log::Error("No though utils here !");
+        return;
+    }
+    if (on) thoughts->HoverEnterChoice(index);
+    else thoughts->HoverExitChoice();
 }
 
 void ControlManagement::FocusTD(int index, bool on) {
     const int count = GetTDCurrentNumber();
     if (index < 0 || index >= count)
         engine::Log::Error("Focus on TD " + std::to_string(index) + " while only having " + std::to_string(count) + " though");
-    if (Kind() == GameManager::sceneType::LastDay && Hub()->story_manager) Hub()->story_manager->FocusOnTD(index, on);
+    const auto kind = Kind();
+    if (kind == Kind_::LastDay && StoryOf()) StoryOf()->FocusOnTD(index, on);
+    else if (auto* hub = HubDirectorOf(kind)) hub->FocusOnTD(index, on);
 }
 
 void ControlManagement::UpdateChoiceFocus(int newDiag, int newThou, int newTD) {

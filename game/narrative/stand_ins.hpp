@@ -17,6 +17,21 @@
 
 class Story_Manager;
 
+// The dialogue choice presenter, as the input facade reaches it.
+class Choice_Manager : public engine::Component {
+public:
+    virtual void ChoiceMade_ByController(int index) { (void)index; }
+    virtual void StartOver_ByController(int index) { (void)index; }
+    virtual void EndOver_ByController(int index) { (void)index; }
+};
+
+// A thought presenter, as the input facade reaches it.
+class Though_Utils : public engine::Component {
+public:
+    virtual void HoverEnterChoice(int index) { (void)index; }
+    virtual void HoverExitChoice() {}
+};
+
 // The in-game interface facade: dialogue box, temporary thoughts, choices.
 class UI_Manager : public engine::Component {
 public:
@@ -26,6 +41,8 @@ public:
     engine::Event<const std::string&, const std::string&> onDialogChanged;
     // Raised with (text, id) when a temporary thought appears, and with an empty text when it ends.
     engine::Event<const std::string&, const std::string&> onTempThoughChanged;
+    engine::Ref<Choice_Manager> choice_Manager;
+    engine::Ref<Though_Utils> though_Manager;
     bool tempThoughShown = false;
     std::string tempThoughText;
     float dialogFadeDuration = 0.2f;
@@ -140,6 +157,10 @@ public:
     virtual void WaitForThoughEnd() {}
     virtual void HandleCrash() {}
     virtual int GetTDCurrentSize() const { return 0; }
+    virtual void ChooseTD_ByController(int index) { (void)index; }
+    virtual void FocusOnTD(int index, bool on) { (void)index, (void)on; }
+    virtual void ChangeThoughFocus(bool on) { (void)on; }
+    engine::Ref<Though_Utils> though;
 };
 
 class HubMemories_manager : public InkThough_Manager {
@@ -148,12 +169,14 @@ public:
     virtual void ContinueTimeline() {}
     virtual void TPTo(int index, TimelineFlagEnum flag) { (void)index, (void)flag; }
     virtual int GetThoughCurrentSize() const { return -1; }
+    virtual void Choose_ByController(int index) { (void)index; }
 };
 
 class Crash_Manager : public HubMemories_manager {};
 
 class Bedroom_Manager : public HubMemories_manager {
 public:
+    engine::Ref<Choice_Manager> choiceMng;
     virtual void WaitForTimelinePause() {}
     virtual void UnlockChoice(int number) { (void)number; }
     virtual int GetChoiceCurrentSize() const { return 0; }
@@ -163,4 +186,5 @@ class Memorie_Manager : public InkThough_Manager {
 public:
     virtual void ChangeDynamicItem(int index) { (void)index; }
     virtual int GetThoughCurrentSize() const { return -1; }
+    virtual void Choose_ByController(int index) { (void)index; }
 };

@@ -509,6 +509,9 @@ int Story_Manager::GetThoughCurrentSize() const {
 
 int Story_Manager::GetTDCurrentSize() const { return 0; }
 
+Choice_Manager* Story_Manager::GetChoiceMng() const { return ui() ? ui()->choice_Manager.get() : nullptr; }
+Though_Utils* Story_Manager::GetThoughUtils() const { return ui() ? ui()->though_Manager.get() : nullptr; }
+
 void Story_Manager::ChooseOnThough(int index) {
     if (ui()) ui()->ChooseOnThough(index);
 }

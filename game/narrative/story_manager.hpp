@@ -18,6 +18,8 @@
 #include "ink/story.hpp"
 
 class Segment;
+class Choice_Manager;
+class Though_Utils;
 class UI_Manager;
 class Timeline_Manager;
 
@@ -102,6 +104,8 @@ public:
     void ChangeThoughFocus(bool on) { thoughFocus = on ? 1.0f : 0.25f; }
     void ChooseOnThough(int index);
     void NextStepOnThough();
+    Choice_Manager* GetChoiceMng() const;
+    Though_Utils* GetThoughUtils() const;
     void ChangeDialogSkipability(bool value) { canSkipDialogByClicking = value; }
     std::string GetCurrentText() const;
     void UpdateText(const std::string& customText, const std::string& id);

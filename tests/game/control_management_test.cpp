@@ -178,3 +178,54 @@ TEST(ControlRebind, ValidateKeyRebindingAlsoMovesTheClickAndIsStored) {
 }
 
 }  // namespace
+
+namespace {
+
+struct KindCase {
+    GameManager::sceneType kind;
+    std::vector<std::string> calls;
+};
+
+// The same controller requests reach the director of each kind of scene.
+TEST(ControlDispatch, RequestsGoToTheDirectorOfTheSceneKind) {
+    using K = GameManager::sceneType;
+    const KindCase cases[] = {
+        {K::LastDay, {"ChoiceMade_ByController 0", "ChooseOnThough 1"}},
+        {K::Crash, {"ChangeThoughFocus True", "Choose_ByController 1", "ChangeThoughFocus True", "ChooseTD_ByController 2",
+                    "ChangeThoughFocus True", "FocusOnTD 0 True", "ChangeThoughFocus False"}},
+        {K::Bedroom, {"ChoiceMade_ByController 0", "ChangeThoughFocus True", "Choose_ByController 1",
+                      "ChangeThoughFocus True", "ChooseTD_ByController 2", "ChangeThoughFocus True",
+                      "FocusOnTD 0 True", "ChangeThoughFocus False"}},
+        {K::Memories, {"ChangeThoughFocus True", "Choose_ByController 1", "ChangeThoughFocus True",
+                       "ChangeThoughFocus True", "ChangeThoughFocus False"}},
+        {K::Credit, {}},
+    };
+    for (const auto& c : cases) {
+        InputScene s("Bar");
+        auto* go = engine::GameObject::Create("Directors");
+        auto* choices = go->AddComponent<RecordingChoices>();
+        s.ui->choice_Manager = choices;
+        s.hub->currentType = c.kind;
+        if (c.kind == K::Crash) s.hub->crash_manager = go->AddComponent<RecordingCrash>();
+        if (c.kind == K::Bedroom) {
+            auto* bedroom = go->AddComponent<RecordingBedroom>();
+            bedroom->choiceMng = choices;
+            s.hub->bedroom_manager = bedroom;
+        }
+        if (c.kind == K::Memories) s.hub->memorie_manager = go->AddComponent<RecordingMemory>();
+        Calls().clear();
+        s.control->ChooseDiag(0);
+        s.control->ChooseThough(1);
+        s.control->ChooseTD(2);
+        s.log.Clear();
+        s.control->UpdateChoiceFocus(-1, -1, 0);
+        ControlManagement::FocusThough_General(false);
+        std::vector<std::string> calls;
+        // The last day's thought focus is the story's own state, not a call.
+        for (const auto& call : Calls())
+            if (call.rfind("Cut", 0) != 0) calls.push_back(call);
+        EXPECT_EQ(calls, c.calls) << static_cast<int>(c.kind);
+    }
+}
+
+}  // namespace

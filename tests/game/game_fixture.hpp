@@ -161,6 +161,17 @@ public:
     void WaitForTiming(const std::string& t) override { Record("Director.WaitForTiming " + t); }
     void WaitForThoughEnd() override { Record("Director.WaitForThoughEnd"); }
     void HandleCrash() override { Record("HandleCrash"); }
+    void ChooseTD_ByController(int i) override { Record("ChooseTD_ByController " + std::to_string(i)); }
+    void FocusOnTD(int i, bool on) override { Record("FocusOnTD " + std::to_string(i) + " " + engine::ValueText(on)); }
+    void ChangeThoughFocus(bool on) override { Record("ChangeThoughFocus " + engine::ValueText(on)); }
+    void Choose_ByController(int i) override { Record("Choose_ByController " + std::to_string(i)); }
+};
+
+class RecordingChoices : public Choice_Manager {
+public:
+    void ChoiceMade_ByController(int i) override { Record("ChoiceMade_ByController " + std::to_string(i)); }
+    void StartOver_ByController(int i) override { Record("StartOver_ByController " + std::to_string(i)); }
+    void EndOver_ByController(int i) override { Record("EndOver_ByController " + std::to_string(i)); }
 };
 
 class RecordingCrash : public RecordingDirector<Crash_Manager> {
