@@ -6,6 +6,7 @@
 #include "engine/core/strings.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/value_text.hpp"
+#include "engine/tween/tween.hpp"
 #include "game/core/control_management.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
@@ -22,6 +23,7 @@ std::string GameManager::SceneTypeName(sceneType t) {
 }
 
 void GameManager::Awake() {
+    engine::tween::Init();
     if (!optionData) optionData = &SharedOptions();
     if (!instance) {
         main = true;
@@ -196,6 +198,8 @@ void GameManager::Restart() {
     if (timeline_manager) timeline_manager->ResetTimeline();
     if (GameData::instance) engine::Object::Destroy(GameData::instance->gameObject());
     engine::Time::SetTimeScale(1.0f);
+    // Tweens with id 97 run the menu's own delayed calls and outlive every bulk stop.
+    engine::tween::KillAll({97});
     SoundBackOn();
     pause = false;
     if (Audio_Manager::instance) Audio_Manager::instance->Resume(true);
