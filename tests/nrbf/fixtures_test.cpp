@@ -39,6 +39,13 @@ TEST(NrbfWriter, MatchesTheReferenceSerializer) {
     EXPECT_EQ(nrbf::write_graph(nrbf::to_graph(make_kinds()), {.member_types = false}), fixture("kinds_untyped.bin"));
 }
 
+// At a real slot's size: hundreds of dictionaries grown past several bucket counts, thousands of ids.
+TEST(NrbfWriter, MatchesAtSaveSlotSize) {
+    const auto bytes = fixture("save_large.bin");
+    EXPECT_EQ(nrbf::serialize(make_save(16, 13, 200, 200)), bytes);
+    EXPECT_EQ(nrbf::serialize(*nrbf::deserialize<SaveData>(bytes)), bytes);
+}
+
 TEST(NrbfReader, KindsFixtureGivesEveryMemberKind) {
     const auto r = nrbf::deserialize<KindsRecord>(fixture("kinds.bin"));
     const KindsRecord want = make_kinds();

@@ -148,8 +148,9 @@ public static class Fixtures {
         return t;
     }
 
-    // doors: lock doors met; choices: choices in each door's time stamp.
-    public static GameData.SaveData Save(int lines, int doors, int choices) {
+    // doors: lock doors met; choices: choices in each door's time stamp; snapshots: variable
+    // snapshots in the table all stamps share.
+    public static GameData.SaveData Save(int lines, int doors, int choices, int snapshotCount) {
         var s = new GameData.SaveData();
         s.id = "Keeper"; s.dateAndHour = "12/25/2026 10:30 PM"; s._reachableMemories = 5; s._keyMemories = 4;
         s._screenplayText = new GameData.lineInfo[lines];
@@ -160,7 +161,7 @@ public static class Fixtures {
             s._screenplayText[i].textID = string.Intern("line_" + i);
         }
         var snapshots = new List<Dictionary<string, object>>();
-        for (int i = 0; i < Math.Min(choices, 4); ++i) snapshots.Add(Snapshot(i + 2));
+        for (int i = 0; i < snapshotCount; ++i) snapshots.Add(Snapshot(2 + i % 8));
         s._listDoorMet = new FlagKeyTimeInfo[doors];
         for (int i = 0; i < doors; ++i) {
             var d = new FlagKeyTimeInfo(); d.id = (KeyThough)(1 << (i % 4)); d.visited = i % 2 == 0;
@@ -201,7 +202,8 @@ public static class Fixtures {
         Directory.CreateDirectory(dir);
         Write(dir, "kinds.bin", Kinds());
         Write(dir, "kinds_untyped.bin", Kinds(), FormatterTypeStyle.TypesWhenNeeded);
-        Write(dir, "save_full.bin", Save(16, 3, 6));
+        Write(dir, "save_full.bin", Save(16, 3, 6, 4));
+        Write(dir, "save_large.bin", Save(16, 13, 200, 200));  // the benchmark's slot
         var minimal = new GameData.SaveData(); minimal.id = "Empty"; minimal.dateAndHour = "1/1/2026 0:00 AM";
         Write(dir, "save_minimal.bin", minimal);
         Write(dir, "options.bin", Options());
