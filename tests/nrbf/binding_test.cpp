@@ -21,8 +21,23 @@ struct PlainNullable {
     std::optional<std::string> s;
     std::optional<std::vector<std::int32_t>> v;
 };
+struct SharedArrays {
+    std::shared_ptr<std::vector<std::int32_t>> a, b;
+    std::shared_ptr<std::vector<std::shared_ptr<KindsNode>>> nodes, none;
+};
 
 }  // namespace
+
+template <>
+struct nrbf::Binding<SharedArrays> {
+    static constexpr Kind kind = Kind::Class;
+    static constexpr std::string_view name = "SharedArrays";
+    static constexpr std::string_view library = kLib;
+    static constexpr auto members() {
+        return std::tuple{field("a", &SharedArrays::a), field("b", &SharedArrays::b),
+                          field("nodes", &SharedArrays::nodes), field("none", &SharedArrays::none)};
+    }
+};
 
 template <>
 struct nrbf::Binding<Plain> {
@@ -137,6 +152,22 @@ TEST(NrbfRoundTrip, PlainMembersReadNullAsEmpty) {
     const auto back = nrbf::deserialize<PlainNullable>(nrbf::serialize(*plain));
     EXPECT_EQ(back->s, "");
     EXPECT_EQ(back->v, std::vector<std::int32_t>{});
+}
+
+TEST(NrbfRoundTrip, ArraysHeldSharedKeepIdentity) {
+    SharedArrays s;
+    s.a = std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{1, 2});
+    s.b = s.a;
+    auto node = std::make_shared<KindsNode>(KindsNode{4, "n", nullptr});
+    s.nodes = std::make_shared<std::vector<std::shared_ptr<KindsNode>>>(
+        std::vector<std::shared_ptr<KindsNode>>{node, node, nullptr});
+    const auto back = nrbf::deep_copy(s);
+    ASSERT_TRUE(back->a);
+    EXPECT_EQ(back->a, back->b);
+    EXPECT_EQ(*back->a, *s.a);
+    EXPECT_EQ((*back->nodes)[0], (*back->nodes)[1]);
+    EXPECT_FALSE((*back->nodes)[2]);
+    EXPECT_FALSE(back->none);
 }
 
 TEST(NrbfRoundTrip, WriterRefusesALoneSurrogate) {
