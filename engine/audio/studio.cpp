@@ -71,6 +71,7 @@ struct Instance {
   bool soundDone = false;
   std::size_t pos = 0;          // frames into the sound
   std::uint64_t elapsed = 0;    // frames since the start
+  float gain = -1.0f;           // bus gain reached by the last block mixed; below 0 before the first
   std::vector<float> params;    // parallel to def->parameters
 };
 
@@ -112,18 +113,27 @@ const std::size_t* lookup(const Map& m, std::string_view key) {
   return it == m.end() ? nullptr : &it->second;
 }
 
-// Adds `n` frames of `in` into `out` at `gain`. While fading, the gain falls linearly with the
-// frames left and mixing ends where the fade does. Returns the frames consumed.
-std::size_t mixFrames(float* out, const float* in, std::size_t n, float gain, bool fading, std::int64_t& fadeLeft,
-                      std::int64_t fadeTotal) {
+// Adds `n` frames of `in` into `out`, the gain moving by `step` per frame from `gain`, so that a
+// volume change is spread over a block instead of clicking. While fading, the gain also falls
+// linearly with the frames left and mixing ends where the fade does. Returns the frames consumed.
+std::size_t mixFrames(float* out, const float* in, std::size_t n, float gain, float step, bool fading,
+                      std::int64_t& fadeLeft, std::int64_t fadeTotal) {
   if (!fading) {
-    for (std::size_t k = 0; k < 2 * n; ++k) out[k] += in[k] * gain;
+    if (step == 0.0f) {
+      for (std::size_t k = 0; k < 2 * n; ++k) out[k] += in[k] * gain;
+      return n;
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+      float g = gain + step * static_cast<float>(k);
+      out[2 * k] += in[2 * k] * g;
+      out[2 * k + 1] += in[2 * k + 1] * g;
+    }
     return n;
   }
   n = std::min<std::size_t>(n, static_cast<std::size_t>(std::max<std::int64_t>(fadeLeft, 0)));
   const float inv = 1.0f / static_cast<float>(fadeTotal);
   for (std::size_t k = 0; k < n; ++k) {
-    float g = gain * static_cast<float>(fadeLeft - static_cast<std::int64_t>(k)) * inv;
+    float g = (gain + step * static_cast<float>(k)) * static_cast<float>(fadeLeft - static_cast<std::int64_t>(k)) * inv;
     out[2 * k] += in[2 * k] * g;
     out[2 * k + 1] += in[2 * k + 1] * g;
   }
@@ -298,6 +308,7 @@ struct SystemImpl {
       in.playing = true;
       in.fading = false;
       in.fadeGain = 1.0f;
+      in.gain = -1.0f;
       in.pos = 0;
       in.elapsed = 0;
       in.soundDone = false;
@@ -366,12 +377,17 @@ struct SystemImpl {
       src = nullptr;
       in.soundDone = true;
     }
-    float gain = busGain[bus];
+    // From the gain the last block ended on to this block's, one step per frame.
+    const float target = busGain[bus];
+    const float from = in.gain < 0.0f ? target : in.gain;
+    const float step = (target - from) / static_cast<float>(frames);
+    in.gain = target;
     std::size_t i = 0;
     while (i < frames && !(in.fading && in.fadeLeft <= 0)) {
       if (src != nullptr && !in.soundDone && !waiting && !d.snapshot) {
         std::size_t n = std::min(frames - i, src->frames() - in.pos);
-        std::size_t used = mixFrames(mix.data() + 2 * i, src->samples.data() + 2 * in.pos, n, gain, in.fading,
+        std::size_t used = mixFrames(mix.data() + 2 * i, src->samples.data() + 2 * in.pos, n,
+                                     from + step * static_cast<float>(i + 1), step, in.fading,
                                      in.fadeLeft, in.fadeTotal);
         in.pos += used;
         i += used;

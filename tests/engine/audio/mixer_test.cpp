@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -136,6 +138,65 @@ TEST(AudioMixer, VcaVolumeScalesItsBusesOnly) {
   r.sys.pumpSeconds(0.2);
   EXPECT_NEAR(rms(r.out(), 0.02, 0.2), kToneRms, 0.02);
 }
+
+// The largest change between neighbouring samples of one channel.
+float largestStep(const std::vector<float>& s) {
+  float worst = 0.0f;
+  for (std::size_t k = 2; k < s.size(); ++k) worst = std::max(worst, std::abs(s[k] - s[k - 2]));
+  return worst;
+}
+
+struct VolumeChangeCase {
+  const char* name;
+  void (*change)(System&);
+  double after;  // the tone's level once the change has taken effect, as a fraction
+};
+
+void PrintTo(const VolumeChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class VolumeChange : public ::testing::TestWithParam<VolumeChangeCase> {};
+
+// A volume that jumps between two blocks clicks; spread over a block, no step between samples
+// is larger than the tone's own (0.5 * 2 pi * 440 / 48000 = 0.029).
+TEST_P(VolumeChange, RampsOverOneBlockWithoutAClick) {
+  Rig r;
+  r.start("event:/MUSIC/tone");
+  r.sys.pumpSeconds(0.11);  // 48.4 periods: the change comes far from a zero crossing
+  GetParam().change(r.sys);
+  r.sys.pumpSeconds(0.1);
+  auto s = r.out();
+  EXPECT_LT(largestStep(s), 0.04f);
+  EXPECT_NEAR(rms(s, 0.02, 0.11), kToneRms, 0.02);
+  EXPECT_NEAR(rms(s, 0.12, 0.21), kToneRms * GetParam().after, 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Audio, VolumeChange,
+    ::testing::Values(VolumeChangeCase{"VcaToSilence",
+                                       [](System& s) {
+                                         Vca v;
+                                         s.getVCA("vca:/MUSIC", &v);
+                                         v.setVolume(0.0f);
+                                       },
+                                       0.0},
+                      VolumeChangeCase{"BusToAQuarter",
+                                       [](System& s) {
+                                         Bus b;
+                                         s.getBus("PauseGroup1", &b);
+                                         b.setVolume(0.25f);
+                                       },
+                                       0.25},
+                      VolumeChangeCase{"SnapshotDucking",
+                                       [](System& s) {
+                                         EventDescription d;
+                                         s.getEvent("PauseFades", &d);
+                                         EventInstance i;
+                                         d.createInstance(&i);
+                                         i.start();
+                                         i.release();
+                                       },
+                                       0.0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AudioMixer, SnapshotDucksItsBusWhilePlayingAndFadesBack) {
   Rig r;
