@@ -53,7 +53,8 @@ public:
 
     ~Arena() override {
         for (void* b : blocks_) {
-            if (cache().size() < kCachedBlocks) cache().push_back(b);
+            // A graph that outlives its thread's cache (one destroyed at exit) frees its blocks.
+            if (!cache_gone && cache().size() < kCachedBlocks) cache().push_back(b);
             else ::operator delete(b);
         }
         for (void* b : large_) ::operator delete(b);
@@ -61,11 +62,13 @@ public:
 
 private:
     static constexpr std::size_t kCachedBlocks = 64;
+    static inline thread_local bool cache_gone = false;
     static std::vector<void*>& cache() {
         thread_local struct Cache {
             std::vector<void*> blocks;
             ~Cache() {
                 for (void* b : blocks) ::operator delete(b);
+                cache_gone = true;
             }
         } c;
         return c.blocks;
@@ -79,7 +82,7 @@ private:
         }
         std::size_t at = (used_ + align - 1) & ~(align - 1);
         if (blocks_.empty() || at + bytes > kBlock) {
-            if (cache().empty()) {
+            if (cache_gone || cache().empty()) {
                 blocks_.push_back(::operator new(kBlock));
             } else {
                 blocks_.push_back(cache().back());
