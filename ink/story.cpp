@@ -75,6 +75,19 @@ struct Flow {
     int32_t glues = 0;        // Glue items in the output
 };
 
+// What a flow owns; the rest of the state (globals, counts, turns, the evaluation stack, the random
+// seed) is shared by every flow.
+struct FlowPart {
+    std::vector<Thread> threads;
+    int32_t threadCounter = 0;
+    std::vector<OutItem> out;
+    std::vector<std::shared_ptr<const ChoiceRec>> choices;
+    int32_t openStrings = 0;
+    int32_t glues = 0;
+};
+
+constexpr const char* kDefaultFlowName = "DEFAULT_FLOW";
+
 struct JournalEntry {
     enum Kind : uint8_t { Global, Visit, Turn } kind;
     int32_t index;
@@ -215,6 +228,15 @@ struct Impl {
     uint64_t outGen = 0;  // bumped whenever output is removed, so appends can be checked cheaply
     size_t snapErrors = 0, snapWarnings = 0, snapChanged = 0;
     std::vector<JournalEntry> journal;
+    // Entries before journalBase belong to an enclosing look-ahead (a Continue that called out to the
+    // game, which evaluated a function); they are kept while keepJournal is set.
+    size_t journalBase = 0;
+    bool keepJournal = false;
+    int continueDepth = 0;
+
+    std::string flowName = kDefaultFlowName;
+    std::unordered_map<std::string, FlowPart> parkedFlows;  // every flow but the current one
+    std::vector<std::string> flowOrder;                     // the named flows, in the order they were made
 
     std::vector<Value> globals;
     std::vector<Value> defaultGlobals;
@@ -319,9 +341,11 @@ struct Impl {
         ++choicesGen;
         snap.reset();
         journal.clear();
-        f.threads.emplace_back();
-        f.threads.back().frames.emplace_back();
-        f.threads.back().frames.back().ptr = {d.root, 0};
+        journalBase = 0;
+        flowName = kDefaultFlowName;
+        parkedFlows.clear();
+        flowOrder.clear();
+        f.threads.push_back(startThread());
         thread_local std::random_device rd;
         f.storySeed = static_cast<int32_t>(rd() % 100);
         globals.assign(globalNames.size(), Value());
@@ -339,6 +363,60 @@ struct Impl {
             cur() = original;
         }
         defaultGlobals = globals;
+    }
+
+    Thread startThread() const {
+        Thread t;
+        t.frames.emplace_back();
+        t.frames.back().ptr = {d.root, 0};
+        return t;
+    }
+
+    // ---------------------------------------------------------------- flows
+
+    bool refuseWhileContinuing(const char* what, std::string* error) const {
+        if (continueDepth == 0) return false;
+        if (error) *error = std::string("Can't ") + what + " while the story is continuing";
+        return true;
+    }
+
+    void switchFlow(std::string_view name) {
+        if (name == flowName) return;
+        parkedFlows[flowName] = FlowPart{std::move(f.threads), f.threadCounter, std::move(f.out), std::move(f.choices), f.openStrings, f.glues};
+        FlowPart next;
+        auto it = parkedFlows.find(std::string(name));
+        if (it != parkedFlows.end()) {
+            next = std::move(it->second);
+            parkedFlows.erase(it);
+        } else {
+            next.threads.push_back(startThread());
+            if (name != kDefaultFlowName) flowOrder.emplace_back(name);
+        }
+        flowName = std::string(name);
+        f.threads = std::move(next.threads);
+        f.threadCounter = next.threadCounter;
+        f.out = std::move(next.out);
+        f.choices = std::move(next.choices);
+        f.openStrings = next.openStrings;
+        f.glues = next.glues;
+        ++choicesGen;
+        shrunk();
+    }
+
+    bool removeFlow(std::string_view name, std::string* error) {
+        if (name == kDefaultFlowName) {
+            if (error) *error = "Cannot destroy default flow";
+            return false;
+        }
+        auto at = std::find(flowOrder.begin(), flowOrder.end(), name);
+        if (at == flowOrder.end()) {
+            if (error) *error = "No flow named '" + std::string(name) + "'";
+            return false;
+        }
+        if (flowName == name) switchFlow(kDefaultFlowName);
+        parkedFlows.erase(std::string(name));
+        flowOrder.erase(at);
+        return true;
     }
 
     // ---------------------------------------------------------------- state access
@@ -383,15 +461,15 @@ struct Impl {
 
     void setGlobalSlot(int32_t slot, Value v) {
         Value& g = globals[static_cast<size_t>(slot)];
-        if (snap) journal.push_back({JournalEntry::Global, slot, 0, g});
+        if (snap || keepJournal) journal.push_back({JournalEntry::Global, slot, 0, g});
         g = std::move(v);
     }
     void incVisit(int32_t c) {
-        if (snap) journal.push_back({JournalEntry::Visit, c, visits[static_cast<size_t>(c)], Value()});
+        if (snap || keepJournal) journal.push_back({JournalEntry::Visit, c, visits[static_cast<size_t>(c)], Value()});
         ++visits[static_cast<size_t>(c)];
     }
     void recordTurn(int32_t c) {
-        if (snap) journal.push_back({JournalEntry::Turn, c, turnsAt[static_cast<size_t>(c)], Value()});
+        if (snap || keepJournal) journal.push_back({JournalEntry::Turn, c, turnsAt[static_cast<size_t>(c)], Value()});
         turnsAt[static_cast<size_t>(c)] = f.turnIndex;
     }
 
@@ -409,20 +487,21 @@ struct Impl {
         snapErrors = errors.size();
         snapWarnings = warnings.size();
         snapChanged = changed.size();
-        journal.clear();
+        if (!keepJournal) journal.clear();
+        journalBase = journal.size();
     }
     void restoreSnapshot() {
         std::swap(f, snap.flow);
         ++choicesGen;
         snap.reset();
-        for (auto it = journal.rbegin(); it != journal.rend(); ++it) {
+        for (auto it = journal.rbegin(); it != journal.rend() - static_cast<std::ptrdiff_t>(journalBase); ++it) {
             switch (it->kind) {
                 case JournalEntry::Global: globals[static_cast<size_t>(it->index)] = std::move(it->oldValue); break;
                 case JournalEntry::Visit: visits[static_cast<size_t>(it->index)] = it->oldInt; break;
                 case JournalEntry::Turn: turnsAt[static_cast<size_t>(it->index)] = it->oldInt; break;
             }
         }
-        journal.clear();
+        journal.resize(journalBase);
         errors.resize(std::min(errors.size(), snapErrors));
         warnings.resize(std::min(warnings.size(), snapWarnings));
         changed.resize(std::min(changed.size(), snapChanged));
@@ -430,7 +509,7 @@ struct Impl {
     }
     void discardSnapshot() {
         snap.reset();
-        journal.clear();
+        if (!keepJournal) journal.clear();
     }
 
     // ---------------------------------------------------------------- output stream
@@ -1967,7 +2046,8 @@ struct Impl {
         f.openStrings = 0;
         f.glues = 0;
         shrunk();
-        batchObserving = true;
+        ++continueDepth;
+        if (continueDepth == 1) batchObserving = true;
         bool endsInNewline = false;
         sawLookaheadUnsafe = false;
         do {
@@ -1993,8 +2073,10 @@ struct Impl {
             f.didSafeExit = false;
             sawLookaheadUnsafe = false;
         }
-        batchObserving = false;
-        flushObservers();
+        if (--continueDepth == 0) {
+            batchObserving = false;
+            flushObservers();
+        }
     }
 
     const std::vector<Choice>& currentChoices() const {
@@ -2041,6 +2123,126 @@ struct Impl {
         return false;
     }
 
+    static bool checkArguments(const std::vector<Value>& args, std::string* error) {
+        for (const auto& a : args) {
+            switch (a.type()) {
+                case ValueType::Int: case ValueType::Float: case ValueType::String: case ValueType::Bool:
+                case ValueType::List: case ValueType::DivertTarget: break;
+                default:
+                    if (error) *error = "ink arguments when calling EvaluateFunction / ChoosePathStringWithParameters must be int, float, string, bool or InkList. Argument was " + std::string(typeName(a.type()));
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    // The look-ahead of a Continue that is under way: a function evaluated from inside it (through an
+    // external function) sets it aside and runs its own.
+    struct Lookahead {
+        Flow flow;
+        bool active;
+        std::string text;
+        bool textKnown;
+        size_t tags, outSize;
+        uint64_t outGen;
+        bool inTag;
+        size_t errors, warnings, changed, journalBase;
+        bool keepJournal, sawUnsafe;
+    };
+    Lookahead setLookaheadAside() {
+        Lookahead l{std::move(snap.flow), snap.active, std::move(snapText), snapTextKnown, snapTags, snapOutSize, snapOutGen,
+                    snapInTag, snapErrors, snapWarnings, snapChanged, journalBase, keepJournal, sawLookaheadUnsafe};
+        // The enclosing look-ahead may still be undone, and with it whatever the function changes.
+        keepJournal = keepJournal || snap.active;
+        snap.reset();
+        sawLookaheadUnsafe = false;
+        return l;
+    }
+    void restoreLookahead(Lookahead& l) {
+        snap.flow = std::move(l.flow);
+        snap.active = l.active;
+        snapText = std::move(l.text);
+        snapTextKnown = l.textKnown;
+        snapTags = l.tags;
+        snapOutSize = l.outSize;
+        snapOutGen = l.outGen;
+        snapInTag = l.inTag;
+        snapErrors = l.errors;
+        snapWarnings = l.warnings;
+        snapChanged = l.changed;
+        journalBase = l.journalBase;
+        keepJournal = l.keepJournal;
+        sawLookaheadUnsafe = l.sawUnsafe;
+        if (!snap && !keepJournal) journal.clear();
+    }
+
+    bool evaluateFunction(std::string_view name, const std::vector<Value>& args, Value* result, std::string* textOutput,
+                          std::string* error) {
+        auto refuse = [&](std::string msg) {
+            if (error) *error = std::move(msg);
+            return false;
+        };
+        if (!loaded) return refuse("story not loaded");
+        if (std::all_of(name.begin(), name.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }))
+            return refuse("Function is empty or white space.");
+        int32_t fn = d.findNamed(d.root, name);
+        if (fn < 0) return refuse("Function doesn't exist: '" + std::string(name) + "'");
+        if (!checkArguments(args, error)) return false;
+        if (!validatedExternals) validateExternals();
+        if (!errors.empty()) return refuse("The story has errors: " + errors.front());
+
+        // Everything the story was doing is put back afterwards, so the call can come at any point.
+        std::vector<Thread> threadsBefore = f.threads;
+        std::vector<OutItem> outBefore = std::move(f.out);
+        int32_t openStringsBefore = f.openStrings, gluesBefore = f.glues;
+        bool safeExitBefore = f.didSafeExit;
+        Pointer divertedBefore = f.diverted;
+        f.diverted = {-1, 0};
+        Lookahead outer = setLookaheadAside();
+
+        auto height = f.eval.size();
+        pushFrame(PushType::FunctionEvaluationFromGame, 0);
+        frame().ptr = {fn, 0};
+        frame().evalHeight = static_cast<int32_t>(height);
+        for (const auto& a : args) push(a);
+        std::string text;
+        while (canContinue()) {
+            continueInternal();
+            text += currentText();
+        }
+        bool ok = errors.empty();
+        std::string failure = ok ? std::string() : errors.back();
+        if (ok && (f.threads.size() != threadsBefore.size() || thread().frames.size() != threadsBefore.back().frames.size() + 1 ||
+                   frame().type != PushType::FunctionEvaluationFromGame)) {
+            ok = false;
+            failure = "Expected external function evaluation to be complete.";
+            addError(failure);
+        }
+        Value returned;
+        bool popped = false;
+        while (f.eval.size() > height) {
+            Value v = std::move(f.eval.back());
+            f.eval.pop_back();
+            if (!popped) returned = std::move(v);
+            popped = true;
+        }
+
+        f.threads = std::move(threadsBefore);
+        f.out = std::move(outBefore);
+        f.openStrings = openStringsBefore;
+        f.glues = gluesBefore;
+        f.didSafeExit = safeExitBefore;
+        f.diverted = divertedBefore;
+        restoreLookahead(outer);
+        ++choicesGen;
+        shrunk();
+
+        if (textOutput) *textOutput = std::move(text);
+        if (!ok) return refuse(failure);
+        if (result) *result = Access::detach(returned);
+        return true;
+    }
+
     bool choosePathString(std::string_view path, bool reset, const std::vector<Value>& args, std::string* error) {
         if (!loaded) {
             if (error) *error = "story not loaded";
@@ -2061,15 +2263,7 @@ struct Impl {
                          ") - this is almost certainly not not what you want!";
             return false;
         }
-        for (const auto& a : args) {
-            switch (a.type()) {
-                case ValueType::Int: case ValueType::Float: case ValueType::String: case ValueType::Bool:
-                case ValueType::List: case ValueType::DivertTarget: break;
-                default:
-                    if (error) *error = "ink arguments when calling EvaluateFunction / ChoosePathStringWithParameters must be int, float, string, bool or InkList. Argument was " + std::string(typeName(a.type()));
-                    return false;
-            }
-        }
+        if (!checkArguments(args, error)) return false;
         if (reset) forceEnd();
         for (const auto& a : args) push(a);
         try {
@@ -2127,6 +2321,32 @@ bool Story::ChoosePathString(std::string_view path, bool resetCallstack, const s
 void Story::ResetState() {
     if (impl_->loaded) impl_->resetState();
 }
+
+bool Story::EvaluateFunction(std::string_view functionName, const std::vector<Value>& args, Value* result,
+                             std::string* textOutput, std::string* error) {
+    return impl_->evaluateFunction(functionName, args, result, textOutput, error);
+}
+
+bool Story::SwitchFlow(std::string_view name, std::string* error) {
+    if (!impl_->loaded) {
+        if (error) *error = "story not loaded";
+        return false;
+    }
+    if (impl_->refuseWhileContinuing("switch flow", error)) return false;
+    impl_->switchFlow(name);
+    return true;
+}
+
+bool Story::SwitchToDefaultFlow(std::string* error) { return SwitchFlow(detail::kDefaultFlowName, error); }
+
+bool Story::RemoveFlow(std::string_view name, std::string* error) {
+    if (impl_->refuseWhileContinuing("remove a flow", error)) return false;
+    return impl_->removeFlow(name, error);
+}
+
+const std::string& Story::currentFlowName() const { return impl_->flowName; }
+bool Story::currentFlowIsDefaultFlow() const { return impl_->flowName == detail::kDefaultFlowName; }
+std::vector<std::string> Story::aliveFlowNames() const { return impl_->flowOrder; }
 
 VariablesState& Story::variablesState() { return impl_->vs; }
 const VariablesState& Story::variablesState() const { return impl_->vs; }

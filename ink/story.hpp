@@ -97,8 +97,33 @@ public:
     bool ChoosePathString(std::string_view path, bool resetCallstack = true,
                           const std::vector<Value>& args = {}, std::string* error = nullptr);
     // Back to the start: visit counts, turns, choices, output and errors cleared, globals set to their
-    // declared values. Observers and external functions stay.
+    // declared values, every flow but the default one dropped. Observers and external functions stay.
     void ResetState();
+
+    // Runs the ink function (a top-level knot) named `functionName` with `args` and returns whether it
+    // ran to its end. *result is what it returned (None for no value; a divert target keeps its type,
+    // with the path as its text), *textOutput the lines it printed. The story's own position, output
+    // and choices are left as they were, so this may be called at any point, also from inside an
+    // external function while the story continues. False with *error for an unknown function, a bad
+    // argument, a story that has errors, or a runtime error in the function (also recorded in
+    // currentErrors()).
+    bool EvaluateFunction(std::string_view functionName, const std::vector<Value>& args = {},
+                          Value* result = nullptr, std::string* textOutput = nullptr, std::string* error = nullptr);
+
+    // Flows: separate positions in the same story, each with its own call stack, output and choices;
+    // globals, visit counts and turns are shared. The story starts in the default flow, named
+    // "DEFAULT_FLOW". SwitchFlow makes the flow named `name` current, creating it at the start of the
+    // story when it does not exist yet. Neither may be called while the story continues (from an
+    // external function or an observer): they return false with *error.
+    bool SwitchFlow(std::string_view name, std::string* error = nullptr);
+    bool SwitchToDefaultFlow(std::string* error = nullptr);
+    // Drops a flow; when it is the current one, the default flow becomes current. False (and *error)
+    // for the default flow or a name with no flow.
+    bool RemoveFlow(std::string_view name, std::string* error = nullptr);
+    const std::string& currentFlowName() const;
+    bool currentFlowIsDefaultFlow() const;
+    // The flows other than the default one, in the order they were made.
+    std::vector<std::string> aliveFlowNames() const;
 
     VariablesState& variablesState();
     const VariablesState& variablesState() const;

@@ -1,5 +1,6 @@
 // Corpus cases whose behaviour depends on the code driving the story: external functions,
-// observers, API writes, and cases whose outcome depends on the random seed.
+// observers, API writes, flows, functions evaluated from the game, and cases whose outcome depends
+// on the random seed.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -141,6 +142,198 @@ TEST(InkCallstack, ChoosePathStringFromInsideAFunctionStartsClean) {
     EXPECT_EQ(s.Continue(), "The first line.\n");
     ASSERT_TRUE(s.ChoosePathString("SomewhereElse"));
     EXPECT_EQ(s.ContinueMaximally(), "somewhere else\n");
+}
+
+// Each flow keeps its own position, output and choices; globals are shared.
+TEST(InkFlows, EachFlowKeepsItsPlaceOutputAndChoices) {
+    Story s(fixtureJson("multiflow_multi_flow_basics"));
+    EXPECT_TRUE(s.currentFlowIsDefaultFlow());
+    EXPECT_EQ(s.currentFlowName(), "DEFAULT_FLOW");
+    ASSERT_TRUE(s.SwitchFlow("First"));
+    ASSERT_TRUE(s.ChoosePathString("knot1"));
+    EXPECT_EQ(s.Continue(), "knot 1 line 1\n");
+    ASSERT_TRUE(s.SwitchFlow("Second"));
+    ASSERT_TRUE(s.ChoosePathString("knot2"));
+    EXPECT_EQ(s.Continue(), "knot 2 line 1\n");
+    ASSERT_TRUE(s.SwitchFlow("First"));
+    EXPECT_EQ(s.currentText(), "knot 1 line 1\n");
+    EXPECT_EQ(s.Continue(), "knot 1 line 2\n");
+    EXPECT_EQ(s.currentFlowName(), "First");
+    EXPECT_FALSE(s.currentFlowIsDefaultFlow());
+    EXPECT_EQ(s.aliveFlowNames(), (std::vector<std::string>{"First", "Second"}));
+    ASSERT_TRUE(s.SwitchFlow("Second"));
+    EXPECT_EQ(s.Continue(), "knot 2 line 2\n");
+    EXPECT_FALSE(s.canContinue());
+
+    // The default flow was never played: it still stands at the start with no output.
+    ASSERT_TRUE(s.SwitchToDefaultFlow());
+    EXPECT_EQ(s.currentText(), "");
+    EXPECT_TRUE(s.canContinue());
+    EXPECT_FALSE(s.hasError());
+}
+
+TEST(InkFlows, ChoicesAndThreadsStayWithTheirFlow) {
+    Story s(fixtureJson("multiflow_multi_flow_save_load_threads"));
+    EXPECT_EQ(s.Continue(), "Default line 1\n");
+    s.SwitchFlow("Blue Flow");
+    s.ChoosePathString("blue");
+    EXPECT_EQ(s.Continue(), "Hello I'm blue\n");
+    s.SwitchFlow("Red Flow");
+    s.ChoosePathString("red");
+    EXPECT_EQ(s.Continue(), "Hello I'm red\n");
+
+    auto texts = [&] {
+        std::vector<std::string> out;
+        for (const auto& c : s.currentChoices()) out.push_back(c.text);
+        return out;
+    };
+    s.SwitchFlow("Blue Flow");
+    EXPECT_EQ(s.currentText(), "Hello I'm blue\n");
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Thread 1 blue choice", "Thread 2 blue choice"}));
+    s.SwitchToDefaultFlow();
+    EXPECT_EQ(s.Continue(), "Default line 2\n");
+    EXPECT_TRUE(texts().empty());
+
+    s.SwitchFlow("Red Flow");
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Thread 1 red choice", "Thread 2 red choice"}));
+    ASSERT_TRUE(s.ChooseChoiceIndex(1));
+    EXPECT_EQ(s.ContinueMaximally(), "Thread 2 red choice\nAfter thread 2 choice (red)\n");
+    s.SwitchFlow("Blue Flow");
+    ASSERT_TRUE(s.ChooseChoiceIndex(0));
+    EXPECT_EQ(s.ContinueMaximally(), "Thread 1 blue choice\nAfter thread 1 choice (blue)\n");
+    EXPECT_FALSE(s.hasError());
+}
+
+TEST(InkFlows, RemovingAndResetting) {
+    Story s(fixtureJson("multiflow_multi_flow_basics"));
+    std::string error;
+    EXPECT_FALSE(s.RemoveFlow("DEFAULT_FLOW", &error));
+    EXPECT_EQ(error, "Cannot destroy default flow");
+    EXPECT_FALSE(s.RemoveFlow("never made", &error));
+
+    s.SwitchFlow("First");
+    s.ChoosePathString("knot1");
+    s.Continue();
+    s.SwitchFlow("Second");
+    ASSERT_TRUE(s.RemoveFlow("Second"));  // the current one: back to the default flow
+    EXPECT_TRUE(s.currentFlowIsDefaultFlow());
+    EXPECT_EQ(s.aliveFlowNames(), std::vector<std::string>{"First"});
+    // A removed flow comes back fresh.
+    s.SwitchFlow("Second");
+    EXPECT_EQ(s.currentText(), "");
+    EXPECT_EQ(s.aliveFlowNames(), (std::vector<std::string>{"First", "Second"}));
+
+    s.ResetState();
+    EXPECT_TRUE(s.currentFlowIsDefaultFlow());
+    EXPECT_TRUE(s.aliveFlowNames().empty());
+    s.SwitchFlow("First");
+    EXPECT_EQ(s.currentText(), "");
+}
+
+TEST(InkFlows, CannotSwitchWhileTheStoryContinues) {
+    Story s(fixtureJson("bindings_external_binding"));
+    std::vector<std::string> errors;
+    auto attempt = [&](const std::vector<Value>&) {
+        std::string e;
+        if (!s.SwitchFlow("elsewhere", &e)) errors.push_back(e);
+        return Value::fromInt(1);
+    };
+    s.BindExternalFunction("message", [&](const std::vector<Value>& a) { return attempt(a), Value(); });
+    s.BindExternalFunction("multiply", attempt);
+    s.BindExternalFunction("times", [&](const std::vector<Value>& a) { attempt(a); return Value::fromString("x"); });
+    s.ContinueMaximally();
+    EXPECT_FALSE(errors.empty());
+    EXPECT_TRUE(s.currentFlowIsDefaultFlow());
+    EXPECT_TRUE(s.aliveFlowNames().empty());
+}
+
+TEST(InkEvaluateFunction, ReturnsTheValueAndTheTextAndLeavesTheStoryWhereItWas) {
+    Story s(fixtureJson("evaluation_evaluating_ink_functions_from_game_2"));
+    struct Case {
+        const char* function;
+        std::vector<Value> args;
+        Value result;
+        const char* text;
+        const char* nextLine;
+    } cases[] = {
+        {"func1", {}, Value::fromInt(5), "This is a function\n", "One\n"},
+        {"func2", {}, Value(), "This is a function without a return value\n", "Two\n"},
+        {"add", {Value::fromInt(1), Value::fromInt(2)}, Value::fromInt(3), "x = 1, y = 2\n", "Three\n"},
+    };
+    for (const auto& c : cases) {
+        Value result = Value::fromString("untouched");
+        std::string text, error;
+        ASSERT_TRUE(s.EvaluateFunction(c.function, c.args, &result, &text, &error)) << c.function << ": " << error;
+        EXPECT_EQ(result, c.result) << c.function;
+        EXPECT_EQ(text, c.text) << c.function;
+        EXPECT_EQ(s.Continue(), c.nextLine) << c.function;
+    }
+    EXPECT_FALSE(s.hasError());
+}
+
+TEST(InkEvaluateFunction, DivertTargetResultAndChoicesKept) {
+    Story s(fixtureJson("evaluation_evaluating_ink_functions_from_game"));
+    EXPECT_EQ(s.Continue(), "Top level content\n");
+    Value result;
+    ASSERT_TRUE(s.EvaluateFunction("test", {}, &result));
+    EXPECT_EQ(result.type(), ink::ValueType::DivertTarget);
+    EXPECT_EQ(result.asString(), "somewhere.here");
+    ASSERT_EQ(s.currentChoices().size(), 1u);
+    EXPECT_EQ(s.currentChoices()[0].text, "choice");
+    EXPECT_EQ(s.currentText(), "Top level content\n");
+    EXPECT_TRUE(s.ChooseChoiceIndex(0));
+}
+
+// A function evaluated while the story stands inside a tunnel must not disturb the tunnel's frame.
+TEST(InkEvaluateFunction, InsideATunnelTheStoryCarriesOn) {
+    Story s(fixtureJson("evaluation_evaluating_function_variable_state_bug"));
+    EXPECT_EQ(s.Continue(), "Start\n");
+    EXPECT_EQ(s.Continue(), "In tunnel.\n");
+    Value result;
+    ASSERT_TRUE(s.EvaluateFunction("function_to_evaluate", {}, &result));
+    EXPECT_EQ(result, Value::fromString("RIGHT"));
+    EXPECT_EQ(s.Continue(), "End\n");
+    EXPECT_FALSE(s.hasError());
+}
+
+// The game calls ink, which calls the game, which calls ink again.
+TEST(InkEvaluateFunction, GameAndInkCallEachOther) {
+    for (bool lookaheadSafe : {true, false}) {
+        Story s(fixtureJson("bindings_game_ink_back_and_forth"));
+        s.BindExternalFunction("gameInc", [&](const std::vector<Value>& a) {
+            Value r;
+            std::string error;
+            EXPECT_TRUE(s.EvaluateFunction("inkInc", {Value::fromInt(a.at(0).asInt() + 1)}, &r, nullptr, &error)) << error;
+            return r;
+        }, lookaheadSafe);
+        Value result;
+        std::string text, error;
+        ASSERT_TRUE(s.EvaluateFunction("topExternal", {Value::fromInt(5)}, &result, &text, &error)) << error;
+        EXPECT_EQ(result, Value::fromInt(7));
+        EXPECT_EQ(text, "In top external\n");
+        EXPECT_FALSE(s.hasError());
+    }
+}
+
+TEST(InkEvaluateFunction, BadCallsAreRefused) {
+    struct Case {
+        const char* function;
+        std::vector<Value> args;
+        const char* error;
+    } cases[] = {
+        {"nope", {}, "Function doesn't exist: 'nope'"},
+        {"  ", {}, "Function is empty or white space."},
+        {"", {}, "Function is empty or white space."},
+        {"add", {Value()}, "ink arguments when calling EvaluateFunction / ChoosePathStringWithParameters must be int, float, string, bool or InkList. Argument was Void"},
+    };
+    Story s(fixtureJson("evaluation_evaluating_ink_functions_from_game_2"));
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(s.EvaluateFunction(c.function, c.args, nullptr, nullptr, &error)) << c.function;
+        EXPECT_EQ(error, c.error);
+    }
+    EXPECT_FALSE(s.hasError());
+    EXPECT_EQ(s.Continue(), "One\n");
 }
 
 // The seed is drawn afresh for every story, so only what holds for any seed is checked.
