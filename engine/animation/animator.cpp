@@ -231,7 +231,60 @@ void Animator::Update(float deltaTime) {
         const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(static_cast<int>(l));
         // A zero-length state has nothing to advance through.
         if (info.length > 0.0F) state.normalizedTime += deltaTime * speed * info.speed / info.length;
+        TakeTransitions(l);
     }
+}
+
+bool Animator::Holds(const AnimatorCondition& condition) const {
+    for (std::size_t i = 0; i < parameterNames_.size(); ++i) {
+        if (parameterNames_[i] != condition.parameter) continue;
+        const Parameter& p = parameters_[i];
+        const bool isInt = p.type == AnimatorControllerParameterType::Int;
+        const float value = isInt ? static_cast<float>(p.i) : p.f;
+        switch (condition.mode) {
+        case AnimatorConditionMode::If: return p.b;
+        case AnimatorConditionMode::IfNot: return !p.b;
+        case AnimatorConditionMode::Greater: return value > condition.threshold;
+        case AnimatorConditionMode::Less: return value < condition.threshold;
+        case AnimatorConditionMode::Equals: return p.i == static_cast<int>(condition.threshold);
+        case AnimatorConditionMode::NotEqual: return p.i != static_cast<int>(condition.threshold);
+        }
+    }
+    return false;  // the loader makes sure every condition names a parameter
+}
+
+void Animator::TakeTransitions(std::size_t layer) {
+    Layer& state = layers_[layer];
+    const auto& authored = base()->layers[layer];
+    const auto ready = [&](const AnimatorStateTransition& t) {
+        if (t.hasExitTime && state.normalizedTime < t.exitTime) return false;
+        for (const auto& c : t.conditions)
+            if (!Holds(c)) return false;
+        return true;
+    };
+    const AnimatorStateTransition* taken = nullptr;
+    for (const auto& t : authored.anyStateTransitions) {
+        if (t.destinationState != state.state && ready(t)) {
+            taken = &t;
+            break;
+        }
+    }
+    if (taken == nullptr) {
+        for (const auto& t : authored.states[static_cast<std::size_t>(state.state)].transitions) {
+            if (ready(t)) {
+                taken = &t;
+                break;
+            }
+        }
+    }
+    if (taken == nullptr) return;
+    for (const auto& c : taken->conditions) {
+        for (std::size_t i = 0; i < parameterNames_.size(); ++i)
+            if (parameterNames_[i] == c.parameter && parameters_[i].type == AnimatorControllerParameterType::Trigger)
+                parameters_[i].b = false;
+    }
+    state.state = taken->destinationState;
+    state.normalizedTime = 0.0F;
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {

@@ -67,8 +67,9 @@ public:
     void Play(int stateNameHash, int layer = -1, float normalizedTime = kKeepTime);
     [[nodiscard]] bool HasState(int layer, int stateHash) const;
 
-    // Advances every layer by dt x speed seconds; the engine does this each frame (directors phase)
-    // with game time for enabled animators on active objects.
+    // Advances every layer by dt x speed seconds, then takes at most one transition per layer (the
+    // layer's any-state ones first); the engine does this each frame (directors phase) with game
+    // time for enabled animators on active objects.
     void Update(float deltaTime);
 
     [[nodiscard]] AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
@@ -98,6 +99,8 @@ private:
     [[nodiscard]] const Parameter* FindParameter(std::string_view name, AnimatorControllerParameterType type,
                                                  const char* what) const;
     void Rebuild();
+    [[nodiscard]] bool Holds(const AnimatorCondition& condition) const;
+    void TakeTransitions(std::size_t layer);
 
     std::shared_ptr<RuntimeAnimatorController> controller_;
     std::vector<Layer> layers_;

@@ -84,6 +84,83 @@ AnimatorControllerParameterType ParameterType(const Reader& reader, const json& 
     reader.Fail(field, "must be one of \"Float\", \"Int\", \"Bool\", \"Trigger\"");
 }
 
+AnimatorConditionMode ConditionMode(const Reader& reader, const json& value, std::string_view field) {
+    const auto& text = value.get_ref<const std::string&>();
+    static constexpr std::pair<const char*, AnimatorConditionMode> kModes[] = {
+        {"If", AnimatorConditionMode::If},           {"IfNot", AnimatorConditionMode::IfNot},
+        {"Greater", AnimatorConditionMode::Greater}, {"Less", AnimatorConditionMode::Less},
+        {"Equals", AnimatorConditionMode::Equals},   {"NotEqual", AnimatorConditionMode::NotEqual}};
+    for (const auto& [name, mode] : kModes)
+        if (text == name) return mode;
+    reader.Fail(field, "must be one of \"If\", \"IfNot\", \"Greater\", \"Less\", \"Equals\", \"NotEqual\"");
+}
+
+bool ModeFits(AnimatorConditionMode mode, AnimatorControllerParameterType type) {
+    using M = AnimatorConditionMode;
+    using T = AnimatorControllerParameterType;
+    switch (mode) {
+    case M::If:
+    case M::IfNot: return type == T::Bool || type == T::Trigger;
+    case M::Greater:
+    case M::Less: return type == T::Float || type == T::Int;
+    case M::Equals:
+    case M::NotEqual: return type == T::Int;
+    }
+    return false;
+}
+
+AnimatorStateTransition ReadTransition(const Reader& reader, const json& data, const std::string& path,
+                                       const AnimatorControllerLayer& layer, const AnimatorController& controller) {
+    reader.Expect(data, path, Kind::Object);
+    AnimatorStateTransition transition;
+    const auto& to = reader.Required(data, path, "to", Kind::String).get_ref<const std::string&>();
+    bool found = false;
+    for (std::size_t s = 0; s < layer.states.size() && !found; ++s) {
+        if (layer.states[s].name != to) continue;
+        transition.destinationState = static_cast<int>(s);
+        found = true;
+    }
+    if (!found) reader.Fail(Join(path, "to"), "names no state of the layer");
+    if (const json* exit = reader.Optional(data, path, "exitTime", Kind::Number)) {
+        transition.hasExitTime = true;
+        transition.exitTime = exit->get<float>();
+        if (!(transition.exitTime >= 0.0F)) reader.Fail(Join(path, "exitTime"), "must not be negative");
+    }
+    if (const json* conditions = reader.Optional(data, path, "conditions", Kind::Array)) {
+        for (std::size_t c = 0; c < conditions->size(); ++c) {
+            const std::string conditionPath = Index(Join(path, "conditions"), c);
+            const json& item = (*conditions)[c];
+            reader.Expect(item, conditionPath, Kind::Object);
+            AnimatorCondition condition;
+            condition.parameter = reader.Required(item, conditionPath, "parameter", Kind::String).get<std::string>();
+            condition.mode = ConditionMode(reader, reader.Required(item, conditionPath, "mode", Kind::String),
+                                           Join(conditionPath, "mode"));
+            if (const json* threshold = reader.Optional(item, conditionPath, "threshold", Kind::Number))
+                condition.threshold = threshold->get<float>();
+            const AnimatorControllerParameter* parameter = nullptr;
+            for (const auto& p : controller.parameters)
+                if (p.name == condition.parameter) parameter = &p;
+            if (parameter == nullptr) reader.Fail(Join(conditionPath, "parameter"), "names no parameter");
+            if (!ModeFits(condition.mode, parameter->type))
+                reader.Fail(Join(conditionPath, "mode"), "does not fit the parameter's type");
+            transition.conditions.push_back(std::move(condition));
+        }
+    }
+    // Without either the switch would be taken on every step.
+    if (transition.conditions.empty() && !transition.hasExitTime)
+        reader.Fail(path, "needs a condition or an exit time");
+    return transition;
+}
+
+void ReadTransitions(const Reader& reader, const json& owner, const std::string& path,
+                     std::vector<AnimatorStateTransition>& out, const AnimatorControllerLayer& layer,
+                     const AnimatorController& controller, std::string_view key) {
+    const json* list = reader.Optional(owner, path, key, Kind::Array);
+    if (list == nullptr) return;
+    for (std::size_t t = 0; t < list->size(); ++t)
+        out.push_back(ReadTransition(reader, (*list)[t], Index(Join(path, key), t), layer, controller));
+}
+
 }  // namespace
 
 std::shared_ptr<AnimatorController> LoadAnimatorController(const json& data, std::string_view file) {
@@ -175,6 +252,15 @@ std::shared_ptr<AnimatorController> LoadAnimatorController(const json& data, std
             }
             if (!found) reader.Fail(Join(path, "defaultState"), "names no state of the layer");
         }
+        // Once every state is known, as a transition may lead to a later one.
+        for (std::size_t s = 0; s < states.size(); ++s) {
+            std::vector<AnimatorStateTransition> transitions;
+            ReadTransitions(reader, states[s], Index(Join(path, "states"), s), transitions, layer, *controller,
+                            "transitions");
+            layer.states[s].transitions = std::move(transitions);
+        }
+        ReadTransitions(reader, layers[l], path, layer.anyStateTransitions, layer, *controller,
+                        "anyStateTransitions");
         controller->layers.push_back(std::move(layer));
     }
     return controller;

@@ -33,8 +33,29 @@ struct AnimatorControllerParameter {
     bool defaultBool = false;
 };
 
+enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
+
+// One test on a parameter: If and IfNot read a bool or trigger; Greater and Less compare a float or
+// int with the threshold; Equals and NotEqual an int.
+struct AnimatorCondition {
+    AnimatorConditionMode mode = AnimatorConditionMode::If;
+    std::string parameter;
+    float threshold = 0.0F;
+};
+
+// A switch to another state of the same layer, taken in the step where every condition holds and,
+// with an exit time, the source state has reached that normalised time. The switch is immediate
+// (no cross-fade): the destination starts at 0. Triggers its conditions read are consumed.
+struct AnimatorStateTransition {
+    int destinationState = 0;  // index into the layer's states
+    std::vector<AnimatorCondition> conditions;
+    bool hasExitTime = false;
+    float exitTime = 1.0F;
+};
+
 struct AnimatorState {
     std::string name;
+    std::vector<AnimatorStateTransition> transitions;  // tried in order
     // Several clips make a blend; none is a legal empty state.
     std::vector<std::shared_ptr<AnimationClip>> motions;
     float speed = 1.0F;
@@ -45,6 +66,8 @@ struct AnimatorControllerLayer {
     float defaultWeight = 0.0F;
     std::vector<AnimatorState> states;
     int defaultState = 0;  // index into states; ignored when there are none
+    // Tried before the current state's own, from whichever state plays (never into itself).
+    std::vector<AnimatorStateTransition> anyStateTransitions;
 };
 
 class AnimatorController;
@@ -119,7 +142,14 @@ public:
 //     "clips": [ { "name": str, "frameRate": num > 0, "length": num >= 0 } ],
 //     "parameters": [ { "name": str, "type": "Float"|"Int"|"Bool"|"Trigger", "default"?: value } ],
 //     "layers": [ { "name": str, "weight": num, "defaultState"?: str,
-//                   "states": [ { "name": str, "clips": [clip name], "speed"?: num } ] } ] }
+//                   "states": [ { "name": str, "clips": [clip name], "speed"?: num,
+//                                 "transitions"?: [transition] } ],
+//                   "anyStateTransitions"?: [transition] } ] }
+// transition: { "to": state name, "exitTime"?: num >= 0,
+//               "conditions"?: [ { "parameter": str,
+//                                  "mode": "If"|"IfNot"|"Greater"|"Less"|"Equals"|"NotEqual",
+//                                  "threshold"?: num } ] }
+// with at least a condition or an exit time, and each mode fitting its parameter's type.
 // `file` only serves the error text.
 std::shared_ptr<AnimatorController> LoadAnimatorController(const nlohmann::json& data, std::string_view file);
 std::shared_ptr<AnimatorController> LoadAnimatorControllerFile(const std::filesystem::path& path);

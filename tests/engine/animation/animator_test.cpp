@@ -176,6 +176,67 @@ TEST_F(AnimatorTest, TheFrameAdvancesEnabledAnimatorsByGameTime) {
     EXPECT_FLOAT_EQ(stopped->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5F);
 }
 
+// A phone whose face follows an integer, and a wave started by a trigger that returns to the
+// idle once most of it has played.
+std::shared_ptr<AnimatorController> PhoneController() {
+    return LoadAnimatorController(nlohmann::json::parse(R"({
+      "name": "Phone",
+      "clips": [{"name": "Face0", "frameRate": 30, "length": 1}, {"name": "Face1", "frameRate": 30, "length": 1},
+                {"name": "Idle", "frameRate": 30, "length": 2}, {"name": "Wave", "frameRate": 30, "length": 1}],
+      "parameters": [{"name": "Face", "type": "Int"}, {"name": "Wave", "type": "Trigger"},
+                     {"name": "Lift", "type": "Float"}],
+      "layers": [
+        {"name": "Screen", "weight": 1,
+         "states": [{"name": "Face0", "clips": ["Face0"]}, {"name": "Face1", "clips": ["Face1"]}],
+         "anyStateTransitions": [
+           {"to": "Face0", "conditions": [{"parameter": "Face", "mode": "Equals", "threshold": 0}]},
+           {"to": "Face1", "conditions": [{"parameter": "Face", "mode": "Equals", "threshold": 1}]}]},
+        {"name": "Hand", "weight": 1,
+         "states": [
+           {"name": "Idle", "clips": ["Idle"],
+            "transitions": [{"to": "Wave", "conditions": [{"parameter": "Wave", "mode": "If"},
+                                                           {"parameter": "Lift", "mode": "Greater", "threshold": 0.5}]}]},
+           {"name": "Wave", "clips": ["Wave"], "transitions": [{"to": "Idle", "exitTime": 0.75}]}]}
+      ]})"),
+                                  "phone.json");
+}
+
+TEST(AnimatorTransitions, ParametersSwitchStatesAndTriggersAreConsumed) {
+    Engine eng;
+    auto* animator = GameObject::Create("Phone")->AddComponent<Animator>();
+    animator->SetRuntimeAnimatorController(PhoneController());
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        float dt;
+        const char* screen;
+        const char* hand;
+        bool waveArmed;
+    };
+    const std::vector<Step> steps = {
+        {"defaults", [] {}, 0.1F, "Face0", "Idle", false},
+        {"the integer picks the face", [&] { animator->SetInteger("Face", 1); }, 0.1F, "Face1", "Idle", false},
+        {"a face with no transition stays", [&] { animator->SetInteger("Face", 7); }, 0.1F, "Face1", "Idle", false},
+        {"a trigger waits for its other conditions", [&] { animator->SetTrigger("Wave"); }, 0.1F, "Face1", "Idle",
+         true},
+        {"then fires and is consumed", [&] { animator->SetFloat("Lift", 1.0F); }, 0.1F, "Face1", "Wave", false},
+        {"before the exit time the state holds", [] {}, 0.5F, "Face1", "Wave", false},
+        {"past the exit time it returns", [] {}, 0.3F, "Face1", "Idle", false},
+        {"back to the first face", [&] { animator->SetInteger("Face", 0); }, 0.0F, "Face0", "Idle", false},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        animator->Update(step.dt);
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(step.screen)) << step.what;
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName(step.hand)) << step.what;
+        EXPECT_EQ(animator->GetBool("Wave"), step.waveArmed) << step.what;
+    }
+    // An any-state transition into the state already playing does not restart it.
+    animator->Play("Face0", 0, 0.4F);
+    animator->Update(0.0F);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.4F);
+}
+
 TEST(Animator, WithoutAControllerEverythingIsEmpty) {
     Engine eng;
     auto* animator = GameObject::Create("Bare")->AddComponent<Animator>();

@@ -29,7 +29,12 @@ json ValidController() {
       "layers": [
         {"name": "Body", "weight": 1, "states": [{"name": "Idle", "clips": ["root|Body_Idle"]}]},
         {"name": "Breath", "weight": 0.5, "defaultState": "Breathe",
-         "states": [{"name": "Still", "clips": []}, {"name": "Breathe", "clips": ["root|Breath"], "speed": 2}]},
+         "states": [{"name": "Still", "clips": [],
+                     "transitions": [{"to": "Breathe", "conditions": [{"parameter": "Talking", "mode": "If"}]}]},
+                    {"name": "Breathe", "clips": ["root|Breath"], "speed": 2,
+                     "transitions": [{"to": "Still", "exitTime": 0.9}]}],
+         "anyStateTransitions": [{"to": "Still", "conditions": [{"parameter": "Face", "mode": "Greater",
+                                                                 "threshold": 3}]}]},
         {"name": "Face", "weight": 0, "states": [{"name": "Neutral", "clips": ["root|Face_Neutral", "root|Breath"]}]}
       ]
     })");
@@ -55,6 +60,22 @@ TEST(AnimatorControllerLoader, ReadsClipsParametersLayersAndStates) {
     EXPECT_TRUE(controller->layers[1].states[0].motions.empty());
     // States share the controller's clip objects, so an override by name reaches every use.
     EXPECT_EQ(controller->layers[2].states[0].motions[1], controller->clips[1]);
+
+    // A transition may lead to a state listed after its own.
+    const auto& still = controller->layers[1].states[0].transitions;
+    ASSERT_EQ(still.size(), 1U);
+    EXPECT_EQ(still[0].destinationState, 1);
+    EXPECT_FALSE(still[0].hasExitTime);
+    ASSERT_EQ(still[0].conditions.size(), 1U);
+    EXPECT_EQ(still[0].conditions[0].mode, AnimatorConditionMode::If);
+    const auto& breathe = controller->layers[1].states[1].transitions;
+    ASSERT_EQ(breathe.size(), 1U);
+    EXPECT_TRUE(breathe[0].hasExitTime);
+    EXPECT_FLOAT_EQ(breathe[0].exitTime, 0.9F);
+    const auto& any = controller->layers[1].anyStateTransitions;
+    ASSERT_EQ(any.size(), 1U);
+    EXPECT_EQ(any[0].destinationState, 0);
+    EXPECT_FLOAT_EQ(any[0].conditions[0].threshold, 3.0F);
 }
 
 struct BadCase {
@@ -90,6 +111,25 @@ TEST(AnimatorControllerLoader, RejectsMissingOrWrongTypedFieldsNamingFileAndFiel
         {"state speed as bool", json::json_pointer("/layers/1/states/1/speed"), true,
          "\"layers[1].states[1].speed\" must be a number"},
         {"layer not an object", json::json_pointer("/layers/0"), 3, "\"layers[0]\" must be an object"},
+        {"transition to an unknown state", json::json_pointer("/layers/1/states/0/transitions/0/to"), "Run",
+         "\"layers[1].states[0].transitions[0].to\" names no state"},
+        {"transition without a destination", json::json_pointer("/layers/1/states/0/transitions/0/to"), nullptr,
+         "\"layers[1].states[0].transitions[0].to\" is missing"},
+        {"negative exit time", json::json_pointer("/layers/1/states/1/transitions/0/exitTime"), -0.5,
+         "\"layers[1].states[1].transitions[0].exitTime\" must not be negative"},
+        {"transition that would fire every step", json::json_pointer("/layers/1/states/1/transitions/0/exitTime"),
+         nullptr, "\"layers[1].states[1].transitions[0]\" needs a condition or an exit time"},
+        {"condition on an unknown parameter",
+         json::json_pointer("/layers/1/states/0/transitions/0/conditions/0/parameter"), "Shout",
+         "\"layers[1].states[0].transitions[0].conditions[0].parameter\" names no parameter"},
+        {"unknown condition mode", json::json_pointer("/layers/1/anyStateTransitions/0/conditions/0/mode"), "Over",
+         "\"layers[1].anyStateTransitions[0].conditions[0].mode\" must be one of"},
+        {"bool test on an int", json::json_pointer("/layers/1/anyStateTransitions/0/conditions/0/mode"), "If",
+         "\"layers[1].anyStateTransitions[0].conditions[0].mode\" does not fit"},
+        {"equality on a bool", json::json_pointer("/layers/1/states/0/transitions/0/conditions/0/mode"), "Equals",
+         "\"layers[1].states[0].transitions[0].conditions[0].mode\" does not fit"},
+        {"threshold as text", json::json_pointer("/layers/1/anyStateTransitions/0/conditions/0/threshold"), "3",
+         "\"layers[1].anyStateTransitions[0].conditions[0].threshold\" must be a number"},
     };
     for (const auto& c : cases) {
         json data = ValidController();
