@@ -189,6 +189,53 @@ void InputSystem::RegisterPlayer(PlayerInput* player) {
 }
 void InputSystem::UnregisterPlayer(PlayerInput* player) { Erase(S().players, player); }
 
+namespace {
+
+// Applies queued player input in order. A button that goes down and comes back up within one
+// update (or up and down again) would leave no trace in that update's state, and the press would
+// be lost: the input that undoes it, and everything its device sends after that, waits in `later`
+// for the next update.
+// A touch screen keeps its own account of short touches (the tap), so it is applied as it comes.
+void ApplyQueued(std::vector<QueuedInput>& queue, std::vector<QueuedInput>& later) {
+    const float pressPoint = InputSystem::settings.defaultButtonPressPoint;
+    std::vector<InputDevice*> waiting;
+    std::vector<ControlValue> raws;
+    std::vector<char> pressed;
+    for (QueuedInput& e : queue) {
+        InputDevice& d = *e.device;
+        if (!d.added()) continue;
+        if (std::find(waiting.begin(), waiting.end(), &d) != waiting.end()) {
+            later.push_back(std::move(e));
+            continue;
+        }
+        if (dynamic_cast<Touchscreen*>(&d) != nullptr) {
+            e.apply();
+            continue;
+        }
+        const std::vector<InputControl*>& controls = d.allControls();
+        raws.clear();
+        pressed.clear();
+        for (InputControl* c : controls) {
+            raws.push_back(c->raw());
+            pressed.push_back(c->type() == InputControlType::Button && c->isPressed() ? 1 : 0);
+        }
+        e.apply();
+        bool lost = false;
+        for (std::size_t i = 0; i < controls.size() && !lost; ++i) {
+            const InputControl& c = *controls[i];
+            if (c.type() != InputControlType::Button || c.synthetic()) continue;
+            const bool atStart = c.previousValue().Magnitude() >= pressPoint;
+            lost = (pressed[i] != 0) != atStart && c.isPressed() == atStart;
+        }
+        if (!lost) continue;
+        for (std::size_t i = 0; i < controls.size(); ++i) controls[i]->WriteRaw(raws[i]);
+        waiting.push_back(&d);
+        later.push_back(std::move(e));
+    }
+}
+
+}  // namespace
+
 void InputSystem::Update(double deltaTime) {
     State& s = S();
     ++s.updates;
@@ -198,8 +245,7 @@ void InputSystem::Update(double deltaTime) {
     for (InputDevice* d : s.added) d->BeginUpdate();
     std::vector<QueuedInput> queue;
     queue.swap(s.queue);
-    for (QueuedInput& e : queue)
-        if (e.device->added()) e.apply();
+    ApplyQueued(queue, s.queue);
     for (InputDevice* d : s.added) d->AfterEvents(now);
 
     // Callbacks below may start, stop or destroy any of these; walk snapshots and re-check.

@@ -2,6 +2,8 @@
 // device is current, device notices, readable control names.
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "support.hpp"
 
@@ -100,6 +102,61 @@ TEST_F(InputTest, AnyKeyWentDownWhileAnotherIsHeld) {
     in.Update();
     EXPECT_TRUE(kb.anyKey().wasPressedThisFrame());
     EXPECT_EQ(kb.key("noSuchKey"), nullptr);
+}
+
+// Input that undoes a press within the same update waits for the next one, so no press or
+// release goes unseen; other devices' input is not held back.
+TEST_F(InputTest, PressAndReleaseWithinOneUpdateAreBothSeen) {
+    struct Step {
+        const char* path;
+        float value;  // 0 releases
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> before;  // earlier updates, one each
+        std::vector<Step> within;  // all in one update
+        const char* watched;
+        std::string seen;  // per update from that one on: D went down, U released, H held, - none
+    };
+    const Case cases[] = {
+        {"key", {}, {{"<Keyboard>/p", 1}, {"<Keyboard>/p", 0}}, "<Keyboard>/p", "DU-"},
+        {"mouse button", {}, {{"<Mouse>/leftButton", 1}, {"<Mouse>/leftButton", 0}}, "<Mouse>/leftButton", "DU-"},
+        {"stick flick", {}, {{"<Gamepad>/rightStick/up", 1}, {"<Gamepad>/rightStick/up", 0}},
+         "<Gamepad>/rightStick/up", "DU-"},
+        {"twice", {}, {{"<Keyboard>/p", 1}, {"<Keyboard>/p", 0}, {"<Keyboard>/p", 1}, {"<Keyboard>/p", 0}},
+         "<Keyboard>/p", "DUDU-"},
+        {"held, let go and pressed again", {{"<Keyboard>/p", 1}}, {{"<Keyboard>/p", 0}, {"<Keyboard>/p", 1}},
+         "<Keyboard>/p", "UDH"},
+        {"held back after a release", {}, {{"<Keyboard>/p", 1}, {"<Keyboard>/p", 0}, {"<Keyboard>/q", 1}},
+         "<Keyboard>/q", "-D"},
+        {"another device goes on", {}, {{"<Keyboard>/p", 1}, {"<Keyboard>/p", 0}, {"<Mouse>/leftButton", 1}},
+         "<Mouse>/leftButton", "DH"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputSystem::Reset();
+        in.AddKeyboard();
+        in.AddMouse();
+        in.AddGamepad();
+        auto step = [&](const Step& s) {
+            ASSERT_TRUE(s.value > 0 ? in.Press(s.path, s.value) : in.Release(s.path)) << s.path;
+        };
+        for (const Step& s : c.before) {
+            step(s);
+            in.Update();
+        }
+        for (const Step& s : c.within) step(s);
+        std::string seen;
+        for (std::size_t u = 0; u < c.seen.size(); ++u) {
+            in.Update();
+            InputControl& control = *InputSystem::FindControls(c.watched).at(0);
+            seen += control.wasPressedThisFrame()    ? 'D'
+                    : control.wasReleasedThisFrame() ? 'U'
+                    : control.isPressed()            ? 'H'
+                                                     : '-';
+        }
+        EXPECT_EQ(seen, c.seen);
+    }
 }
 
 // The real mouse's delta is per update; the virtual mouse keeps what code wrote, and neither
