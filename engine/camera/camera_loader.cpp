@@ -176,11 +176,26 @@ VirtualCamera* AddVirtualCameraFromJson(GameObject& object, const json& definiti
         followOffset = Vector3(v[0], v[1], v[2]);
     }
 
-    std::optional<std::pair<float, float>> noise;
+    struct NoiseValues {
+        float amplitudeGain = 1.0F, frequencyGain = 1.0F, frequency = 0.5F;
+        Vector3 positionAmplitude, rotationAmplitude{0.5F, 0.5F, 0.0F};
+    };
+    std::optional<NoiseValues> noise;
     if (const json* n = reader.Optional(definition, path, "noise", Kind::Object)) {
         const std::string noisePath = Join(path, "noise");
-        noise = std::make_pair(reader.Required(*n, noisePath, "amplitudeGain", Kind::Number).get<float>(),
-                               reader.Required(*n, noisePath, "frequencyGain", Kind::Number).get<float>());
+        NoiseValues values;
+        values.amplitudeGain = reader.Required(*n, noisePath, "amplitudeGain", Kind::Number).get<float>();
+        values.frequencyGain = reader.Required(*n, noisePath, "frequencyGain", Kind::Number).get<float>();
+        if (const json* a = reader.Optional(*n, noisePath, "positionAmplitude", Kind::Array)) {
+            const auto v = ReadNumbers<3>(reader, *a, Join(noisePath, "positionAmplitude"));
+            values.positionAmplitude = Vector3(v[0], v[1], v[2]);
+        }
+        if (const json* a = reader.Optional(*n, noisePath, "rotationAmplitude", Kind::Array)) {
+            const auto v = ReadNumbers<3>(reader, *a, Join(noisePath, "rotationAmplitude"));
+            values.rotationAmplitude = Vector3(v[0], v[1], v[2]);
+        }
+        values.frequency = Number(reader, *n, noisePath, "frequency", values.frequency);
+        noise = values;
     }
 
     struct Post {
@@ -210,8 +225,11 @@ VirtualCamera* AddVirtualCameraFromJson(GameObject& object, const json& definiti
     camera->followOffset = followOffset;
     if (noise) {
         auto* n = object.AddComponent<CameraNoise>();
-        n->amplitudeGain = noise->first;
-        n->frequencyGain = noise->second;
+        n->amplitudeGain = noise->amplitudeGain;
+        n->frequencyGain = noise->frequencyGain;
+        n->positionAmplitude = noise->positionAmplitude;
+        n->rotationAmplitude = noise->rotationAmplitude;
+        n->frequency = noise->frequency;
     }
     if (post) {
         auto* p = object.AddComponent<VirtualCameraPostProcessing>();

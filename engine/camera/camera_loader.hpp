@@ -40,7 +40,8 @@ Camera* AddCameraFromJson(GameObject& object, const nlohmann::json& definition, 
 // { "priority": int, "lens": { "fieldOfView": num, "nearClipPlane"?: num, "farClipPlane"?: num,
 //                              "orthographicSize"?: num, "dutch"?: num },
 //   "follow"?: name, "followOffset"?: [x, y, z], "lookAt"?: name,
-//   "noise"?: { "amplitudeGain": num, "frequencyGain": num },
+//   "noise"?: { "amplitudeGain": num, "frequencyGain": num, "positionAmplitude"?: [x, y, z],
+//               "rotationAmplitude"?: [x, y, z] (degrees), "frequency"?: num },
 //   "postProcessing"?: { "focusTarget"?: name, "focusOffset"?: num, "bloom"?: num,
 //                        "chromaticAberration"?: num, "depthOfField"?: num (focus distance) } }
 // Adds a VirtualCamera (and CameraNoise, VirtualCameraPostProcessing when given) to `object`.

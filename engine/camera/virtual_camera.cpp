@@ -47,8 +47,29 @@ CameraState VirtualCamera::State() {
         const Vector3 direction = target->position() - t->position();
         if (direction.sqrMagnitude() > 1e-12F) t->SetRotation(Quaternion::LookRotation(direction));
     }
-    return {t->position(), t->rotation(), lens};
+    CameraState state{t->position(), t->rotation(), lens};
+    if (auto* noise = GetComponent<CameraNoise>(); noise != nullptr && noise->enabled()) {
+        state.position += state.rotation * noise->PositionOffset();
+        state.rotation = state.rotation * Quaternion::Euler(noise->RotationOffset());
+    }
+    return state;
 }
+
+namespace {
+// Each of the six channels reads its own row of the noise field; at time 0 every channel is at
+// rest, so a shot starts where it was placed.
+Vector3 NoiseChannels(float time, float row, Vector3 amplitude, float gain) {
+    const auto channel = [&](int i) {
+        const float y = row + 7.31F * static_cast<float>(i) + 0.5F;
+        return (Mathf::PerlinNoise(time, y) - Mathf::PerlinNoise(0.0F, y)) * 2.0F;
+    };
+    return {amplitude.x * gain * channel(0), amplitude.y * gain * channel(1), amplitude.z * gain * channel(2)};
+}
+}  // namespace
+
+Vector3 CameraNoise::PositionOffset() const { return NoiseChannels(time_, 0.0F, positionAmplitude, amplitudeGain); }
+Vector3 CameraNoise::RotationOffset() const { return NoiseChannels(time_, 40.0F, rotationAmplitude, amplitudeGain); }
+void CameraNoise::Update() { Advance(Time::deltaTime()); }
 
 bool VirtualCamera::isLive() const {
     for (const auto& brain : CameraSystem::Get().brains)

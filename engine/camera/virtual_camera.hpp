@@ -42,7 +42,8 @@ public:
     // ... and looks at the look-at target.
     Ref<Transform> lookAt;
 
-    // The pose and lens of this shot now. Following and looking move this object's transform too.
+    // The pose and lens of this shot now, with the shake of an enabled CameraNoise on the object.
+    // Following and looking move this object's transform too; the shake does not.
     CameraState State();
     // Whether a brain shows this camera (alone, or as a side of a blend).
     [[nodiscard]] bool isLive() const;
@@ -57,11 +58,31 @@ private:
     std::uint64_t enableOrder_ = 0;
 };
 
-// Shake of a virtual camera. Kept as settings: the brain does not move the picture with it.
+// Hand-held shake of a virtual camera, added to its shot: smooth noise along and about the shot's
+// own axes. The authored profile is the shake at gain 1; the gains scale its size and its speed
+// (scene code turns them down or up at run time). The noise clock runs on game time, so the
+// shake holds still while the game is paused.
 class CameraNoise : public Component {
 public:
+    Vector3 positionAmplitude;                    // world units along the shot's right, up, forward
+    Vector3 rotationAmplitude{0.5F, 0.5F, 0.0F};  // degrees about the same axes
+    float frequency = 0.5F;                       // noise cycles per second at frequency gain 1
     float amplitudeGain = 1.0F;
     float frequencyGain = 1.0F;
+
+    // The shake now, in the shot's own axes.
+    [[nodiscard]] Vector3 PositionOffset() const;
+    [[nodiscard]] Vector3 RotationOffset() const;  // Euler degrees
+    // The noise clock: advanced by game dt x frequency x frequencyGain each frame, so a change of
+    // gain changes the speed without a jump.
+    [[nodiscard]] float noiseTime() const { return time_; }
+    void Advance(float deltaTime) { time_ += deltaTime * frequency * frequencyGain; }
+
+    using Component::Update;
+    void Update() override;
+
+private:
+    float time_ = 0.0F;
 };
 
 // Post-processing of a virtual camera: its profile, and a focus target whose distance to the

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <functional>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,47 @@ TEST_F(BrainScene, EnumerationIncludesInactiveAndDisabledShotsWithTheirNoise) {
     EXPECT_FLOAT_EQ(inactive->GetComponent<CameraNoise>()->amplitudeGain, 2.0F);
     eng.Step(kFrame);
     EXPECT_EQ(Live(), "On");
+}
+
+TEST_F(BrainScene, NoiseShakesTheShotScaledByItsGains) {
+    brain->defaultBlend = {BlendStyle::Cut, 0.0F};
+    VirtualCamera* shot = Shot("Shaky", 10, {1, 2, 3}, 60);
+    auto* noise = shot->gameObject()->AddComponent<CameraNoise>();
+    noise->positionAmplitude = {0.2F, 0.1F, 0.0F};
+    noise->rotationAmplitude = {2.0F, 1.0F, 0.0F};
+
+    // The same clock at gain 1 and 3 gives three times the offset; gain 0 and a disabled noise none.
+    noise->amplitudeGain = 1.0F;
+    for (int i = 0; i < 3; ++i) eng.Step(kFrame);
+    EXPECT_FLOAT_EQ(noise->noiseTime(), 3 * kFrame * noise->frequency);
+    const Vector3 offset = noise->PositionOffset();
+    const Vector3 turn = noise->RotationOffset();
+    ASSERT_GT(offset.magnitude(), 1e-4F) << "the shake moves the picture";
+    EXPECT_LE(std::abs(offset.x), 0.2F);
+    EXPECT_LE(std::abs(offset.y), 0.1F);
+    EXPECT_FLOAT_EQ(offset.z, 0.0F);
+    EXPECT_NEAR(Vector3::Distance(camera->transform()->position(), Vector3(1, 2, 3) + offset), 0.0F, 1e-5F);
+    EXPECT_NEAR(Quaternion::Angle(camera->transform()->rotation(), Quaternion::Euler(turn)), 0.0F, 1e-2F);
+    EXPECT_EQ(shot->transform()->position(), Vector3(1, 2, 3)) << "the shake never builds up in the shot";
+
+    noise->amplitudeGain = 3.0F;
+    const float before = noise->noiseTime();
+    noise->frequencyGain = 0.0F;  // the clock stands: same point of the noise, larger
+    eng.Step(kFrame);
+    EXPECT_FLOAT_EQ(noise->noiseTime(), before);
+    EXPECT_NEAR(Vector3::Distance(noise->PositionOffset(), offset * 3.0F), 0.0F, 1e-5F);
+
+    noise->frequencyGain = 2.0F;
+    eng.Step(kFrame);
+    EXPECT_FLOAT_EQ(noise->noiseTime(), before + 2.0F * kFrame * noise->frequency);
+
+    for (const auto& [what, gain, enabled] : {std::tuple{"no gain", 0.0F, true}, std::tuple{"disabled", 1.0F, false}}) {
+        noise->amplitudeGain = gain;
+        noise->SetEnabled(enabled);
+        eng.Step(kFrame);
+        EXPECT_EQ(camera->transform()->position(), Vector3(1, 2, 3)) << what;
+        EXPECT_NEAR(Quaternion::Angle(camera->transform()->rotation(), Quaternion::identity), 0.0F, 1e-3F) << what;
+    }
 }
 
 TEST_F(BrainScene, ClonedShotsAndCamerasJoinTheSystem) {

@@ -47,7 +47,8 @@ TEST(CameraLoader, ReadsAVirtualCameraWithTargetsNoiseAndFocus) {
     VirtualCamera* shot = AddVirtualCameraFromJson(*go, json::parse(R"({
         "priority": 100, "lens": {"fieldOfView": 35, "dutch": 5},
         "follow": "Diane", "followOffset": [0, 1.6, -2], "lookAt": "Diane",
-        "noise": {"amplitudeGain": 2, "frequencyGain": 0.5},
+        "noise": {"amplitudeGain": 2, "frequencyGain": 0.5, "positionAmplitude": [0.1, 0.2, 0],
+                  "rotationAmplitude": [3, 2, 1], "frequency": 0.25},
         "postProcessing": {"focusTarget": "Diane", "bloom": 0.8, "chromaticAberration": 1}
     })"), "lastday.json");
     EXPECT_EQ(shot->priority, 100);
@@ -58,6 +59,10 @@ TEST(CameraLoader, ReadsAVirtualCameraWithTargetsNoiseAndFocus) {
     auto* noise = go->GetComponent<CameraNoise>();
     ASSERT_NE(noise, nullptr);
     EXPECT_FLOAT_EQ(noise->amplitudeGain, 2.0F);
+    EXPECT_FLOAT_EQ(noise->frequencyGain, 0.5F);
+    EXPECT_EQ(noise->positionAmplitude, Vector3(0.1F, 0.2F, 0));
+    EXPECT_EQ(noise->rotationAmplitude, Vector3(3, 2, 1));
+    EXPECT_FLOAT_EQ(noise->frequency, 0.25F);
     auto* post = go->GetComponent<VirtualCameraPostProcessing>();
     ASSERT_NE(post, nullptr);
     EXPECT_EQ(post->focusTarget.get(), hero->transform());
@@ -124,6 +129,9 @@ TEST(CameraLoader, RejectsBadVirtualCameraDefinitionsNamingFileAndField) {
          "scene.json: field \"shots[2].lookAt\" names no object of the scene (\"Nobody\")"},
         {R"({"priority": 10, "lens": {"fieldOfView": 40}, "noise": {"amplitudeGain": 1}})",
          "scene.json: field \"shots[2].noise.frequencyGain\" is missing"},
+        {R"({"priority": 10, "lens": {"fieldOfView": 40},
+             "noise": {"amplitudeGain": 1, "frequencyGain": 1, "rotationAmplitude": [1, 1]}})",
+         "scene.json: field \"shots[2].noise.rotationAmplitude\" must"},
         {R"({"priority": 10, "lens": {"fieldOfView": 40}, "postProcessing": {"bloom": true}})",
          "scene.json: field \"shots[2].postProcessing.bloom\" must be a number"},
         {R"({"priority": 10, "lens": {"fieldOfView": 40}, "followOffset": [0, 1, "2"]})",
