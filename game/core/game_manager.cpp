@@ -206,6 +206,14 @@ void GameManager::Restart() {
     LoadScene(SceneName::Intro, engine::LoadSceneMode::Single);
 }
 
+void GameManager::StopWriting() {
+    // The platform's activities are reset with the platform layer.
+    if (onFinalMenuChoice) return;
+    engine::tween::KillAll({97});
+    // From now on this hub is a menu hub: the pause key is silent.
+    currentType = sceneType::Menu;
+}
+
 void GameManager::GoesOnMenuFinalChoice(int choice) {
     onFinalMenuChoice = true;
     endingChoose = endingChoose == 0 ? choice + 1 : -(choice + 1);

@@ -83,6 +83,7 @@ public:
     static GameData::lineInfo::lineActor GetActorFromID(const std::string& id);
     static GameData::lineInfo::lineContext GetContextFromID(const std::string& id);
     std::shared_ptr<engine::TextAsset> SeekInkByName(const std::string& name) const;
+    void StopWriting();
     void Restart();
     void CreditStart();
     void GoesOnMenuFinalChoice(int choice);

@@ -139,6 +139,15 @@ TEST(HubPause, PauseKeyActsOncePerPressAndWaitsOneSecond) {
     EXPECT_FALSE(s.hub->pause);
     EXPECT_TRUE(s.log.Contains("Resume None"));
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+
+    // After the player stops writing, the hub is a menu hub and the key does nothing.
+    s.hub->StopWriting();
+    EXPECT_EQ(s.hub->currentType, GameManager::sceneType::Menu);
+    in.Release(kb.escapeKey());
+    frames(70);
+    in.Press(kb.escapeKey());
+    frames(2);
+    EXPECT_FALSE(s.hub->pause);
 }
 
 TEST(HubScreenplay, LinesFromIdsAndTheHandOverBeforeALoad) {
