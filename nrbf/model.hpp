@@ -88,10 +88,18 @@ enum class ArrayShape : std::uint8_t {
     RectangularOffset = 5,
 };
 
-// A decimal travels as its invariant-culture text.
-struct Decimal {
-    std::string text;
-    bool operator==(const Decimal&) const = default;
+// A decimal travels as its invariant-culture text. Held by pointer so that every value slot of a
+// graph stays small.
+class Decimal {
+public:
+    Decimal() : Decimal("0") {}
+    Decimal(std::string text) : text_(std::make_shared<const std::string>(std::move(text))) {}
+    Decimal(const char* text) : Decimal(std::string(text)) {}
+    const std::string& text() const { return *text_; }
+    bool operator==(const Decimal& other) const { return text() == other.text(); }
+
+private:
+    std::shared_ptr<const std::string> text_;
 };
 struct TimeSpan {
     std::int64_t ticks = 0;

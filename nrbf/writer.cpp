@@ -74,7 +74,7 @@ private:
                 using T = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<T, bool>) u8(v ? 1 : 0);
                 else if constexpr (std::is_same_v<T, char16_t>) utf8_char(v);
-                else if constexpr (std::is_same_v<T, Decimal>) lps(v.text);
+                else if constexpr (std::is_same_v<T, Decimal>) lps(v.text());
                 else if constexpr (std::is_same_v<T, TimeSpan>) fixed(v.ticks);
                 else if constexpr (std::is_same_v<T, DateTime>) fixed(v.raw);
                 else fixed(v);
