@@ -824,9 +824,43 @@ struct CacheKey {
     bool operator==(const CacheKey&) const = default;
 };
 
+// Every rebuild of a position hashes the whole text again, so this runs four independent lanes of
+// eight bytes each rather than one byte-serial chain.
+size_t hashText(std::string_view s) {
+    constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    uint64_t lane[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull, 0x082EFA98EC4E6C89ull};
+    auto mix = [](uint64_t h, uint64_t v) {
+        h ^= v * 0xBF58476D1CE4E5B9ull;
+        h = (h << 31) | (h >> 33);
+        return h * kMul;
+    };
+    const char* p = s.data();
+    size_t n = s.size();
+    while (n >= 32) {
+        for (int i = 0; i < 4; ++i) {
+            uint64_t v;
+            std::memcpy(&v, p + 8 * i, 8);
+            lane[i] = mix(lane[i], v);
+        }
+        p += 32;
+        n -= 32;
+    }
+    uint64_t h = lane[0] ^ (lane[1] * 3) ^ (lane[2] * 5) ^ (lane[3] * 7) ^ s.size();
+    while (n > 0) {
+        uint64_t v = 0;
+        size_t k = n < 8 ? n : 8;
+        std::memcpy(&v, p, k);
+        h = mix(h, v);
+        p += k;
+        n -= k;
+    }
+    h ^= h >> 29;
+    return static_cast<size_t>(h * kMul);
+}
+
 CacheKey keyOf(std::string_view json) {
     constexpr size_t kGuard = 256;
-    return {json.size(), std::hash<std::string_view>{}(json), std::string(json.substr(0, kGuard)),
+    return {json.size(), hashText(json), std::string(json.substr(0, kGuard)),
             std::string(json.substr(json.size() > kGuard ? json.size() - kGuard : 0))};
 }
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <random>
 #include <unordered_map>
@@ -143,29 +144,40 @@ Value mkBool(bool b) { return Value::fromBool(b); }
 Value mkFloat(float f) { return Value::fromFloat(f); }
 Value mkStr(std::string s) { return Value::fromString(std::move(s)); }
 
-std::string cleanWhitespace(std::string_view str) {
-    // Most lines need no cleaning: no tabs, no doubled spaces, no spaces at a line's ends.
-    bool clean = true;
-    for (size_t i = 0; i < str.size() && clean; ++i) {
-        char c = str[i];
-        if (c == '\t') clean = false;
-        else if (c == ' ') clean = i > 0 && i + 1 < str.size() && str[i - 1] != ' ' && str[i - 1] != '\n' && str[i + 1] != ' ' && str[i + 1] != '\n';
+// Most lines need no cleaning: no tabs, no doubled spaces, no spaces at a line's ends. Only the
+// spaces are looked at, so the check costs little more than finding them.
+bool needsCleaning(std::string_view str) {
+    if (str.empty()) return false;
+    if (std::memchr(str.data(), '\t', str.size())) return true;
+    const char* b = str.data();
+    const char* e = b + str.size();
+    for (const char* p = b; (p = static_cast<const char*>(std::memchr(p, ' ', static_cast<size_t>(e - p)))) != nullptr; ++p) {
+        if (p == b || p + 1 == e) return true;
+        if (p[-1] == '\n' || p[1] == ' ' || p[1] == '\n') return true;
     }
-    if (clean) return std::string(str);
+    return false;
+}
+
+std::string cleanWhitespace(std::string str) {
+    if (!needsCleaning(str)) return str;
+    // Runs of inline white space become one space, except at the start of a line and before a newline
+    // or the end; the text between them is copied whole.
     std::string sb;
     sb.reserve(str.size());
-    int64_t wsStart = -1;
-    int64_t lineStart = 0;
-    for (size_t i = 0; i < str.size(); ++i) {
-        char c = str[i];
-        bool inlineWs = c == ' ' || c == '\t';
-        if (inlineWs && wsStart == -1) wsStart = static_cast<int64_t>(i);
-        if (!inlineWs) {
-            if (c != '\n' && wsStart > 0 && wsStart != lineStart) sb += ' ';
-            wsStart = -1;
+    const size_t n = str.size();
+    size_t i = 0, lineStart = 0;
+    while (i < n) {
+        size_t j = i;
+        while (j < n && str[j] != ' ' && str[j] != '\t') {
+            if (str[j] == '\n') lineStart = j + 1;
+            ++j;
         }
-        if (c == '\n') lineStart = static_cast<int64_t>(i) + 1;
-        if (!inlineWs) sb += c;
+        sb.append(str, i, j - i);
+        if (j == n) break;
+        const size_t wsStart = j;
+        while (j < n && (str[j] == ' ' || str[j] == '\t')) ++j;
+        if (j < n && str[j] != '\n' && wsStart > 0 && wsStart != lineStart) sb += ' ';
+        i = j;
     }
     return sb;
 }
@@ -527,7 +539,7 @@ struct Impl {
                 inTag = false;
             }
         }
-        return cleanWhitespace(sb);
+        return cleanWhitespace(std::move(sb));
     }
 
     const std::string& currentText() const {
