@@ -5,9 +5,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build}"
-cmake --build "$build" --target nrbf_bench -j3 >/dev/null
-json="$("$build/bench/nrbf/nrbf_bench" --benchmark_format=json --benchmark_min_time=1 2>/dev/null)"
-ours() { python3 -c 'import json,sys; d=json.load(sys.stdin); print([b["real_time"] for b in d["benchmarks"] if b["name"]==sys.argv[1]][0])' "$1" <<<"$json"; }
+cmake --build "$build" --target nrbf_bench -j3 >/dev/null 2>&1 || { echo "build of nrbf_bench failed" >&2; exit 1; }
+# Best of five runs on both sides, so that a busy machine skews neither.
+json="$("$build/bench/nrbf/nrbf_bench" --benchmark_format=json --benchmark_min_time=0.5 --benchmark_repetitions=5 2>/dev/null)"
+ours() { python3 -c 'import json,sys; d=json.load(sys.stdin); print(min(b["real_time"] for b in d["benchmarks"] if b["name"]==sys.argv[1] and b.get("run_type")=="iteration"))' "$1" <<<"$json"; }
 write_us="$(ours BM_NrbfWrite)"
 read_us="$(ours BM_NrbfRead)"
 echo "nrbf write: ${write_us} us per slot+options"
