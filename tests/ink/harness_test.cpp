@@ -336,6 +336,16 @@ TEST(InkEvaluateFunction, BadCallsAreRefused) {
     EXPECT_EQ(s.Continue(), "One\n");
 }
 
+// A list drawn from two LISTs, built at the start, takes one more item after the game jumps elsewhere
+// (the state is not saved and reloaded here: that is not offered).
+TEST(InkVariablesApi, ListVariableGrowsAfterAJump) {
+    Story s(fixtureJson("lists_list_save_load"));
+    EXPECT_EQ(s.ContinueMaximally(), "a, x, c\n");
+    ASSERT_TRUE(s.ChoosePathString("elsewhere"));
+    EXPECT_EQ(s.ContinueMaximally(), "a, x, c, z\n");
+    EXPECT_FALSE(s.hasError());
+}
+
 // The seed is drawn afresh for every story, so only what holds for any seed is checked.
 TEST(InkRandomCases, ListRandomDrawsFromTheList) {
     Story s(fixtureJson("lists_list_random"));
