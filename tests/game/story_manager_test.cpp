@@ -235,3 +235,22 @@ TEST(StoryWaits, ThoughtDoorThatIsNotThereReleasesAWaitingStory) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StoryStart, CarriedStateReachesTheNewDayWithTheKeyJustWon) {
+    StoryScene s("Flags", {}, [](StoryScene& sc) {
+        auto* data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
+        data->empty = false;
+        data->keyMemories = KeyThough::TRUST_ME;
+        data->lastUnlockedMemories = KeyThough::CARE;
+        data->currentVariable->push_back({"persisted", true});
+        (void)sc;
+    });
+    s.StartStory();
+    EXPECT_EQ(s.story->keyMemories, KeyThough::TRUST_ME | KeyThough::CARE);
+    EXPECT_EQ(s.story->currentVariable, GameData::instance->currentVariable);
+    EXPECT_EQ(s.ui->Texts(), std::vector<std::string>{"care trust kept "});
+}
+
+}  // namespace
