@@ -3,9 +3,11 @@
 // render-phase systems that move and render them.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 
 namespace engine {
@@ -29,6 +31,9 @@ struct CameraSystem {
     std::vector<Camera*> Enabled();
     void StepBrains();
     void RenderCameras();
+    // After the frame's pass: a renderer is visible when it is enabled on an active object and its
+    // bounds meet the view volume of a camera of the pass whose culling mask holds its layer.
+    static void Cull(const std::vector<std::pair<Matrix4x4, int>>& views);
 };
 
 }  // namespace engine

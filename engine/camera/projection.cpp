@@ -76,6 +76,21 @@ Vector3 ScreenToWorld(const Viewport& v, Vector3 screen) {
     return ViewportToWorld(v, {(screen.x - v.pixelRect.x) / w, (screen.y - v.pixelRect.y) / h, screen.z});
 }
 
+bool BoxInFrustum(const Matrix4x4& viewProjection, Vector3 center, Vector3 extents) {
+    // The six planes of the volume are the last row of the matrix plus or minus each other row.
+    const Vector4 w = viewProjection.GetRow(3);
+    for (int row = 0; row < 3; ++row) {
+        const Vector4 r = viewProjection.GetRow(row);
+        for (const float sign : {1.0F, -1.0F}) {
+            const Vector4 plane(w.x + sign * r.x, w.y + sign * r.y, w.z + sign * r.z, w.w + sign * r.w);
+            const float reach = std::abs(plane.x) * extents.x + std::abs(plane.y) * extents.y +
+                                std::abs(plane.z) * extents.z;
+            if (plane.x * center.x + plane.y * center.y + plane.z * center.z + plane.w + reach < 0.0F) return false;
+        }
+    }
+    return true;
+}
+
 float NdcDepth(const Matrix4x4& projection, Vector3 viewPoint) {
     const Vector4 clip = projection * Vector4(viewPoint, 1.0F);
     return clip.z / clip.w;

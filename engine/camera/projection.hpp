@@ -31,6 +31,10 @@ Vector3 ScreenToWorld(const Viewport& v, Vector3 screen);
 Vector3 WorldToViewport(const Viewport& v, Vector3 world);
 Vector3 ViewportToWorld(const Viewport& v, Vector3 viewport);
 
+// Whether the axis-aligned box (centre, half extents) meets the view volume of `viewProjection`
+// (projection x view; clip z in [-1, 1]). Conservative near the volume's corners, as culling is.
+bool BoxInFrustum(const Matrix4x4& viewProjection, Vector3 center, Vector3 extents);
+
 // The depth of a clip-space point in normalised device coordinates (between -1 and 1 when kept).
 float NdcDepth(const Matrix4x4& projection, Vector3 viewPoint);
 

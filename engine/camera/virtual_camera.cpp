@@ -4,6 +4,8 @@
 
 #include "engine/camera/camera.hpp"
 #include "engine/camera/camera_system.hpp"
+#include "engine/camera/projection.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/core/time.hpp"
 
 namespace engine {
@@ -228,8 +230,34 @@ void CameraSystem::RenderCameras() {
     // Handlers of the before-rendering event may destroy or disable cameras: hold them by handle.
     const std::vector<Camera*> order = Enabled();
     const std::vector<Ref<Camera>> refs(order.begin(), order.end());
-    for (const auto& camera : refs)
-        if (camera && camera->isActiveAndEnabled()) camera->RenderInternal(false);
+    std::vector<std::pair<Matrix4x4, int>> views;  // view-projection and culling mask of each render
+    for (const auto& camera : refs) {
+        if (!camera || !camera->isActiveAndEnabled()) continue;
+        camera->RenderInternal(false);
+        if (camera) views.emplace_back(camera->projectionMatrix() * camera->worldToCameraMatrix(), camera->cullingMask);
+    }
+    Cull(views);
+}
+
+void CameraSystem::Cull(const std::vector<std::pair<Matrix4x4, int>>& views) {
+    // Handlers of became-visible or -invisible may destroy renderers: hold them by handle.
+    const std::vector<Renderer*> found = Object::FindObjectsOfType<Renderer>(true);
+    const std::vector<Ref<Renderer>> renderers(found.begin(), found.end());
+    for (const auto& renderer : renderers) {
+        if (!renderer) continue;
+        bool seen = false;
+        if (renderer->isActiveAndEnabled()) {
+            const int bit = 1 << (renderer->gameObject()->layer() & 31);
+            const Bounds box = renderer->bounds();
+            for (const auto& [viewProjection, mask] : views) {
+                if ((mask & bit) != 0 && camera_math::BoxInFrustum(viewProjection, box.center, box.extents)) {
+                    seen = true;
+                    break;
+                }
+            }
+        }
+        renderer->SetVisible(seen);
+    }
 }
 
 }  // namespace engine

@@ -44,8 +44,10 @@ public:
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
     [[nodiscard]] bool HasPropertyBlock() const { return !block_.isEmpty(); }
 
-    // Whether some camera sees it. Nothing is culled here: scenes and tests set it, and a change
-    // raises becameVisible or becameInvisible.
+    // Whether some camera sees it. The camera facility culls after each frame's render pass (the
+    // renderer enabled on an active object, its bounds inside the view volume of a camera of that
+    // pass whose culling mask holds the object's layer); a change raises becameVisible or
+    // becameInvisible. Setting it by hand holds until the next pass.
     [[nodiscard]] bool isVisible() const { return visible_; }
     void SetVisible(bool visible);
     Event<> becameVisible;

@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/render/graphics.hpp"
+#include "engine/render/renderer.hpp"
 
 namespace engine {
 namespace {
@@ -168,6 +169,68 @@ TEST_F(CameraScene, OnDemandRendersRecordTheirCullingAndRaiseTheEvent) {
     EXPECT_EQ(reflection->renderCount(), 1);
     eng.Step(1.0F / 60);
     EXPECT_EQ(reflection->renderCount(), 2);
+}
+
+struct CullCase {
+    const char* what;
+    Vector3 at;        // centre of a 1 x 1 x 1 box
+    int layer;
+    bool enabled;
+    bool visible;
+};
+
+// Main camera at the origin looking along +z, 60 degrees high, 16:9, near 0.3, far 1000.
+TEST_F(CameraScene, RenderersAreVisibleWhileACameraOfThePassSeesTheirBounds) {
+    main->cullingMask = ~(1 << 8);
+    auto cube = std::make_shared<Mesh>();
+    cube->SetVertices({{-0.5F, -0.5F, -0.5F}, {0.5F, 0.5F, 0.5F}});
+    // The edges are the planes y = 0.577 z and x = 1.026 z: tested against the box corner nearest them.
+    const std::vector<CullCase> cases = {
+        {"straight ahead", {0, 0, 10}, 0, true, true},
+        {"behind", {0, 0, -10}, 0, true, false},
+        {"just past the top edge", {0, 6.7F, 10}, 0, true, false},
+        {"straddling the top edge", {0, 6.0F, 10}, 0, true, true},
+        {"inside the wide side", {10.5F, 0, 10}, 0, true, true},
+        {"past the side", {11.4F, 0, 10}, 0, true, false},
+        {"beyond the far plane", {0, 0, 1001}, 0, true, false},
+        {"on a layer the camera leaves out", {0, 0, 10}, 8, true, false},
+        {"renderer disabled", {0, 0, 10}, 0, false, false},
+    };
+    struct Made {
+        MeshRenderer* renderer;
+        int shown = 0, hidden = 0;
+    };
+    std::vector<Made> made(cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        GameObject* go = GameObject::Create(cases[i].what);
+        go->transform()->SetPosition(cases[i].at);
+        go->SetLayer(cases[i].layer);
+        go->AddComponent<MeshFilter>()->sharedMesh = cube;
+        made[i].renderer = go->AddComponent<MeshRenderer>();
+        made[i].renderer->SetEnabled(cases[i].enabled);
+        made[i].renderer->becameVisible.Add([&m = made[i]] { ++m.shown; });
+        made[i].renderer->becameInvisible.Add([&m = made[i]] { ++m.hidden; });
+    }
+    eng.Step(0.02F);
+    eng.Step(0.02F);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(made[i].renderer->isVisible(), cases[i].visible) << cases[i].what;
+        // Renderers start visible: only those found unseen report a change, once.
+        EXPECT_EQ(made[i].hidden, cases[i].visible ? 0 : 1) << cases[i].what;
+        EXPECT_EQ(made[i].shown, 0) << cases[i].what;
+    }
+
+    // A second camera that takes the left-out layer shows it; with no camera nothing is seen.
+    Camera* second = MakeCamera("Second", 1.0F);
+    second->cullingMask = 1 << 8;
+    eng.Step(0.02F);
+    EXPECT_TRUE(made[7].renderer->isVisible());
+    EXPECT_EQ(made[7].shown, 1);
+    main->SetEnabled(false);
+    second->SetEnabled(false);
+    eng.Step(0.02F);
+    EXPECT_FALSE(made[0].renderer->isVisible());
+    EXPECT_EQ(made[0].hidden, 1);
 }
 
 }  // namespace
