@@ -21,11 +21,15 @@ public:
             if (mk < 0) mk = add(mk, kMax);
             mj = seeds_[ii];
         }
+        // Each pass subtracts the term 31 places on, wrapping within 1..55; split at the wrap so the
+        // loops need no division (a shuffle seeds a new generator every time it is reached).
+        auto mixIn = [this](int i, int j) {
+            seeds_[i] = sub(seeds_[i], seeds_[j]);
+            if (seeds_[i] < 0) seeds_[i] = add(seeds_[i], kMax);
+        };
         for (int k = 1; k < 5; ++k) {
-            for (int i = 1; i < 56; ++i) {
-                seeds_[i] = sub(seeds_[i], seeds_[1 + (i + 30) % 55]);
-                if (seeds_[i] < 0) seeds_[i] = add(seeds_[i], kMax);
-            }
+            for (int i = 1; i < 25; ++i) mixIn(i, i + 31);
+            for (int i = 25; i < 56; ++i) mixIn(i, i - 24);
         }
         inext_ = 0;
         inextp_ = 21;
