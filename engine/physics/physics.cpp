@@ -16,6 +16,7 @@ namespace {
 // Every collider that has been awake in this engine, in creation order.
 struct ColliderRegistry {
     std::vector<Ref<Collider>> colliders;
+    Physics::RaycastResponder responder;
 
     static ColliderRegistry& Get() { return Engine::Current().Service<ColliderRegistry>(); }
 
@@ -143,10 +144,18 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
     std::vector<RaycastHit> hits;
     if (ray.direction.sqrMagnitude() == 0.0F || !(maxDistance >= 0.0F)) return hits;
-    ColliderRegistry::Get().ForEachLive(layerMask, [&](Collider& c) {
-        if (auto hit = Cast(c, ray.origin, ray.direction, maxDistance))
-            hits.push_back(RaycastHit{&c, hit->point, hit->normal, hit->distance});
-    });
+    ColliderRegistry& registry = ColliderRegistry::Get();
+    if (registry.responder) {
+        // A copy: the responder may replace itself.
+        const Physics::RaycastResponder responder = registry.responder;
+        hits = responder(ray, layerMask);
+        std::erase_if(hits, [&](const RaycastHit& h) { return !(h.distance >= 0.0F && h.distance <= maxDistance); });
+    } else {
+        registry.ForEachLive(layerMask, [&](Collider& c) {
+            if (auto hit = Cast(c, ray.origin, ray.direction, maxDistance))
+                hits.push_back(RaycastHit{&c, hit->point, hit->normal, hit->distance});
+        });
+    }
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
@@ -166,6 +175,10 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask) {
     RaycastHit hit;
     return Raycast(Ray(origin, direction), hit, maxDistance, layerMask);
+}
+
+void Physics::SetRaycastResponder(RaycastResponder responder) {
+    ColliderRegistry::Get().responder = std::move(responder);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int layerMask) {

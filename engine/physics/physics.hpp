@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -101,6 +102,11 @@ struct Physics {
                                               int layerMask = DefaultRaycastLayers);
     // Colliders touching the sphere, in creation order.
     static std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask = AllLayers);
+    // Scripted ray casts for tests of scene code: while a responder is set (in this engine), its
+    // hits stand for the geometric ones in Raycast and RaycastAll, filtered by the maximum
+    // distance and sorted nearest first like them. An empty function restores the geometry.
+    using RaycastResponder = std::function<std::vector<RaycastHit>(const Ray& ray, int layerMask)>;
+    static void SetRaycastResponder(RaycastResponder responder);
     // Transforms are read at query time; kept for callers that ask for it.
     static void SyncTransforms() {}
 };

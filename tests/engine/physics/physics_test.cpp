@@ -142,6 +142,29 @@ struct OverlapCase {
     std::vector<std::string> found;
 };
 
+TEST_F(PhysicsScene, AResponderScriptsTheHitsUntilRemoved) {
+    auto* scripted = far->GetComponent<Collider>();
+    std::vector<int> masks;
+    Physics::SetRaycastResponder([&](const Ray& ray, int layerMask) {
+        masks.push_back(layerMask);
+        return std::vector<RaycastHit>{{scripted, ray.origin + Vector3(0, 0, 30), Vector3::back, 30.0F},
+                                       {scripted, ray.origin + Vector3(0, 0, 2), Vector3::back, 2.0F}};
+    });
+    RaycastHit hit;
+    // Straight up, where no collider stands: the script answers, nearest first.
+    ASSERT_TRUE(Physics::Raycast({50, -50, 0}, Vector3::up, hit, Mathf::Infinity, 1 << kWalls));
+    EXPECT_EQ(hit.collider, scripted);
+    EXPECT_FLOAT_EQ(hit.distance, 2.0F);
+    EXPECT_EQ(masks, std::vector<int>{1 << kWalls}) << "the mask reaches the script";
+    EXPECT_EQ(Physics::RaycastAll(Ray({50, -50, 0}, Vector3::up), 10.0F).size(), 1U) << "the far hit is past 10";
+    EXPECT_FALSE(Physics::Raycast({50, -50, 0}, Vector3::up, 1.0F));
+
+    Physics::SetRaycastResponder({});
+    EXPECT_FALSE(Physics::Raycast({50, -50, 0}, Vector3::up, hit)) << "the geometry again";
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward, hit));
+    EXPECT_EQ(hit.gameObject(), near);
+}
+
 TEST_F(PhysicsScene, OverlapSphereFindsTouchingCollidersInTheMask) {
     const std::vector<OverlapCase> cases = {
         {"around the near sphere", {0, 0, 5}, 0.1F, Physics::AllLayers, {"near"}},
