@@ -2206,6 +2206,7 @@ struct Impl {
         // Everything the story was doing is put back afterwards, so the call can come at any point.
         std::vector<Thread> threadsBefore = f.threads;
         std::vector<OutItem> outBefore = std::move(f.out);
+        auto choicesBefore = f.choices;
         int32_t openStringsBefore = f.openStrings, gluesBefore = f.glues;
         bool safeExitBefore = f.didSafeExit;
         Pointer divertedBefore = f.diverted;
@@ -2241,6 +2242,7 @@ struct Impl {
 
         f.threads = std::move(threadsBefore);
         f.out = std::move(outBefore);
+        f.choices = std::move(choicesBefore);
         f.openStrings = openStringsBefore;
         f.glues = gluesBefore;
         f.didSafeExit = safeExitBefore;

@@ -210,4 +210,48 @@ TEST(InkErrors, RuntimeErrorsCarryTheirMessages) {
     }
 }
 
+// The game may run any knot or function between lines; what it prints and returns is its own, and
+// the story's choices and position stay.
+TEST(InkEvaluateFunction, KnotsAndDeepRecursionFromAChoicePoint) {
+    Story s(fixtureJson("api"));
+    s.ContinueMaximally();
+    ASSERT_EQ(s.currentChoices().size(), 2u);
+    struct Case {
+        const char* function;
+        std::vector<Value> args;
+        Value result;
+        const char* text;
+    } cases[] = {
+        {"depth", {Value::fromInt(20000)}, Value::fromInt(20000), ""},
+        {"side", {}, Value(), "Side visited.\n"},
+        {"greet", {Value::fromString("Bo"), Value::fromInt(2)}, Value(), "Hello Bo x2.\n"},
+    };
+    for (const auto& c : cases) {
+        Value result;
+        std::string text, error;
+        ASSERT_TRUE(s.EvaluateFunction(c.function, c.args, &result, &text, &error)) << c.function << ": " << error;
+        EXPECT_EQ(result, c.result) << c.function;
+        EXPECT_EQ(text, c.text) << c.function;
+        EXPECT_EQ(s.currentChoices().size(), 2u) << c.function;
+        EXPECT_FALSE(s.canContinue()) << c.function;
+    }
+    // Run from the game, a knot is started inside rather than diverted to: its own visit is not counted.
+    EXPECT_EQ(s.VisitCountAtPathString("side"), 0);
+    ASSERT_TRUE(s.ChooseChoiceIndex(0));
+    EXPECT_EQ(s.Continue(), "Went left.\n");
+    EXPECT_FALSE(s.hasError());
+}
+
+TEST(InkEvaluateFunction, ARuntimeErrorComesBackAsAnError) {
+    Story s(fixtureJson("errors"));
+    std::string text, error;
+    EXPECT_FALSE(s.EvaluateFunction("divide_by_zero", {}, nullptr, &text, &error));
+    EXPECT_NE(error.find("Attempted to divide by zero."), std::string::npos) << error;
+    ASSERT_TRUE(s.hasError());
+    EXPECT_EQ(s.currentErrors().back(), error);
+    EXPECT_FALSE(s.EvaluateFunction("nothing", {}, nullptr, nullptr, &error));  // until the errors are cleared
+    s.ResetErrors();
+    EXPECT_TRUE(s.EvaluateFunction("nothing", {}, nullptr, nullptr, &error)) << error;
+}
+
 }  // namespace
