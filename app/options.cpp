@@ -37,7 +37,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--frames" || a == "--seed" || a == "--fps") {
             if (!value(v)) return std::nullopt;
             auto n = engine::text::ParseLong(v);
-            if (!n || *n < 0 || *n > 0xFFFFFFFFll || (a != "--seed" && *n > 0x7FFFFFFF)) {
+            if (!n || *n < 0 || *n > 0xFFFFFFFFll || (a != "--seed" && *n > 0x7FFFFFFF) || (a == "--fps" && *n == 0)) {
                 error = "bad number for " + a + ": " + v;
                 return std::nullopt;
             }

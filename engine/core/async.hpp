@@ -26,8 +26,8 @@ public:
     bool allowSceneActivation() const;
     // Activation comes at the end of the frame after the one in which it was allowed.
     void SetAllowSceneActivation(bool allow);
-    // Recorded only: loads progress side by side, and those ready in the same frame activate in
-    // request order.
+    // Loads progress side by side; the scene requests handled at one end of frame (activations,
+    // unloads, immediate loads) go in decreasing priority, equal priorities in request order.
     int priority() const;
     void SetPriority(int priority);
     // Raised once, when the operation is done.

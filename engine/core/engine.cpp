@@ -560,7 +560,8 @@ void Object::DontDestroyOnLoad(Object* obj) {
 
 GameObject* Object::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
     if (!original) return nullptr;
-    return detail::InstantiateComponent(original->transform(), parent, worldPositionStays)->gameObject();
+    Component* t = detail::InstantiateComponent(original->transform(), parent, worldPositionStays);
+    return t ? t->gameObject() : nullptr;
 }
 
 GameObject* Object::Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {

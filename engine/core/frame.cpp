@@ -348,6 +348,7 @@ int Engine::Run(const RunOptions& options) {
     using clock = std::chrono::steady_clock;
     EngineImpl& e = *impl_;
     auto last = clock::now();
+    auto next = last;  // when the next frame is due: a fixed schedule, so sleep overshoot never adds up
     bool first = true;
     for (int frames = 0; options.maxFrames < 0 || frames < options.maxFrames; ++frames) {
         if (e.quitProcessed) break;
@@ -364,9 +365,16 @@ int Engine::Run(const RunOptions& options) {
         first = false;
         last = frameStart;
         Step(dt);
-        if (options.fixedDt <= 0.0f && fps > 0)
-            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<clock::duration>(
-                                                           std::chrono::duration<double>(1.0 / fps)));
+        if (options.fixedDt <= 0.0f && fps > 0) {
+            const auto period =
+                std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            next += period;
+            auto now = clock::now();
+            if (now - next > period)
+                next = now;  // a frame ran long: start again from here rather than race to catch up
+            else
+                std::this_thread::sleep_until(next);
+        }
     }
     return e.exitCode;
 }

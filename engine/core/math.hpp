@@ -112,6 +112,16 @@ struct Mathf {
     }
     // Two-dimensional gradient noise, roughly in [0, 1], 0.5 at integer lattice points.
     static float PerlinNoise(float x, float y);
+    // The sRGB transfer curve: a colour channel from gamma to linear space and back.
+    static float GammaToLinearSpace(float v) {
+        if (v <= 0.04045f) return v / 12.92f;
+        return v < 1.0f ? std::pow((v + 0.055f) / 1.055f, 2.4f) : std::pow(v, 2.2f);
+    }
+    static float LinearToGammaSpace(float v) {
+        if (v <= 0.0f) return 0.0f;
+        if (v <= 0.0031308f) return v * 12.92f;
+        return v < 1.0f ? 1.055f * std::pow(v, 1.0f / 2.4f) - 0.055f : std::pow(v, 1.0f / 2.2f);
+    }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -515,6 +525,13 @@ struct Color {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
     float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
+    // The colour in linear space (alpha unchanged), and back to gamma space.
+    Color linear() const {
+        return {Mathf::GammaToLinearSpace(r), Mathf::GammaToLinearSpace(g), Mathf::GammaToLinearSpace(b), a};
+    }
+    Color gamma() const {
+        return {Mathf::LinearToGammaSpace(r), Mathf::LinearToGammaSpace(g), Mathf::LinearToGammaSpace(b), a};
+    }
     constexpr operator Vector4() const { return {r, g, b, a}; }
 };
 inline constexpr Color Color::white{1.0f, 1.0f, 1.0f, 1.0f};

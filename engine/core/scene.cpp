@@ -112,6 +112,10 @@ void ProcessSceneRequests(EngineImpl& e) {
     const float step = 0.9f / static_cast<float>(std::max(1, e.asyncLoadFrames));
     auto requests = std::move(e.sceneRequests);
     e.sceneRequests.clear();
+    // a higher priority goes first; equal priorities keep request order
+    std::stable_sort(requests.begin(), requests.end(), [](const detail::SceneRequest& a, const detail::SceneRequest& b) {
+        return a.op->priority > b.op->priority;
+    });
     std::vector<detail::SceneRequest> keep;
     for (auto& r : requests) {
         auto& op = r.op;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/core/application.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -129,6 +131,31 @@ TEST(Frame, QuitStopsTheRunnerAfterTheFrame) {
     EXPECT_EQ(q->quits, 1);
     EXPECT_EQ(raised, 1);
     EXPECT_FALSE(Application::isPlaying());
+}
+
+TEST(Frame, TheRealTimeRunnerKeepsTheTargetRateAndMeasuresItsFrames) {
+    Engine eng;
+    Engine::RunOptions opt;
+    opt.maxFrames = 20;
+    opt.targetFrameRate = 100;
+    auto start = std::chrono::steady_clock::now();
+    eng.Run(opt);
+    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(Time::frameCount(), 20);
+    // never ahead of the schedule: each frame is due 10 ms after the one before
+    EXPECT_GE(elapsed, 0.199);
+    // deltaTime is the measured time between frames (the first frame takes one period)
+    EXPECT_GE(Time::unscaledTime(), 0.19f);
+    EXPECT_LE(Time::unscaledTime(), static_cast<float>(elapsed) + 0.001f);
+
+    // a frame rate set by the game wins over the runner's
+    Engine fast;
+    Application::SetTargetFrameRate(400);
+    start = std::chrono::steady_clock::now();
+    fast.Run(opt);
+    elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(elapsed, 0.0499);
+    EXPECT_LT(elapsed, 0.19);
 }
 
 TEST(Frame, EngineTeardownDestroysObjectsAndRestoresThePreviousEngine) {

@@ -110,6 +110,17 @@ TEST_F(Scenes, ASequenceAwaitingALoadResumesAfterTheNewSceneStarted) {
     EXPECT_LT(start, done);
 }
 
+TEST_F(Scenes, LoadsReadyTogetherActivateByPriorityThenRequestOrder) {
+    AsyncOperation low = SceneManager::LoadSceneAsync("Extra", LoadSceneMode::Additive);
+    AsyncOperation high = SceneManager::LoadSceneAsync("Level", LoadSceneMode::Additive);
+    AsyncOperation same = SceneManager::LoadSceneAsync("Menu", LoadSceneMode::Additive);
+    high.SetPriority(5);
+    for (int i = 0; i < 6 && !low.isDone(); ++i) Frame();
+    ASSERT_TRUE(low.isDone() && high.isDone() && same.isDone());
+    EXPECT_EQ(Only("build"), (Lines{"build Level", "build Extra", "build Menu"}));
+    EXPECT_EQ(high.priority(), 5);
+}
+
 TEST_F(Scenes, AdditiveLoadKeepsTheActiveSceneAndUnloadDestroysOnlyThatScene) {
     Lines unloaded;
     SceneManager::sceneUnloaded().Add([&](Scene s) { unloaded.push_back(s.name()); });

@@ -190,6 +190,16 @@ TEST(Math, ScalarHelpers) {
     EXPECT_EQ(Mathf::RoundToInt(2.5f), 2);
     EXPECT_EQ(Mathf::RoundToInt(3.5f), 4);
     EXPECT_EQ(Color::Lerp(Color::black, Color::white, 0.25f), Color(0.25f, 0.25f, 0.25f, 1));
+    // sRGB: the linear segment near black, the curve above it, and the way back
+    EXPECT_NEAR(Mathf::GammaToLinearSpace(0.02f), 0.02f / 12.92f, 1e-7);
+    EXPECT_NEAR(Mathf::GammaToLinearSpace(0.5f), 0.214041f, 1e-5);
+    EXPECT_FLOAT_EQ(Mathf::GammaToLinearSpace(1.0f), 1.0f);
+    for (float v : {0.0f, 0.001f, 0.04045f, 0.3f, 0.73f, 1.0f})
+        EXPECT_NEAR(Mathf::LinearToGammaSpace(Mathf::GammaToLinearSpace(v)), v, 1e-5) << v;
+    Color lin = Color(0.5f, 1.0f, 0.0f, 0.3f).linear();
+    EXPECT_NEAR(lin.r, 0.214041f, 1e-5);
+    EXPECT_FLOAT_EQ(lin.a, 0.3f);
+    EXPECT_NEAR(lin.gamma().r, 0.5f, 1e-5);
     // noise: deterministic, in range, varies between lattice points
     float n1 = Mathf::PerlinNoise(0.3f, 0.7f), n2 = Mathf::PerlinNoise(1.3f, 0.7f);
     EXPECT_EQ(n1, Mathf::PerlinNoise(0.3f, 0.7f));
