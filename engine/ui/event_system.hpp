@@ -10,7 +10,9 @@
 //   chain, leaf first;
 // - a press goes to the nearest object (the hit or a parent) with a down handler; the click, on
 //   release over the same click handler, to the nearest click handler; drags to the nearest drag
-//   handler; the wheel to the nearest scroll handler;
+//   handler (one that is not the pressed control waits until the pointer has moved dragThreshold
+//   from the press; a press that became a drag gives no click); the wheel to the nearest scroll
+//   handler;
 // - a press clears the selection unless it lands on the selected object (a selectable control
 //   then selects itself).
 // Hits do not pass through: a control that is not interactable still takes the hit and ignores it.
@@ -121,6 +123,9 @@ public:
     void Process();
     // Lays out every enabled layout group (the engine runs it before drawing).
     void RunLayout();
+
+    // Pixels the pointer moves from its press before a drag takes it from the pressed control.
+    float dragThreshold = 10.0f;
 
     // Test driver state.
     PointerInput driverPointer;

@@ -232,6 +232,49 @@ TEST_F(UITest, ScrollViewNormalisedPosition) {
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
 }
 
+// A list scrolled by a finger that lands on one of its buttons: a small slip still clicks the
+// button, a real drag scrolls and clicks nothing.
+TEST_F(UITest, DraggingAcrossAButtonScrollsInsteadOfClicking) {
+    GameObject* view = Box("view", {500, 500}, {200, 200});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* contentGo = CreateUIObject("content", view->transform());
+    auto* content = static_cast<RectTransform*>(contentGo->transform());
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 1000});
+    scroll->content = content;
+    scroll->horizontal = false;
+    auto* button = Control<Button>("slot", {500, 500}, {200, 50}, contentGo->transform());
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+
+    struct Case {
+        const char* name;
+        std::vector<Vector2> path;  // press at the first point, release at the last
+        int clicks;
+        float contentY;
+    };
+    const Case cases[] = {
+        {"tap", {{500, 500}, {500, 500}}, 1, 0.0f},
+        {"slip under the threshold", {{500, 500}, {500, 504}, {500, 506}}, 1, 0.0f},
+        {"drag up", {{500, 500}, {500, 505}, {500, 605}, {500, 605}}, 0, 100.0f},
+    };
+    for (const Case& c : cases) {
+        clicks = 0;
+        scroll->SetVerticalNormalizedPosition(1.0f);
+        UIDriver::PointerDown(c.path.front());
+        Frame();
+        for (std::size_t i = 1; i + 1 < c.path.size(); ++i) {
+            UIDriver::PointerMove(c.path[i]);
+            Frame();
+        }
+        UIDriver::PointerUp(c.path.back());
+        Frame();
+        EXPECT_EQ(clicks, c.clicks) << c.name;
+        EXPECT_FLOAT_EQ(content->anchoredPosition().y, c.contentY) << c.name;
+    }
+}
+
 TEST_F(UITest, VerticalLayoutStacksChildrenAndRelaysOnEnable) {
     GameObject* panel = CreateUIObject("panel", root);
     static_cast<RectTransform*>(panel->transform())->SetSizeDelta({300, 500});  // top edge y = 250
