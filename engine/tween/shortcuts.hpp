@@ -3,7 +3,8 @@
 // rectangle's anchored position and size (anything with anchoredPosition()/SetAnchoredPosition
 // and sizeDelta()/SetSizeDelta); and the opacity, colour or fill of anything that has an `alpha`,
 // a `color` or a `fillAmount` (a canvas group, an image, a text), as a public field or as a getter
-// with a Set... setter.
+// with a Set... setter; and the alpha, colour, offset, rotation and scale of one character of a
+// text through its per-character animator.
 //
 // Each tween targets its object: tween::Kill(object) stops them, and a tween whose object is
 // destroyed is killed at its next update and writes nothing meanwhile.
@@ -214,6 +215,62 @@ Tween DOFillAmount(T* obj, float end, float duration) {
             obj, [](T& x) { return static_cast<float>(x.fillAmount); }, [](T& x, float v) { x.fillAmount = v; }, end,
             duration);
     }
+}
+
+// --- characters of a text, through its per-character animator ---
+// `a` is anything with Get/SetCharAlpha, Get/SetCharColor, Get/SetCharOffset, Get/SetCharRotation
+// and Get/SetCharScale by character index. When it names its text (`target()`), the tweens target
+// that text, so Kill(text) stops them. The animator must outlive its tweens.
+namespace detail {
+template <class A>
+void TargetText(Tween& t, A* a) {
+    if constexpr (requires { { a->target() } -> std::convertible_to<const Object*>; }) t.SetTarget(a->target());
+}
+}  // namespace detail
+
+template <class A>
+Tween DOFadeChar(A* a, int i, float end, float duration) {
+    Tween t = To<float>([a, i] { return a->GetCharAlpha(i); }, [a, i](float v) { a->SetCharAlpha(i, v); }, end,
+                        duration);
+    detail::TargetText(t, a);
+    return t;
+}
+template <class A>
+Tween DOColorChar(A* a, int i, Color end, float duration) {
+    Tween t = To<Color>([a, i] { return a->GetCharColor(i); }, [a, i](Color v) { a->SetCharColor(i, v); }, end,
+                        duration);
+    detail::TargetText(t, a);
+    return t;
+}
+template <class A>
+Tween DOOffsetChar(A* a, int i, Vector3 end, float duration) {
+    Tween t = To<Vector3>([a, i] { return a->GetCharOffset(i); }, [a, i](Vector3 v) { a->SetCharOffset(i, v); },
+                          end, duration);
+    detail::TargetText(t, a);
+    return t;
+}
+// Euler angles in degrees about the character's centre.
+template <class A>
+Tween DORotateChar(A* a, int i, Vector3 end, float duration, RotateMode mode = RotateMode::Fast) {
+    Tween t = ToEuler([a, i] { return a->GetCharRotation(i); }, [a, i](Vector3 v) { a->SetCharRotation(i, v); },
+                      end, duration, mode);
+    detail::TargetText(t, a);
+    return t;
+}
+template <class A>
+Tween DOScaleChar(A* a, int i, Vector3 end, float duration) {
+    Tween t = To<Vector3>([a, i] { return a->GetCharScale(i); }, [a, i](Vector3 v) { a->SetCharScale(i, v); },
+                          end, duration);
+    detail::TargetText(t, a);
+    return t;
+}
+// A uniform scale, starting from the character's x scale.
+template <class A>
+Tween DOScaleChar(A* a, int i, float end, float duration) {
+    Tween t = To<float>([a, i] { return a->GetCharScale(i).x; },
+                        [a, i](float v) { a->SetCharScale(i, Vector3{v, v, v}); }, end, duration);
+    detail::TargetText(t, a);
+    return t;
 }
 
 }  // namespace engine::tween

@@ -468,6 +468,11 @@ TWEEN_SELF::SetEase(std::function<float(float)> curve) {
 TWEEN_SELF::SetLoops(int loops, LoopType type) {
     if (core_ && !core_->started) {
         core_->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+        // A sequence has no single start and end to add up loop after loop.
+        if (type == LoopType::Incremental && core_->kind == detail::Kind::Sequence) {
+            Log::Warning("Tween sequence: incremental loops play as restart loops");
+            type = LoopType::Restart;
+        }
         core_->loopType = type;
     }
     return self();

@@ -92,7 +92,8 @@ public:
     Self& SetEase(Ease ease, float overshoot = kDefaultOvershoot, float period = 0.0f);
     // A custom curve from normalised time to normalised progress.
     Self& SetEase(std::function<float(float)> curve);
-    // loops -1 plays for ever.
+    // loops -1 plays for ever, except inside a sequence, where an endless tween plays once (the
+    // sequence's length must stay finite); incremental loops on a sequence play as restart loops.
     Self& SetLoops(int loops, LoopType type = LoopType::Restart);
     Self& SetDelay(float seconds);
     Self& SetId(TweenId id);

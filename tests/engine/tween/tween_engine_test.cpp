@@ -57,6 +57,55 @@ TEST(TweenShortcuts, ReachEachKindOfProperty) {
     tw::Clear();
 }
 
+// A per-character animator's shape: per-index state and the text it animates.
+struct Chars {
+    engine::Object* text = nullptr;
+    std::vector<engine::Color> color = std::vector<engine::Color>(3, engine::Color{1, 1, 1, 1});
+    std::vector<engine::Vector3> offset = std::vector<engine::Vector3>(3);
+    std::vector<engine::Vector3> rotation = std::vector<engine::Vector3>(3);
+    std::vector<engine::Vector3> scale = std::vector<engine::Vector3>(3, engine::Vector3{1, 1, 1});
+    engine::Object* target() const { return text; }
+    float GetCharAlpha(int i) { return color[i].a; }
+    void SetCharAlpha(int i, float a) { color[i].a = a; }
+    engine::Color GetCharColor(int i) { return color[i]; }
+    void SetCharColor(int i, engine::Color c) { color[i] = c; }
+    engine::Vector3 GetCharOffset(int i) { return offset[i]; }
+    void SetCharOffset(int i, engine::Vector3 v) { offset[i] = v; }
+    engine::Vector3 GetCharRotation(int i) { return rotation[i]; }
+    void SetCharRotation(int i, engine::Vector3 v) { rotation[i] = v; }
+    engine::Vector3 GetCharScale(int i) { return scale[i]; }
+    void SetCharScale(int i, engine::Vector3 v) { scale[i] = v; }
+};
+
+TEST(TweenShortcuts, CharacterTweensMoveOneCharacterAndTargetItsText) {
+    engine::Engine eng;
+    Chars a;
+    a.text = engine::GameObject::Create("line");
+    a.offset[1] = {0, 0, 5};
+    // A line's way out: the character fades, drifts, tilts the short way and grows, together;
+    // the fade comes in from 0, written at once.
+    auto s = tw::NewSequence();
+    s.Insert(0.0f, tw::DOFadeChar(&a, 1, 0.0f, 1.0f).From().SetEase(tw::Ease::Linear))
+        .Join(tw::DOOffsetChar(&a, 1, engine::Vector3{2, 0, 5}, 1.0f).SetEase(tw::Ease::Linear))
+        .Join(tw::DORotateChar(&a, 1, engine::Vector3{0, 0, 350}, 1.0f).SetEase(tw::Ease::Linear))
+        .Join(tw::DOScaleChar(&a, 2, 2.0f, 1.0f).SetEase(tw::Ease::Linear))
+        .Join(tw::DOColorChar(&a, 2, engine::Color{0, 0, 0, 1}, 1.0f).SetEase(tw::Ease::Linear));
+    EXPECT_FLOAT_EQ(a.color[1].a, 0.0f) << "a from-tween writes its start at once";
+    tw::Update(0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(a.color[1].a, 0.5f);
+    EXPECT_EQ(a.offset[1], (engine::Vector3{1, 0, 5}));
+    EXPECT_FLOAT_EQ(a.rotation[1].z, -5.0f) << "350 degrees is reached the short way, through -10";
+    EXPECT_EQ(a.scale[2], (engine::Vector3{1.5f, 1.5f, 1.5f}));
+    EXPECT_FLOAT_EQ(a.color[2].r, 0.5f);
+    EXPECT_EQ(a.color[0], (engine::Color{1, 1, 1, 1})) << "other characters are untouched";
+    EXPECT_EQ(a.scale[1], (engine::Vector3{1, 1, 1}));
+
+    tw::DOFadeChar(&a, 0, 0.0f, 1.0f);
+    EXPECT_EQ(tw::Kill(a.text), 1) << "a character's tween targets its text";
+    EXPECT_TRUE(s.IsActive());
+    tw::Clear();
+}
+
 TEST(TweenInEngine, UpdatesAfterComponentsAndSequencesOnGameOrUnscaledTime) {
     engine::Engine eng;
     float game = 0.0f, menu = 0.0f;

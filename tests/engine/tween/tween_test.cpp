@@ -324,6 +324,9 @@ TEST_F(TweenTest, SequencesBuiltEachWay) {
          0.75f, {"a+@0.25", "a.@0.5", "in0@0.5", "b+@0.5", "b.@0.75", "in1@0.75", "out@0.75"}},
         {"join after interval starts at the interval", [&](tw::Sequence& s) { s.AppendInterval(0.5f).Join(A(0.25f)); },
          0.5f, {"a+@0.25", "a.@0.25"}},
+        // An endless child would leave everything after it at infinity; it plays once instead.
+        {"endless child plays once", [&](tw::Sequence& s) { s.Append(A(0.25f).SetLoops(-1)).Append(B(0.25f)); },
+         0.5f, {"a+@0.25", "a.@0.25", "b+@0.25", "b.@0.5"}},
     };
     for (const auto& c : cases) {
         tw::Clear();
