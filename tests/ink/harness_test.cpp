@@ -315,6 +315,24 @@ TEST(InkEvaluateFunction, GameAndInkCallEachOther) {
     }
 }
 
+// The external function is reached while the runtime looks past "Line one"; what the ink function it
+// evaluates changes is undone with the look-ahead, and done again once its line is played.
+TEST(InkEvaluateFunction, ChangesDuringTheLookAheadAreUndoneWithIt) {
+    Story s(fixtureJson("evaluate_in_lookahead"));
+    s.BindExternalFunction("ask", [&](const std::vector<Value>&) {
+        Value r;
+        s.EvaluateFunction("bump", {}, &r);
+        return r;
+    });
+    const std::pair<const char*, int> expected[] = {{"Line one\n", 0}, {"1 line two\n", 1}, {"Line three\n", 1}};
+    for (const auto& [line, calls] : expected) {
+        EXPECT_EQ(s.Continue(), line);
+        EXPECT_EQ(s.variablesState().get("calls").asInt(), calls) << line;
+    }
+    EXPECT_FALSE(s.canContinue());
+    EXPECT_FALSE(s.hasError());
+}
+
 TEST(InkEvaluateFunction, BadCallsAreRefused) {
     struct Case {
         const char* function;
