@@ -33,6 +33,7 @@ bool IsBreakableSpace(const ParsedChar& c) {
 struct Span {
     int first;
     int last;
+    bool wrapped;  // ends where the text wrapped, not at a line break or the end
 };
 
 struct Measured {
@@ -76,7 +77,7 @@ TextInfo LayoutAt(const std::vector<ParsedChar>& chars, const LayoutSettings& st
     for (int i = 0; i < n; ++i) {
         const ParsedChar& c = at(i);
         if (IsHardBreak(c.character)) {
-            spans.push_back({lineStart, i});
+            spans.push_back({lineStart, i, false});
             startLine(i + 1);
             continue;
         }
@@ -87,19 +88,19 @@ TextInfo LayoutAt(const std::vector<ParsedChar>& chars, const LayoutSettings& st
         }
         if (st.wordWrapping && i > lineStart && pen + adv(i) > limit + kFitSlack) {
             if (lastBreak >= lineStart) {
-                spans.push_back({lineStart, lastBreak});
+                spans.push_back({lineStart, lastBreak, true});
                 startLine(lastBreak + 1);
                 for (int k = lineStart; k < i; ++k) pen += adv(k);
             }
             // A word wider than the line breaks where it overflows.
             if (i > lineStart && pen + adv(i) > limit + kFitSlack) {
-                spans.push_back({lineStart, i - 1});
+                spans.push_back({lineStart, i - 1, true});
                 startLine(i);
             }
         }
         pen += adv(i);
     }
-    if (lineStart < n) spans.push_back({lineStart, n - 1});
+    if (lineStart < n) spans.push_back({lineStart, n - 1, false});
 
     TextInfo info;
     info.fontSize = fs;
@@ -157,10 +158,24 @@ TextInfo LayoutAt(const std::vector<ParsedChar>& chars, const LayoutSettings& st
         float x = st.rect.xMin() + st.margin.x + li.marginLeft;
         if (li.alignment == HorizontalAlignment::Center) x += room * 0.5f;
         else if (li.alignment == HorizontalAlignment::Right) x += room;
+        // Justified lines, but the last of a paragraph, and every flush line spread the free room
+        // evenly over their word gaps; a line without a gap stays at the left.
+        int trailing = li.lastCharacterIndex;
+        while (trailing >= li.firstCharacterIndex && !at(trailing).isSprite && IsWhiteSpace(at(trailing).character))
+            --trailing;
+        float gapExtra = 0.0f;
+        const bool spread = li.alignment == HorizontalAlignment::Flush ||
+                            (li.alignment == HorizontalAlignment::Justified && spans[l].wrapped);
+        if (spread && room > 0.0f) {
+            int gaps = 0;
+            for (int i = li.firstCharacterIndex; i < trailing; ++i) gaps += IsBreakableSpace(at(i)) ? 1 : 0;
+            if (gaps > 0) gapExtra = room / static_cast<float>(gaps);
+        }
         for (int i = li.firstCharacterIndex; i <= li.lastCharacterIndex; ++i) {
             const ParsedChar& c = at(i);
             CharacterInfo& ci = info.characterInfo[static_cast<std::size_t>(i)];
-            const Measured mm = m[static_cast<std::size_t>(i)];
+            Measured mm = m[static_cast<std::size_t>(i)];
+            if (gapExtra > 0.0f && i < trailing && IsBreakableSpace(c)) mm.advance += gapExtra;
             ci.character = c.character;
             ci.index = c.sourceIndex;
             ci.isSprite = c.isSprite;

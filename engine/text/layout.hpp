@@ -10,8 +10,9 @@
 // Every code point of the parsed text is a character: spaces, "\n" (a newline or <br>) and each
 // sprite count as one. White space is not visible. Lines wrap at white space outside <nobr>; a
 // word longer than a line breaks before the character that overflows. Trailing white space may
-// hang past the right edge. An empty text has no line; a final "\n" opens none. Justified and
-// flush lines are set flush left. Positions are in the element's local space (y up), with the
+// hang past the right edge. An empty text has no line; a final "\n" opens none. Justified lines
+// that wrapped, and all flush lines, widen their breakable spaces evenly to fill the line (a line
+// without one stays at the left). Positions are in the element's local space (y up), with the
 // rectangle's top-left as the starting corner of top-left aligned text. With auto-sizing, the
 // size is the largest whole-point step down from the maximum at which everything fits.
 

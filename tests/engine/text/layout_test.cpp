@@ -112,6 +112,13 @@ TEST(Layout, PlacesCharacterCorners) {
         {"points more", "<size=+10>A</size>", TextAlignment::TopLeft, 0, {0, -20, 0}, {10, 0, 0}},
         {"points fewer", "<size=-6>A</size>b", TextAlignment::TopLeft, 0, {0, -10, 0}, {2, -6, 0}},
         {"line height tag", "<line-height=30px>a\nb</line-height>", TextAlignment::TopLeft, 2, {0, -58, 0}, {5, -48, 0}},
+        // Justified: a wrapped line's word gaps share its free room (17.5 here, one gap).
+        {"justified wrapped line", "aaaaaaaa bbbbbbbb cccc d e", TextAlignment::TopJustified, 9, {60, -10, 0}, {65, 0, 0}},
+        {"justified wrapped line ends at the edge", "aaaaaaaa bbbbbbbb cccc d e", TextAlignment::TopJustified, 16, {95, -10, 0}, {100, 0, 0}},
+        {"justified last line stays left", "aaaaaaaa bbbbbbbb cccc d e", TextAlignment::TopJustified, 25, {30, -22, 0}, {35, -12, 0}},
+        {"justified line before a break stays left", "aa bb\ncc", TextAlignment::TopJustified, 3, {12.5f, -10, 0}, {17.5f, 0, 0}},
+        {"flush spreads the last line too", "<align=flush>aaaaaaaa bbbbbbbb cccc d e</align>", TextAlignment::TopLeft, 25, {95, -22, 0}, {100, -12, 0}},
+        {"flush line without a gap stays left", "<align=flush>ab</align>", TextAlignment::TopLeft, 1, {5, -10, 0}, {10, 0, 0}},
     };
     for (const CornerCase& c : cases) {
         LayoutSettings s = Box(100);
