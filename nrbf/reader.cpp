@@ -163,7 +163,8 @@ private:
         if (c < 0) throw Error(at, std::string("negative ") + what + " " + std::to_string(c));
         return c;
     }
-    std::string lps() {
+    std::string lps() { return std::string(lps_view()); }
+    std::string_view lps_view() {
         const std::size_t at = pos_;
         std::uint32_t len = 0;
         for (int shift = 0;; shift += 7) {
@@ -177,7 +178,7 @@ private:
         if (len > left())
             throw Error(at, "string length " + std::to_string(len) + " runs past the end (" +
                                 std::to_string(left()) + " bytes left)");
-        std::string s(reinterpret_cast<const char*>(p_ + pos_), len);
+        std::string_view s(reinterpret_cast<const char*>(p_ + pos_), len);
         pos_ += len;
         return s;
     }
@@ -266,6 +267,38 @@ private:
         }
         return t;
     }
+    // The element type of a BinaryArray. Arrays of one element class repeat its name; they share
+    // one kept type instead of a copy each. The search stays short whatever the stream holds.
+    static constexpr std::size_t kElementTypesSearched = 16;
+    const TypeRef* remember(TypeRef t) {
+        const TypeRef* kept = graph_.keep(std::move(t));
+        if (element_types_.size() < kElementTypesSearched) element_types_.push_back(kept);
+        return kept;
+    }
+    const TypeRef* element_type() {
+        static const TypeRef kObject = TypeRef::object();
+        static const TypeRef kString = TypeRef::string();
+        const BinaryType kind = binary_type();
+        if (kind != BinaryType::Class && kind != BinaryType::SystemClass) {
+            TypeRef t = additional(kind);
+            if (kind == BinaryType::Object) return &kObject;
+            if (kind == BinaryType::String) return &kString;
+            for (const TypeRef* known : element_types_)
+                if (*known == t) return known;
+            return remember(std::move(t));
+        }
+        const std::string_view name = lps_view();
+        std::string_view library;
+        if (kind == BinaryType::Class) library = library_name(i32(), pos_ - 4);
+        for (const TypeRef* known : element_types_)
+            if (known->kind == kind && known->class_name == name && known->library == library) return known;
+        TypeRef t;
+        t.kind = kind;
+        t.class_name = std::string(name);
+        t.library = std::string(library);
+        return remember(std::move(t));
+    }
+
     BinaryType binary_type() {
         const std::size_t at = pos_;
         const std::uint8_t b = u8();
@@ -444,11 +477,7 @@ private:
                                     shape == ArrayShape::RectangularOffset;
                 if (offset)
                     for (std::int32_t r = 0; r < rank; ++r) lower[r] = i32();
-                TypeRef t = additional(binary_type());
-                if (t.kind == BinaryType::Primitive) element = &kPrimitives[static_cast<int>(t.primitive)];
-                else if (t.kind == BinaryType::Object) element = &kObject;
-                else if (t.kind == BinaryType::String) element = &kString;
-                else element = graph_.keep(std::move(t));
+                element = element_type();
                 break;
             }
         }
@@ -562,6 +591,7 @@ private:
     std::unordered_map<std::int32_t, Entry> sparse_;
     std::unordered_map<std::int32_t, Meta> metas_;
     std::unordered_map<std::int32_t, std::string> libraries_;
+    std::vector<const TypeRef*> element_types_;
     std::size_t depth_ = 0;
     std::size_t items_ = 0;
 };
