@@ -227,7 +227,12 @@ void UISystem::Process() {
         BaseEventData b;
         b.selectedObject = sel;
         if (n.submit && selected_.get()) Execute<ISubmitHandler>(selected_.get(), b, &ISubmitHandler::OnSubmit);
-        if (n.cancel && selected_.get()) Execute<ICancelHandler>(selected_.get(), b, &ICancelHandler::OnCancel);
+        if (n.cancel && selected_.get()) {
+            // The items of an open list are the dropdown's own: cancelling on one closes the list.
+            Dropdown* d = expandedDropdown();
+            if (d && d->IsExpanded() && IsUnder(selected_.get(), d->list())) d->Hide();
+            else Execute<ICancelHandler>(selected_.get(), b, &ICancelHandler::OnCancel);
+        }
     }
 
     std::string typed = textSource ? textSource() : pendingText;

@@ -16,7 +16,8 @@
 // - a press clears the selection unless it lands on the selected object (a selectable control
 //   then selects itself).
 // Hits do not pass through: a control that is not interactable still takes the hit and ignores it.
-// Navigation (move, submit, cancel) goes to the selected object.
+// Navigation (move, submit, cancel) goes to the selected object; a cancel on an item of an open
+// dropdown list closes the list.
 
 #include <algorithm>
 #include <functional>

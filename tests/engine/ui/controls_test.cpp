@@ -149,6 +149,17 @@ TEST_F(DropdownTest, ListShowsOptionsAndAClickChooses) {
     UIDriver::Click(dropdown->items()[2]->gameObject());
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(fired, (std::vector<int>{2}));
+
+    // With the pad: moving through the open list and cancelling closes it unchanged.
+    dropdown->Show();
+    UIDriver::Navigate(MoveDirection::Down);
+    Frame();
+    ASSERT_NE(UISystem::Get().selected(), nullptr);
+    UIDriver::Cancel();
+    Frame();
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(dropdown->value(), 2);
+    EXPECT_EQ(UISystem::Get().selected(), dropdown->gameObject());
 }
 
 TEST_F(DropdownTest, PressOutsideClosesTheList) {
