@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace engine::text {
 
@@ -70,7 +71,8 @@ std::optional<TagLength> ParseLength(std::string_view v) {
     if (v.empty()) return std::nullopt;
     const char* end = v.data() + v.size();
     auto [ptr, ec] = std::from_chars(v.data(), end, len.value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
+    // from_chars also reads "nan" and "inf", which no length means.
+    if (ec != std::errc() || ptr != end || !std::isfinite(len.value)) return std::nullopt;
     return len;
 }
 
