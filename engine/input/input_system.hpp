@@ -2,7 +2,9 @@
 // The input system: the devices, the queue of player input, and the input update that runs in
 // the first phase of every frame:
 //   1. every control remembers its state, per-update values (deltas, scroll, taps) go back to 0;
-//   2. queued player input is applied in the order it was queued;
+//   2. queued player input is applied in the order it was queued; input that would undo a button's
+//      press (or release) made earlier in the same update waits, with the rest of its device's
+//      input, for the next update, so no press goes unseen;
 //   3. interactive rebindings look at what was pressed;
 //   4. player-input components switch their control scheme if a device of another one was used;
 //   5. enabled actions update (went down, held, released) and raise their callbacks, through
