@@ -201,6 +201,10 @@ TEST(InkFlows, ChoicesAndThreadsStayWithTheirFlow) {
     s.SwitchFlow("Blue Flow");
     ASSERT_TRUE(s.ChooseChoiceIndex(0));
     EXPECT_EQ(s.ContinueMaximally(), "Thread 1 blue choice\nAfter thread 1 choice (blue)\n");
+
+    // A new flow starts at the top of the story, whatever the others have done.
+    s.SwitchFlow("Fresh");
+    EXPECT_EQ(s.Continue(), "Default line 1\n");
     EXPECT_FALSE(s.hasError());
 }
 
