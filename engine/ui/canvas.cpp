@@ -169,6 +169,8 @@ std::vector<Graphic*> GraphicsInDrawingOrder() {
     std::vector<Graphic*> out;
     auto visit = [&out](auto& self, const Transform* t) -> void {
         if (!t->gameObject()->activeInHierarchy()) return;
+        // A disabled canvas hides its subtree, as it takes no hits either.
+        if (const Canvas* c = t->gameObject()->GetComponent<Canvas>(); c && !c->enabled()) return;
         for (Graphic* g : t->gameObject()->GetComponents<Graphic>())
             if (g->enabled()) out.push_back(g);
         for (const Transform* child : t->children()) self(self, child);

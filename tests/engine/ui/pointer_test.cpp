@@ -87,6 +87,40 @@ TEST_F(PointerTest, ChildHitGoesToNearestHandlingParent) {
     EXPECT_TRUE(button->isPointerInside());  // entered through its child
 }
 
+// Boxes stacked on one screen point across canvases: what is drawn last is hit first.
+TEST_F(PointerTest, DrawingOrderAndHitsFollowHierarchyAndCanvases) {
+    auto canvasOf = [](const char* name, RenderMode mode, int order) {
+        GameObject* go = CreateUIObject(name);
+        auto* c = go->AddComponent<Canvas>();
+        c->renderMode = mode;
+        c->sortingOrder = order;
+        return go->transform();
+    };
+    const Vector2 at{500, 500}, size{100, 100};
+    Transform* top = canvasOf("top", RenderMode::ScreenSpaceOverlay, 1);
+    Box("t", at, size, top);
+    GameObject* a = Box("a", at, size);
+    Box("b", at, size);
+    Box("a1", at, size, a->transform());
+    GameObject* nested = CreateUIObject("nested", a->transform());
+    nested->AddComponent<Canvas>()->sortingOrder = 5;  // inside another canvas: drawn as part of it
+    Box("n", at, size, nested->transform());
+    GameObject* off = CreateUIObject("off", a->transform());
+    off->AddComponent<Canvas>()->SetEnabled(false);
+    Box("hidden", at, size, off->transform());
+    Box("u", at, size, canvasOf("under", RenderMode::ScreenSpaceOverlay, -1));
+    Box("c", at, size, canvasOf("camera", RenderMode::ScreenSpaceCamera, 9));
+    Frame();
+
+    const std::vector<std::string> drawn = {"c", "u", "a", "a1", "n", "b", "t"};
+    std::vector<std::string> names;
+    for (const Graphic* g : GraphicsInDrawingOrder()) names.push_back(g->name());
+    EXPECT_EQ(names, drawn);
+    names.clear();
+    for (const GameObject* go : UISystem::Get().RaycastAll(at)) names.push_back(go->name());
+    EXPECT_EQ(names, (std::vector<std::string>(drawn.rbegin(), drawn.rend())));
+}
+
 TEST_F(PointerTest, HitTargetRules) {
     struct Case {
         const char* name;
