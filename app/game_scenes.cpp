@@ -7,10 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <memory>
+#include <mutex>
 
 #include "engine/core/application.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/devices.hpp"
@@ -84,6 +87,45 @@ void Print(const std::string& prefix, const std::string& text) {
     std::fflush(stdout);
 }
 
+// The engine's log lines, kept in a file so that the terminal shows the dialogue alone.
+class FileLogSink : public engine::LogSink {
+public:
+    explicit FileLogSink(std::FILE* file) : file_(file) {}
+    void Write(engine::LogLevel level, std::string_view text) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (level != engine::LogLevel::Info) std::fprintf(file_, "%s: ", engine::LogLevelName(level).data());
+        std::fprintf(file_, "%.*s\n", static_cast<int>(text.size()), text.data());
+        std::fflush(file_);
+    }
+
+private:
+    std::FILE* file_;
+    std::mutex mutex_;
+};
+
+// GAME_LOG=console keeps the log lines on the console beside the dialogue; otherwise they go to
+// "game.log" in the persistent data folder, and the console says where once.
+void RouteLogLines() {
+    const char* mode = std::getenv("GAME_LOG");
+    if ((mode && std::string(mode) == "console") || !engine::Log::consoleEnabled()) return;
+    std::error_code ec;
+    const std::filesystem::path folder = engine::Application::persistentDataPath();
+    std::filesystem::create_directories(folder, ec);
+    const std::string path = (folder / "game.log").string();
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) {
+        engine::Log::Warning("Cannot write the log file " + path + "; log lines stay on the console");
+        return;
+    }
+    // Kept to the end of the process: lines logged while the program shuts down still land.
+    static FileLogSink* sink = nullptr;
+    if (sink) return;
+    sink = new FileLogSink(file);
+    engine::Log::AddSink(sink);
+    engine::Log::SetConsoleEnabled(false);
+    std::fprintf(stderr, "(log lines: %s; GAME_LOG=console shows them here)\n\n", path.c_str());
+}
+
 }  // namespace
 
 void RegisterGameScenes(engine::Engine& eng) {
@@ -92,6 +134,7 @@ void RegisterGameScenes(engine::Engine& eng) {
         if (e.value != SceneName::None) names.push_back(SceneIndex::StringFromSceneName(e.value));
     engine::SceneManager::SetBuildList(names);
     RegisterLastDayScene();
+    RouteLogLines();
 
     auto input = std::make_shared<TerminalInput>();
     input->keyboard = &input->driver.AddKeyboard();
