@@ -42,4 +42,13 @@ public:
     static void SetContentPath(std::string path);
 };
 
+// Memory is freed as objects go, so collecting garbage does nothing; the call stays so that the
+// game's "free the assets, collect garbage" steps keep their place, and tests can see them.
+class GC {
+public:
+    static void Collect();
+    // Collect calls in the current engine.
+    static int collectionCount();
+};
+
 }  // namespace engine

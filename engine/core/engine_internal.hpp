@@ -135,6 +135,7 @@ struct EngineImpl {
     ThreadPriority loadingPriority = ThreadPriority::Normal;
     bool runInBackground = false;
     Event<> quitting;
+    int gcCollections = 0;
 
     // fetches waiting for their frame
     std::vector<std::shared_ptr<AsyncState>> fetches;

@@ -458,6 +458,11 @@ void Application::SetRunInBackground(bool v) {
     if (E()) E()->runInBackground = v;
 }
 
+void GC::Collect() {
+    if (E()) ++E()->gcCollections;
+}
+int GC::collectionCount() { return E() ? E()->gcCollections : 0; }
+
 std::string Application::persistentDataPath() {
     std::string p = g_persistentPath;
     if (p.empty()) p = Env("GAME_DATA_DIR");
