@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/camera/camera.hpp"
+#include "engine/ui/canvas.hpp"
 
 namespace engine::ui {
 
@@ -138,7 +139,19 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* cam, Vector3 worl
     return {s.x, s.y};
 }
 
+namespace {
+// A screen canvas lays its tree out in screen pixels already, which is what its camera would see:
+// the camera a caller names for it (its own, as a world-space caller would) changes nothing.
+const Camera* SeenThrough(const RectTransform* rect, const Camera* cam) {
+    if (!cam) return nullptr;
+    const Canvas* canvas = rect->gameObject()->GetComponentInParent<Canvas>(true);
+    if (canvas && canvas->rootCanvas()->renderMode != RenderMode::WorldSpace) return nullptr;
+    return cam;
+}
+}  // namespace
+
 void RectTransformUtility::ScreenCorners(const RectTransform* rect, const Camera* cam, Vector3 out[4]) {
+    cam = SeenThrough(rect, cam);
     rect->GetWorldCorners(out);
     if (!cam) return;
     for (int i = 0; i < 4; ++i) out[i] = cam->WorldToScreenPoint(out[i]);
@@ -175,6 +188,7 @@ Rect RectTransformUtility::ScreenRect(const RectTransform* rect, const Camera* c
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 p, const Camera* cam) {
     if (!rect) return false;
+    cam = SeenThrough(rect, cam);
     Vector3 c[4];
     ScreenCorners(rect, cam, c);
     if (cam) {
@@ -196,6 +210,7 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rec
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 p,
                                                               const Camera* cam, Vector2& local) {
     if (!rect) return false;
+    cam = SeenThrough(rect, cam);
     Ray ray = cam ? cam->ScreenPointToRay({p.x, p.y, 0.0f}) : Ray({p.x, p.y, -100000.0f}, Vector3::forward);
     Vector3 normal = rect->rotation() * Vector3::back;
     Vector3 origin = rect->position();

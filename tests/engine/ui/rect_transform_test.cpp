@@ -139,6 +139,22 @@ TEST_F(UITest, WorldCanvasHitThroughCamera) {
     // Behind the camera nothing is hit.
     camGo->transform()->SetPosition({0, 0, 10});
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(wrt, {960, 540}, cam));
+
+    // A rectangle on a screen canvas is hit by its screen pixels, whether or not the caller names
+    // a camera (the canvas's own, as it would for a world canvas).
+    for (RenderMode mode : {RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera}) {
+        canvas->renderMode = mode;
+        canvas->worldCamera = cam;
+        GameObject* box = Box("box", {300, 200}, {100, 50});
+        auto* rt = static_cast<RectTransform*>(box->transform());
+        Frame();
+        EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rt, {340, 220}, cam));
+        EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rt, {360, 220}, cam));
+        Vector2 local;
+        ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, {340, 220}, cam, local));
+        EXPECT_EQ(local, (Vector2{40, 20}));
+        Object::DestroyImmediate(box);
+    }
 }
 
 }  // namespace
