@@ -69,7 +69,9 @@ public:
 
     // Advances every layer by dt x speed seconds, then takes at most one transition per layer (the
     // layer's any-state ones first); the engine does this each frame (directors phase) with game
-    // time for enabled animators on active objects.
+    // time for enabled animators on active objects. A disabled animator keeps its state and moves
+    // only when this is called: the way for a driver that forces the time each frame (a timeline
+    // track) to keep the frame's own step out.
     void Update(float deltaTime);
 
     [[nodiscard]] AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
