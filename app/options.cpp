@@ -9,12 +9,14 @@ std::string HelpText() {
            "  --frames N        run N frames, then exit (headless)\n"
            "  --dt SECONDS      step every frame by this fixed time, as fast as possible\n"
            "  --seed N          seed of the random numbers\n"
-           "  --fps N           target frame rate of the real-time run (default 60)\n"
+           "  --fps N           frame rate of the real-time run until the game sets its own (default 60)\n"
            "  --data-dir PATH   persistent data folder (also GAME_DATA_DIR)\n"
            "  --content PATH    content folder (also GAME_CONTENT_DIR)\n"
            "  --scene NAME      first scene instead of the first of the build list\n"
            "  --quiet           no log lines on the console\n"
-           "  --help            this text\n";
+           "  --help            this text\n"
+           "Environment: GAME_DATA_DIR, GAME_CONTENT_DIR, GAME_STREAMING_DIR (folders);\n"
+           "  GAME_LOG=console keeps the log lines on the console instead of game.log.\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
