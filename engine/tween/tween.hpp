@@ -297,6 +297,12 @@ struct Value final : ValueBase {
         T current = get();
         end = current;
         start = rel ? current + given : given;
+        if (adjust) {
+            // The end is the value the object rests at, so the start moves instead.
+            T adjusted = end;
+            adjust(start, adjusted);
+            start = start + (end - adjusted);
+        }
         captured = true;
         set(start);
     }

@@ -121,8 +121,12 @@ TEST_F(TweenTest, ValueTypesInterpolate) {
 }
 
 TEST_F(TweenTest, EulerTweenFastTakesTheShortWayAndBeyond360TurnsFully) {
-    Vector3 fast{0, 0, 350}, beyond{0, 0, 0};
+    Vector3 fast{0, 0, 350}, beyond{0, 0, 0}, from{0, 0, 10};
     tw::ToEuler([&] { return fast; }, [&](Vector3 e) { fast = e; }, Vector3{0, 0, 10}, 1.0f, tw::RotateMode::Fast)
+        .SetEase(tw::Ease::Linear);
+    // A from-rotation takes the short way too, and comes to rest exactly where it was.
+    tw::ToEuler([&] { return from; }, [&](Vector3 e) { from = e; }, Vector3{0, 0, 350}, 1.0f, tw::RotateMode::Fast)
+        .From()
         .SetEase(tw::Ease::Linear);
     tw::ToEuler([&] { return beyond; }, [&](Vector3 e) { beyond = e; }, Vector3{0, 0, 720}, 1.0f,
                 tw::RotateMode::FastBeyond360)
@@ -130,9 +134,11 @@ TEST_F(TweenTest, EulerTweenFastTakesTheShortWayAndBeyond360TurnsFully) {
     Step(0.5f);
     EXPECT_NEAR(fast.z, 360.0f, 1e-3f);
     EXPECT_NEAR(beyond.z, 360.0f, 1e-3f);
+    EXPECT_NEAR(from.z, 0.0f, 1e-3f);
     Step(0.5f);
     EXPECT_NEAR(fast.z, 370.0f, 1e-3f);
     EXPECT_NEAR(beyond.z, 720.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(from.z, 10.0f);
 }
 
 TEST_F(TweenTest, StartValuesAreReadAtFirstMoveUnlessFromRelativeOrForced) {
