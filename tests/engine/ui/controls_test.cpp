@@ -321,6 +321,52 @@ TEST_F(UITest, VerticalLayoutStacksChildrenAndRelaysOnEnable) {
     EXPECT_FLOAT_EQ(kids[0]->rect().width, 300 - 5);
 }
 
+TEST_F(UITest, HorizontalLayoutRowsChildrenAndOnlyWhileEnabled) {
+    GameObject* bar = CreateUIObject("bar", root);
+    static_cast<RectTransform*>(bar->transform())->SetSizeDelta({500, 300});  // left -250, top 150
+    std::vector<RectTransform*> kids;
+    for (float w : {40.0f, 60.0f, 20.0f}) {
+        GameObject* k = CreateUIObject("k", bar->transform());
+        static_cast<RectTransform*>(k->transform())->SetSizeDelta({w, 50});
+        kids.push_back(static_cast<RectTransform*>(k->transform()));
+    }
+    auto* layout = bar->AddComponent<HorizontalLayoutGroup>();
+    layout->padding.left = 10;
+    layout->padding.top = 5;
+    layout->spacing = 4;
+    auto leftOf = [](RectTransform* r) { return r->localPosition().x + r->rect().xMin(); };
+    auto topOf = [](RectTransform* r) { return r->localPosition().y + r->rect().yMax(); };
+
+    struct Case {
+        LayoutAlignment align;
+        float firstLeft, top;
+    };
+    // The row is 128 wide (362 free across 490) and each child 50 high (245 free across 295).
+    const Case cases[] = {
+        {LayoutAlignment::UpperLeft, -240, 145},
+        {LayoutAlignment::MiddleCenter, -240 + 181, 145 - 122.5f},
+        {LayoutAlignment::LowerRight, -240 + 362, 145 - 245},
+    };
+    for (const Case& c : cases) {
+        layout->childAlignment = c.align;
+        Frame();
+        EXPECT_FLOAT_EQ(leftOf(kids[0]), c.firstLeft) << static_cast<int>(c.align);
+        EXPECT_FLOAT_EQ(leftOf(kids[1]), c.firstLeft + 40 + 4) << static_cast<int>(c.align);
+        EXPECT_FLOAT_EQ(leftOf(kids[2]), c.firstLeft + 40 + 4 + 60 + 4) << static_cast<int>(c.align);
+        EXPECT_FLOAT_EQ(topOf(kids[2]), c.top) << static_cast<int>(c.align);
+    }
+    EXPECT_FLOAT_EQ(layout->preferredLength(), 10 + 128);
+
+    // Switched off, the group leaves its children where they are put; switched on, it takes them back.
+    layout->childAlignment = LayoutAlignment::UpperLeft;
+    layout->SetEnabled(false);
+    kids[0]->SetAnchoredPosition({400, -100});
+    Frame();
+    EXPECT_FLOAT_EQ(kids[0]->anchoredPosition().x, 400);
+    layout->SetEnabled(true);
+    EXPECT_FLOAT_EQ(leftOf(kids[0]), -240);
+}
+
 }  // namespace
 }  // namespace engine::ui
 
