@@ -1,5 +1,5 @@
 #pragma once
-// The wall clock and calendar dates: the only place the game reads the date and time of day.
+// The wall clock and calendar dates: where the game reads the date and the time of day.
 // Tests pin the clock with Clock::SetNowForTests, so nothing that shows or stores a date depends on
 // when the test runs. Frame time never comes from here (see time.hpp).
 //
