@@ -134,28 +134,28 @@ TEST(Frame, QuitStopsTheRunnerAfterTheFrame) {
 }
 
 TEST(Frame, TheRealTimeRunnerKeepsTheTargetRateAndMeasuresItsFrames) {
+    // Only bounds that hold on a loaded machine: a runner may fall behind, never run ahead.
+    using clock = std::chrono::steady_clock;
     Engine eng;
     Engine::RunOptions opt;
     opt.maxFrames = 20;
-    opt.targetFrameRate = 100;
-    auto start = std::chrono::steady_clock::now();
+    opt.targetFrameRate = 200;
+    auto start = clock::now();
     eng.Run(opt);
-    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double elapsed = std::chrono::duration<double>(clock::now() - start).count();
     EXPECT_EQ(Time::frameCount(), 20);
-    // never ahead of the schedule: each frame is due 10 ms after the one before
-    EXPECT_GE(elapsed, 0.199);
-    // deltaTime is the measured time between frames (the first frame takes one period)
-    EXPECT_GE(Time::unscaledTime(), 0.19f);
-    EXPECT_LE(Time::unscaledTime(), static_cast<float>(elapsed) + 0.001f);
+    EXPECT_GE(elapsed, 0.0999);  // each frame is due 5 ms after the one before
+    // deltaTime is the measured time between frames; the first frame takes one period
+    EXPECT_GE(Time::unscaledTime(), 0.0949f);
+    EXPECT_LE(Time::unscaledTime(), static_cast<float>(elapsed) + 0.0051f);
 
     // a frame rate set by the game wins over the runner's
-    Engine fast;
-    Application::SetTargetFrameRate(400);
-    start = std::chrono::steady_clock::now();
-    fast.Run(opt);
-    elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_GE(elapsed, 0.0499);
-    EXPECT_LT(elapsed, 0.19);
+    Engine slow;
+    Application::SetTargetFrameRate(100);
+    opt.targetFrameRate = 1000;
+    start = clock::now();
+    slow.Run(opt);
+    EXPECT_GE(std::chrono::duration<double>(clock::now() - start).count(), 0.1999);
 }
 
 TEST(Frame, EngineTeardownDestroysObjectsAndRestoresThePreviousEngine) {
