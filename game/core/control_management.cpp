@@ -106,6 +106,11 @@ void ControlManagement::AfterUpdates() {
         timerBetweenChange -= engine::Time::unscaledDeltaTime();
     else if (std::fabs(moved) > 0.1f)
         timerBetweenChange = timingBetweenChange;
+    // A pointer that moved off everything takes the controller's highlight away.
+    auto* cursor = CursorEmulator::instance.get();
+    if (cursor && !cursor->isUsingSelection && CursorEmulator::HoveringCount == 0 &&
+        (diagHighLight != -1 || thouHighLight != -1 || TDHighLight != -1))
+        UpdateChoiceFocus(-1, -1, -1);
 }
 
 // Queries ----------------------------------------------------------------------------------------
@@ -125,6 +130,19 @@ std::optional<engine::Vector2> ControlManagement::GetTouchTap() {
     auto* a = Action("Player/TouchScreen");
     if (!a || !a->WasPressedThisFrame()) return std::nullopt;
     return a->ReadVector2();
+}
+
+engine::Vector2 ControlManagement::GetMousePosition() {
+    auto* cursor = CursorEmulator::instance.get();
+    return cursor ? cursor->GetCursorPosition() : engine::Vector2{};
+}
+float ControlManagement::GetMouseHorizontalAxis() {
+    auto* cursor = CursorEmulator::instance.get();
+    return cursor ? cursor->GetCursorDelta().x : 0.0f;
+}
+float ControlManagement::GetMouseVerticalAxis() {
+    auto* cursor = CursorEmulator::instance.get();
+    return cursor ? cursor->GetCursorDelta().y : 0.0f;
 }
 
 float ControlManagement::GetMouseScrollValue(bool horizontal) {
@@ -225,6 +243,8 @@ int ControlManagement::GetTDCurrentNumber() const {
 
 void ControlManagement::ValidateChoice() {
     if (!Hub() || Hub()->pause || IsClickUsed) return;
+    // The pointer is over something of its own (a button, a choice) and no door is highlighted.
+    if (CursorEmulator::HoveringCount > 0 && TDHighLight == -1) return;
     const int diag = GetDialogueChoiceCurrentNumber();
     const int though = GetThoughChoiceCurrentNumber();
     const int doors = GetTDCurrentNumber();

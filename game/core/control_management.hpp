@@ -54,6 +54,9 @@ public:
     static bool GetPauseKey(int index);
     static bool GetScreenshotKey();
     static std::optional<engine::Vector2> GetTouchTap();
+    static engine::Vector2 GetMousePosition();
+    static float GetMouseHorizontalAxis();
+    static float GetMouseVerticalAxis();
     static float GetMouseScrollValue(bool horizontal);
     static bool GetAnyKey();
     static float GetMemoriesForwardAxis();

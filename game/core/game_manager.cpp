@@ -90,15 +90,18 @@ void GameManager::Pause() {
     pause = true;
     engine::Time::SetTimeScale(0.0f);
     if (Audio_Manager::instance) Audio_Manager::instance->Pause();
+    if (CursorEmulator::instance) CursorEmulator::instance->Pause();
     engine::Log::Error("No pause in " + gameObject()->name() + " | " + SceneTypeName(currentType));
 }
 
 void GameManager::Resume() {
+    if (Audio_Manager::instance) Audio_Manager::instance->TryAndPlayOneShot(Audio_Manager::instance->ui_clickOnResume);
     engine::Log::Info("Resume None");
     pause = false;
     engine::Time::SetTimeScale(1.0f);
     if (Audio_Manager::instance) Audio_Manager::instance->Resume(false);
     SoundBackOn();
+    if (CursorEmulator::instance) CursorEmulator::instance->Resume();
     engine::Log::Error("No pause in " + gameObject()->name() + " | " + SceneTypeName(currentType));
 }
 
@@ -108,6 +111,10 @@ void GameManager::LoadFromPause() {
     engine::Time::SetTimeScale(1.0f);
     SoundBackOn();
     if (Audio_Manager::instance) Audio_Manager::instance->Resume(false);
+    if (auto* cursor = CursorEmulator::instance.get()) {
+        cursor->SetFree();
+        cursor->Resume();
+    }
 }
 
 void GameManager::SoundBackOn() {
@@ -144,6 +151,10 @@ void GameManager::LoadScene(SceneName scene, engine::LoadSceneMode mode) {
 }
 
 void GameManager::LoadScene(const std::string& scene, engine::LoadSceneMode mode) {
+    if (auto* audio = Audio_Manager::instance.get()) {
+        audio->InstanceTryStop(audio->ld_hoverDoorLoop, false);
+        audio->InstanceTryStop(audio->memory_hoverDoorLoop, false);
+    }
     engine::SceneManager::LoadScene(scene, mode);
     engine::Resources::UnloadUnusedAssets();
 }
@@ -203,6 +214,10 @@ void GameManager::Restart() {
     SoundBackOn();
     pause = false;
     if (Audio_Manager::instance) Audio_Manager::instance->Resume(true);
+    if (auto* cursor = CursorEmulator::instance.get()) {
+        cursor->Resume();
+        cursor->SetFree();
+    }
     LoadScene(SceneName::Intro, engine::LoadSceneMode::Single);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/event.hpp"
+#include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 
@@ -47,6 +48,12 @@ public:
         (void)name, (void)value, (void)remember;
     }
     virtual void TM_Value_OnChange(int value) { (void)value; }
+    virtual void InstanceTryStop(const std::string& name, bool stopOnError) { (void)name, (void)stopOnError; }
+    virtual void TryAndPlayOneShot(const std::string& cue) { (void)cue; }
+    // Cues named by the hub.
+    std::string ui_clickOnResume = "ui_clickOnResume";
+    std::string ld_hoverDoorLoop = "ld_hoverDoorLoop";
+    std::string memory_hoverDoorLoop = "memory_hoverDoorLoop";
     virtual void Pause() {}
     virtual void Resume(bool immediate) { (void)immediate; }
     virtual void PlaySecondPair() {}
@@ -57,4 +64,26 @@ public:
 class DebugAndToolsManager : public engine::Component {
 public:
     bool displayErrorForVoiceLine = false;
+};
+
+// The virtual cursor, as far as the input facade and the hub reach it: what it hovers, its
+// position and movement, and its pause.
+class CursorEmulator : public engine::Component {
+public:
+    static inline engine::Ref<CursorEmulator> instance;
+    // How many hover targets the cursor is over now.
+    static inline int HoveringCount = 0;
+    bool isUsingSelection = false;
+    engine::Vector2 position{};
+    engine::Vector2 delta{};
+
+    void Awake() override { instance = this; }
+    void OnDestroy() override {
+        if (instance.get() == this) instance.reset();
+    }
+    virtual engine::Vector2 GetCursorPosition() const { return position; }
+    virtual engine::Vector2 GetCursorDelta() const { return delta; }
+    virtual void Pause() {}
+    virtual void Resume() {}
+    virtual void SetFree() {}
 };

@@ -5,6 +5,7 @@
 // them; the defaults do as little as keeps a story going.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,8 +58,10 @@ public:
     virtual void TempThough(const std::string& text, const std::string& suffix, float delay);
     virtual void NextStepOnTempThough();
     virtual void CheckIfThoughNeedFinish() {}
-    virtual void ChangeChoiceTo(const std::vector<std::string>& choices, const std::string& scriptName) {
-        (void)choices, (void)scriptName;
+    // The shown choices in ink order, the hidden ones by lock number (their ink index), the script.
+    virtual void ChangeChoiceTo(const std::vector<std::string>& choices, const std::map<int, int>& hidden,
+                                const std::string& scriptName) {
+        (void)choices, (void)hidden, (void)scriptName;
     }
     virtual void CleanChoice(bool animated) { (void)animated; }
     virtual void ChoiceMade(int index);
@@ -110,9 +113,11 @@ public:
 };
 
 // A segment of the last day's timeline with its thought doors.
+class ThoughDoor;
 class Segment : public engine::Component {
 public:
     int dynamicItemIndex = -1;
+    std::vector<engine::Ref<ThoughDoor>> allThoughDoor;
     // False when the segment has no door of that name.
     virtual bool ActivateThoughDoor(const std::string& name) { (void)name; return false; }
     virtual void DeactivateAllThoughDoor() {}
@@ -129,7 +134,15 @@ class ThoughDoor : public engine::Component {
 public:
     std::string doorName;
     bool canSkipDialogByClicking = true;
+    bool inactive = true;
+    float activenessByTimeline = 1.0f;
+    bool needKey = false;
+    KeyThough correspondingFlag = KeyThough::None;
     virtual void WaitForTimelinePause() {}
+    // The gamepad's side of a door: the refusal of a lock door without its key, the focus, the opening.
+    virtual void ScatterChar() {}
+    virtual void Focus_ByController(bool on) { (void)on; }
+    virtual void TestClickOnTD_OnClick() {}
 };
 
 class Though_Manager : public engine::Component {

@@ -308,7 +308,7 @@ void Story_Manager::DisplayChoice() {
         shownChoices.push_back(text);
         shownChoiceIndex.push_back(choice.index);
     }
-    if (ui()) ui()->ChangeChoiceTo(shownChoices, ScriptName());
+    if (ui()) ui()->ChangeChoiceTo(shownChoices, hiddenChoices, ScriptName());
     EmptyDialog();
     SetClickAuthorize(false);
 }
@@ -507,7 +507,45 @@ int Story_Manager::GetThoughCurrentSize() const {
     return ui() ? std::max(0, ui()->GetThoughCurrentSize()) : 0;
 }
 
-int Story_Manager::GetTDCurrentSize() const { return 0; }
+std::vector<ThoughDoor*> Story_Manager::SelectableDoors() const {
+    std::vector<ThoughDoor*> doors;
+    if (!currentSegment) return doors;
+    for (const auto& door : currentSegment->allThoughDoor) {
+        ThoughDoor* d = door.get();
+        if (d && d->activenessByTimeline >= 1.0f && !d->inactive && d->gameObject()->activeInHierarchy())
+            doors.push_back(d);
+    }
+    return doors;
+}
+
+ThoughDoor* Story_Manager::SelectableDoor(int index) const {
+    auto doors = SelectableDoors();
+    if (index < 0 || static_cast<std::size_t>(index) >= doors.size()) return nullptr;
+    return doors[static_cast<std::size_t>(index)];
+}
+
+bool Story_Manager::KeyMissing(const ThoughDoor& door) const {
+    return door.needKey && (keyMemories & door.correspondingFlag) != door.correspondingFlag;
+}
+
+int Story_Manager::GetTDCurrentSize() const { return static_cast<int>(SelectableDoors().size()); }
+
+void Story_Manager::FocusOnTD(int index, bool on) {
+    ThoughDoor* door = SelectableDoor(index);
+    if (!door) return;
+    // A lock door without its key refuses: its letters scatter instead of taking the focus.
+    if (KeyMissing(*door)) {
+        if (on) door->ScatterChar();
+        return;
+    }
+    door->Focus_ByController(on);
+}
+
+void Story_Manager::ChooseTD_ByController(int index) {
+    ThoughDoor* door = SelectableDoor(index);
+    if (!door || KeyMissing(*door)) return;
+    door->TestClickOnTD_OnClick();
+}
 
 Choice_Manager* Story_Manager::GetChoiceMng() const { return ui() ? ui()->choice_Manager.get() : nullptr; }
 Though_Utils* Story_Manager::GetThoughUtils() const { return ui() ? ui()->though_Manager.get() : nullptr; }

@@ -18,6 +18,7 @@
 #include "ink/story.hpp"
 
 class Segment;
+class ThoughDoor;
 class Choice_Manager;
 class Though_Utils;
 class UI_Manager;
@@ -99,8 +100,8 @@ public:
     int GetChoiceCurrentSize() const;
     int GetThoughCurrentSize() const;
     int GetTDCurrentSize() const;
-    void FocusOnTD(int index, bool on) { (void)index, (void)on; }
-    void ChooseTD_ByController(int index) { (void)index; }
+    void FocusOnTD(int index, bool on);
+    void ChooseTD_ByController(int index);
     void ChangeThoughFocus(bool on) { thoughFocus = on ? 1.0f : 0.25f; }
     void ChooseOnThough(int index);
     void NextStepOnThough();
@@ -122,6 +123,10 @@ public:
     std::vector<int> shownChoiceIndex;
 
 private:
+    // The doors of the current segment a gamepad can select, in the segment's order.
+    std::vector<ThoughDoor*> SelectableDoors() const;
+    ThoughDoor* SelectableDoor(int index) const;
+    bool KeyMissing(const ThoughDoor& door) const;
     void StepOnce();
     void TreatCurrentLine();
     void TreatDepending();

@@ -106,6 +106,78 @@ TEST(ControlTap, HighlightedThoughtChoiceIsChosen) {
     EXPECT_TRUE(s.log.Contains(engine::LogLevel::Error, "Focus on 5 while only having 0 though"));
 }
 
+// The doors of the current segment that a gamepad can pick, and the pointer's hover gate.
+TEST(ControlDoors, SelectableDoorsAndTheHoverGate) {
+    InputScene s("Bar");
+    auto* cursor = engine::GameObject::Create("Pointer")->AddComponent<CursorEmulator>();
+    struct DoorCase {
+        const char* name;
+        float activeness;
+        bool inactive;
+        bool needKey;
+    };
+    const DoorCase doors[] = {
+        {"Window", 1.0f, false, false}, {"Fading", 0.5f, false, false}, {"Closed", 1.0f, true, false},
+        {"Care", 1.0f, false, true}};
+    for (const auto& d : doors) {
+        auto* door = engine::GameObject::Create(d.name)->AddComponent<RecordingDoor>();
+        door->doorName = d.name;
+        door->activenessByTimeline = d.activeness;
+        door->inactive = d.inactive;
+        door->needKey = d.needKey;
+        door->correspondingFlag = KeyThough::CARE;
+        s.segment->allThoughDoor.push_back(door);
+    }
+    s.story->currentSegment = s.segment;
+    s.Frames(1.7f);
+    // Only doors fully let in by the timeline and in play count: Window, then the lock door Care.
+    EXPECT_EQ(s.control->GetTDCurrentNumber(), 2);
+    s.control->ValidateChoice();  // learns the counts; doors are up, so the story is not advanced
+    EXPECT_EQ(s.ui->Texts().size(), 1u);
+
+    Calls().clear();
+    s.control->UpdateChoiceFocus(-1, -1, 1);
+    s.control->UpdateChoiceFocus(-1, -1, 0);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Door.ScatterChar Care", "Door.Focus_ByController Window True"}));
+
+    // Hovering does not block a release while a door is highlighted.
+    CursorEmulator::HoveringCount = 1;
+    Calls().clear();
+    ControlManagement::IsClickUsed = false;
+    s.control->ValidateChoice();
+    EXPECT_EQ(Calls(), std::vector<std::string>{"Door.TestClickOnTD_OnClick Window"});
+    // A lock door without its key ignores the choice.
+    s.control->UpdateChoiceFocus(-1, -1, 1);
+    Calls().clear();
+    ControlManagement::IsClickUsed = false;
+    s.control->ValidateChoice();
+    EXPECT_TRUE(Calls().empty());
+    s.story->keyMemories = KeyThough::CARE;
+    s.control->UpdateChoiceFocus(-1, -1, 1);
+    ControlManagement::IsClickUsed = false;
+    s.control->ValidateChoice();
+    EXPECT_EQ(Calls().back(), "Door.TestClickOnTD_OnClick Care");
+
+    // After the frame, a pointer over nothing takes the highlight away unless it is selecting.
+    CursorEmulator::HoveringCount = 0;
+    cursor->isUsingSelection = true;
+    s.control->UpdateChoiceFocus(-1, -1, 0);
+    s.Frames(0.05f);
+    EXPECT_EQ(s.control->TDHighLight, 0);
+    cursor->isUsingSelection = false;
+    s.Frames(0.05f);
+    EXPECT_EQ(s.control->TDHighLight, -1);
+
+    // Without doors, a release while the pointer hovers something is not a tap.
+    s.segment->allThoughDoor.clear();
+    CursorEmulator::HoveringCount = 1;
+    s.KeyTap();
+    EXPECT_EQ(s.ui->Texts().size(), 1u);
+    CursorEmulator::HoveringCount = 0;
+    s.KeyTap();
+    EXPECT_EQ(s.ui->Texts(), (std::vector<std::string>{"Hello ", "Second "}));
+}
+
 struct AxisStep {
     const char* action;  // "down-right", "down-left", "up", "hold"
     float expected;

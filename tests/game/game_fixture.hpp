@@ -54,8 +54,11 @@ public:
         shown.push_back({engine::Time::time(), text, id});
         UI_Manager::ChangeDialogTo(text, id);
     }
-    void ChangeChoiceTo(const std::vector<std::string>& choices, const std::string& script) override {
+    std::vector<std::map<int, int>> hiddenLists;
+    void ChangeChoiceTo(const std::vector<std::string>& choices, const std::map<int, int>& hidden,
+                        const std::string& script) override {
         choiceLists.push_back(choices);
+        hiddenLists.push_back(hidden);
         Record("ChangeChoiceTo " + script);
     }
     void TempThough(const std::string& text, const std::string& suffix, float delay) override {
@@ -144,6 +147,9 @@ public:
 class RecordingDoor : public ThoughDoor {
 public:
     void WaitForTimelinePause() override { Record("Door.WaitForTimelinePause"); }
+    void ScatterChar() override { Record("Door.ScatterChar " + doorName); }
+    void Focus_ByController(bool on) override { Record("Door.Focus_ByController " + doorName + " " + engine::ValueText(on)); }
+    void TestClickOnTD_OnClick() override { Record("Door.TestClickOnTD_OnClick " + doorName); }
 };
 
 template <class Base>

@@ -136,6 +136,8 @@ TEST(StoryChoices, LockedChoicesWaitForTheirNumber) {
             EXPECT_EQ(s.ui->choiceLists[0], (std::vector<std::string>{"Yes ♪_07 ", "No ♪_08"}));
         else
             EXPECT_EQ(s.ui->choiceLists[0], (std::vector<std::string>{"No ♪_08"}));
+        // The presenter keeps the hidden choice under its lock number, to reveal it on its key.
+        EXPECT_EQ(s.ui->hiddenLists[0], unlockFirst ? (std::map<int, int>{}) : (std::map<int, int>{{3, 0}}));
         EXPECT_TRUE(s.story->onChoice);
         EXPECT_EQ(s.story->GetChoiceCurrentSize(), unlockFirst ? 2 : 1);
         EXPECT_FALSE(s.story->globalClickIsAuthorize);
