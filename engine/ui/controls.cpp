@@ -73,13 +73,29 @@ void Dropdown::Show() {
         path = path.empty() ? t->name() : t->name() + "/" + path;
     Transform* itemParent = path.empty() ? list->transform() : list->transform()->Find(path);
     if (!itemParent) itemParent = list->transform();
-    if (Toggle* copy = list->GetComponentInChildren<Toggle>(true)) copy->gameObject()->SetActive(false);
+    Vector3 firstPlace = item->transform()->localPosition();
+    if (Toggle* copy = list->GetComponentInChildren<Toggle>(true)) {
+        firstPlace = copy->transform()->localPosition();
+        copy->gameObject()->SetActive(false);
+    }
+    // The items stack downwards from the template's item, one item height apart; the content they
+    // sit in grows to hold them all (a top pivot keeps the first in place).
+    const auto* itemRect = dynamic_cast<const RectTransform*>(item->transform());
+    const float step = itemRect ? itemRect->rect().height * itemRect->localScale().y : 0.0f;
+    auto* content = dynamic_cast<RectTransform*>(itemParent);
+    if (content && itemParent != list->transform() && options.size() > 1) {
+        const Vector3 firstWorld = content->TransformPoint(firstPlace);
+        content->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
+                                           content->rect().height + step * static_cast<float>(options.size() - 1));
+        firstPlace = content->InverseTransformPoint(firstWorld);
+    }
     list_ = list;
     items_.clear();
     Ref<Dropdown> self(this);
     for (std::size_t i = 0; i < options.size(); ++i) {
         GameObject* clone = Object::Instantiate(item->gameObject(), itemParent);
         clone->SetName("Item " + std::to_string(i) + ": " + options[i].text);
+        clone->transform()->SetLocalPosition(firstPlace - Vector3{0.0f, step * static_cast<float>(i), 0.0f});
         clone->SetActive(true);
         auto* t = clone->GetComponent<Toggle>();
         if (auto* label = clone->GetComponentInChildren<TextGraphic>()) label->SetText(options[i].text);

@@ -17,8 +17,9 @@
 namespace engine::ui {
 
 // A list of text options, one chosen. Show() builds the list from `templ`: a copy of it placed
-// beside it, with one copy of the template's first toggle (the item) per option; choosing an item
-// sets the value and closes the list. A press outside the open list closes it.
+// beside it, with one copy of the template's first toggle (the item) per option, stacked downwards
+// one item height apart (the item's parent, when it is not the list itself, grows to hold them);
+// choosing an item sets the value and closes the list. A press outside the open list closes it.
 class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitHandler, public ICancelHandler {
 public:
     struct OptionData {

@@ -162,6 +162,40 @@ TEST_F(DropdownTest, ListShowsOptionsAndAClickChooses) {
     EXPECT_EQ(UISystem::Get().selected(), dropdown->gameObject());
 }
 
+// The shown list stacks its items, so the pointer picks the option it is on.
+TEST_F(DropdownTest, PointerPicksAnItemOfTheShownList) {
+    Click({500, 500});
+    ASSERT_TRUE(dropdown->IsExpanded());
+    const float centres[] = {460, 420, 380};  // the template's item, then one item height lower each
+    for (int i = 0; i < 3; ++i) {
+        Rect r = RectTransformUtility::ScreenRect(static_cast<RectTransform*>(dropdown->items()[static_cast<std::size_t>(i)]->transform()));
+        EXPECT_FLOAT_EQ(r.center().y, centres[i]) << i;
+        EXPECT_FLOAT_EQ(r.center().x, 500) << i;
+    }
+    Click({500, 380});
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(dropdown->value(), 2);
+    EXPECT_EQ(fired, (std::vector<int>{2}));
+
+    // Items inside a content rectangle: it grows to hold them all, keeping its top.
+    GameObject* templ = dropdown->templ->gameObject();
+    GameObject* contentGo = CreateUIObject("Content", templ->transform());
+    auto* content = static_cast<RectTransform*>(contentGo->transform());
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 40});
+    templ->GetComponentInChildren<Toggle>(true)->transform()->SetParent(content);
+    Frame();
+    dropdown->Show();
+    ASSERT_EQ(dropdown->items().size(), 3u);
+    auto* shownContent = static_cast<RectTransform*>(dropdown->items()[0]->transform()->parent());
+    EXPECT_FLOAT_EQ(shownContent->rect().height, 120);
+    Rect first = RectTransformUtility::ScreenRect(static_cast<RectTransform*>(dropdown->items()[0]->transform()));
+    Rect last = RectTransformUtility::ScreenRect(static_cast<RectTransform*>(dropdown->items()[2]->transform()));
+    EXPECT_FLOAT_EQ(first.center().y - last.center().y, 80);
+    EXPECT_FLOAT_EQ(RectTransformUtility::ScreenRect(shownContent).yMax(), first.yMax());
+}
+
 TEST_F(DropdownTest, PressOutsideClosesTheList) {
     int other = 0;
     auto* button = Control<Button>("other", {1500, 500});
