@@ -207,7 +207,8 @@ namespace {
 TEST(Layout, AnyMarkupLaysOutConsistently) {
     const char* pieces[] = {"<", ">", "/", "b", "i", "=", "#", "\"", " ", "\n", "a", "\xC3\xA9", "\xE2",
                             "color", "size", "50%", "nobr", "noparse", "sprite", "name", "br", "margin",
-                            "align", "center", "line-height", "FF00FF", "px", "em", "-3", "\t"};
+                            "align", "center", "justified", "flush", "line-height", "FF00FF", "px", "em", "-3",
+                            "nan", "\t"};
     std::uint32_t seed = 12345;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
