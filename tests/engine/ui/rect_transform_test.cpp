@@ -136,9 +136,14 @@ TEST_F(UITest, WorldCanvasHitThroughCamera) {
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(wrt, {edge.x, edge.y}, cam));
     Vector3 out = cam->WorldToScreenPoint({1.1f, 0, 0});
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(wrt, {out.x, out.y}, cam));
+    // The pointer reaches a graphic on it through its camera.
+    worldGo->AddComponent<Image>();
+    EXPECT_EQ(UISystem::Get().Raycast({edge.x, edge.y}), worldGo);
+    EXPECT_EQ(UISystem::Get().Raycast({out.x, out.y}), nullptr);
     // Behind the camera nothing is hit.
     camGo->transform()->SetPosition({0, 0, 10});
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(wrt, {960, 540}, cam));
+    EXPECT_EQ(UISystem::Get().Raycast({960, 540}), nullptr);
 
     // A rectangle on a screen canvas is hit by its screen pixels, whether or not the caller names
     // a camera (the canvas's own, as it would for a world canvas).
