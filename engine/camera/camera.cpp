@@ -164,7 +164,7 @@ void Camera::RenderInternal(bool onDemand) {
     RenderPipelineManager::beginCameraRendering().Invoke(*this);
     // Handlers may flip culling for this render alone (mirrors): it is read after them.
     CameraRenderRecord& record = Graphics::RecordRender(this, gameObject() ? gameObject()->name() : std::string(),
-                                                        onDemand);
+                                                        onDemand, cullingMask);
     record.invertCulling = GL::invertCulling;
 }
 

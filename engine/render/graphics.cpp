@@ -78,7 +78,8 @@ int Graphics::RenderCount(const Camera* camera) {
     return count;
 }
 
-CameraRenderRecord& Graphics::RecordRender(const Camera* camera, std::string cameraName, bool onDemand) {
+CameraRenderRecord& Graphics::RecordRender(const Camera* camera, std::string cameraName, bool onDemand,
+                                           int cullingMask) {
     GraphicsRecordService& record = Engine::Current().Service<GraphicsRecordService>();
     CameraRenderRecord render;
     render.camera = camera;
@@ -89,7 +90,8 @@ CameraRenderRecord& Graphics::RecordRender(const Camera* camera, std::string cam
     // the frame's geometry is what it renders again.
     const auto& source = record.inPass ? record.queued : record.lastDraws;
     for (const auto& call : source)
-        if (call.camera == nullptr || call.camera == camera) render.draws.push_back(call);
+        if ((call.camera == nullptr || call.camera == camera) && (cullingMask & (1 << (call.layer & 31))) != 0)
+            render.draws.push_back(call);
     record.renders.push_back(std::move(render));
     return record.renders.back();
 }

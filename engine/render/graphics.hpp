@@ -51,9 +51,11 @@ struct Graphics {
     // Renders of one camera in the last frame.
     static int RenderCount(const Camera* camera);
 
-    // For the camera system: records a render of `camera` with the draws meant for it. The record
-    // of a frame starts with its render phase and the queued draws go with the phase's end.
-    static CameraRenderRecord& RecordRender(const Camera* camera, std::string cameraName, bool onDemand);
+    // For the camera system: records a render of `camera` with the draws meant for it whose layer
+    // is in `cullingMask`. The record of a frame starts with its render phase and the queued draws
+    // go with the phase's end.
+    static CameraRenderRecord& RecordRender(const Camera* camera, std::string cameraName, bool onDemand,
+                                            int cullingMask = -1);
 };
 
 // Per-engine record keeping behind Graphics; made on first use in an engine.

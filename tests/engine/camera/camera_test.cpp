@@ -116,6 +116,8 @@ TEST_F(CameraScene, EachFrameRendersEnabledCamerasInDepthOrderAfterTheirEvent) {
 
 TEST_F(CameraScene, DrawsGoToTheirCameraForOneFrame) {
     Camera* other = MakeCamera("Other", 1.0F);
+    Camera* blind = MakeCamera("Blind to layer 3", 2.0F);
+    blind->cullingMask = ~(1 << 3);
     auto mesh = std::make_shared<Mesh>();
     auto material = std::make_shared<Material>();
     MaterialPropertyBlock block;
@@ -126,7 +128,7 @@ TEST_F(CameraScene, DrawsGoToTheirCameraForOneFrame) {
     block.SetFloat("_Fade", 1.0F);  // the draw kept its own copy
     eng.Step(1.0F / 60);
 
-    ASSERT_EQ(Graphics::renders().size(), 2U);
+    ASSERT_EQ(Graphics::renders().size(), 3U);
     const auto& mainDraws = Graphics::renders()[0].draws;
     ASSERT_EQ(mainDraws.size(), 2U);
     EXPECT_EQ(mainDraws[0].camera, main);
@@ -136,6 +138,7 @@ TEST_F(CameraScene, DrawsGoToTheirCameraForOneFrame) {
     ASSERT_EQ(Graphics::renders()[1].draws.size(), 1U) << "the other camera draws only the shared one";
     EXPECT_EQ(Graphics::renders()[1].draws[0].layer, 3);
     EXPECT_EQ(Graphics::renders()[1].camera, other);
+    EXPECT_TRUE(Graphics::renders()[2].draws.empty()) << "its culling mask leaves layer 3 out";
     EXPECT_EQ(Graphics::lastFrameDraws().size(), 2U);
 
     eng.Step(1.0F / 60);
