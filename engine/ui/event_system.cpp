@@ -197,13 +197,13 @@ void UISystem::Process() {
         Press(hit);
     } else if (p.pressed && wasPressed_ && (e.delta.x != 0.0f || e.delta.y != 0.0f)) {
         if (GameObject* d = dragTarget_.get()) {
-            // A control dragged by its own press (a slider) follows at once; a drag that would take
-            // the pointer from another control (a list scrolled across its buttons) waits for a
-            // deliberate move, and from then on the press is a drag, not a click.
-            if (!e.dragging && (d == pressTarget_.get() ||
-                                (e.position - e.pressPosition).magnitude() >= dragThreshold)) {
+            // A control dragged by its own press (a slider) follows at once and may still be
+            // clicked; a drag that takes the pointer from another control (a list scrolled across
+            // its buttons) waits for a deliberate move, and from then on the press is no click.
+            const bool own = d == pressTarget_.get();
+            if (!e.dragging && (own || (e.position - e.pressPosition).magnitude() >= dragThreshold)) {
                 e.dragging = true;
-                e.eligibleForClick = false;
+                if (!own) e.eligibleForClick = false;
             }
             if (e.dragging) Execute<IDragHandler>(d, e, &IDragHandler::OnDrag);
         }

@@ -11,7 +11,7 @@
 // - a press goes to the nearest object (the hit or a parent) with a down handler; the click, on
 //   release over the same click handler, to the nearest click handler; drags to the nearest drag
 //   handler (one that is not the pressed control waits until the pointer has moved dragThreshold
-//   from the press; a press that became a drag gives no click); the wheel to the nearest scroll
+//   from the press, and then takes the press: no click follows); the wheel to the nearest scroll
 //   handler;
 // - a press clears the selection unless it lands on the selected object (a selectable control
 //   then selects itself).

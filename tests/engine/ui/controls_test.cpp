@@ -318,6 +318,18 @@ TEST_F(UITest, DraggingAcrossAButtonScrollsInsteadOfClicking) {
         EXPECT_EQ(clicks, c.clicks) << c.name;
         EXPECT_FLOAT_EQ(content->anchoredPosition().y, c.contentY) << c.name;
     }
+
+    // A button that takes its own drags (an event trigger beside it) keeps its click.
+    button->gameObject()->AddComponent<EventTrigger>();
+    scroll->SetVerticalNormalizedPosition(1.0f);
+    clicks = 0;
+    UIDriver::PointerDown({500, 500});
+    Frame();
+    UIDriver::PointerMove({500, 520});
+    Frame();
+    UIDriver::PointerUp({500, 520});
+    Frame();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UITest, VerticalLayoutStacksChildrenAndRelaysOnEnable) {
