@@ -88,6 +88,7 @@ void PlayableDirector::SetTime(double t) {
     time_ = t;
     includeStart_ = false;
     ++version_;
+    ++jumps_;
 }
 
 void PlayableDirector::SetSpeed(double speed) {
@@ -136,6 +137,7 @@ void PlayableDirector::Stop() {
     time_ = 0.0;
     includeStart_ = true;
     ++version_;
+    ++jumps_;
     graph_.reset();
     if (wasPlaying || hadGraph) stopped.Invoke(*this);
 }
@@ -216,13 +218,15 @@ void PlayableDirector::RunMixers(double dt) {
 }
 
 void PlayableDirector::SendMarkers(double from, double to, bool includeFrom) {
-    if (!playableAsset) return;
+    // Held so that a receiver switching the asset cannot free the markers still to be sent.
+    const std::shared_ptr<const TimelineAsset> asset = playableAsset;
+    if (!asset) return;
     struct Due {
         double time;
         const Marker* marker;
     };
     std::vector<Due> due;
-    for (const TrackAsset* track : playableAsset->GetOutputTracks()) {
+    for (const TrackAsset* track : asset->GetOutputTracks()) {
         if (track->muted) continue;
         const auto& markers = track->GetMarkers();
         auto first = includeFrom ? std::lower_bound(markers.begin(), markers.end(), from,
@@ -234,12 +238,14 @@ void PlayableDirector::SendMarkers(double from, double to, bool includeFrom) {
     if (due.empty()) return;
     std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.time < b.time; });
     Ref<PlayableDirector> self(this);
-    const std::uint64_t v = version_;
+    const std::uint64_t j = jumps_;
     std::vector<Ref<Component>> receivers;
     for (const Due& d : due) {
         Receivers(GetGenericBinding(d.marker->parent()), receivers);
         for (auto& r : receivers) {
-            if (!self || version_ != v) return;
+            // The markers left were crossed by this frame's move; a jump or a stop undoes that
+            // move, a pause does not.
+            if (!self || jumps_ != j || playableAsset != asset) return;
             if (auto* c = r.get()) dynamic_cast<INotificationReceiver*>(c)->OnNotify(*this, *d.marker);
         }
     }

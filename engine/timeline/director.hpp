@@ -8,7 +8,8 @@
 // - Markers are sent only while the time moves forward: a marker at m is sent when a frame moves
 //   the time from before m to m or past it (from exactly m too on the first advance after Play
 //   from a stopped director). Setting the time is a jump and sends nothing. A receiver that
-//   pauses, stops or moves the director stops the rest of that frame's markers.
+//   stops or moves the director (or gives it another asset) stops the rest of that frame's
+//   markers; one that only pauses it leaves them to be sent, since the time is already past them.
 // - With a negative speed the time runs backwards and may go below 0 (clips there weigh 0); the
 //   director keeps playing until told otherwise.
 // - At the asset's end while playing forward: Hold stands on the end (evaluated) and leaves the
@@ -147,6 +148,7 @@ private:
     bool includeStart_ = true;  // the next advance may send a marker exactly at its start time
     bool deferred_ = false;
     std::uint64_t version_ = 0;  // bumped by every jump or change of state
+    std::uint64_t jumps_ = 0;    // bumped by every jump (SetTime, Stop)
     std::unique_ptr<Graph> graph_;
     std::map<std::string, Ref<Object>, std::less<>> references_;
     std::map<const TrackAsset*, Ref<Object>> bindings_;

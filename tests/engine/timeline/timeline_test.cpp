@@ -297,21 +297,51 @@ TEST_F(TimelineTest, WrapAtTheEnd) {
     }
 }
 
-TEST_F(TimelineTest, AReceiverThatPausesStopsTheRestOfTheFrame) {
-    auto* d = MakeDirector(Load(MarkerDoc({0.1, 0.2, 0.3}, 1.0)));
-    recorder->onMarker = [](tl::PlayableDirector& dir, const tl::Marker& m) {
-        if (m.time == 0.2) {
-            dir.Pause();
-            dir.SetTime(0.2);
-        }
+TEST_F(TimelineTest, AReceiverThatStopsOrMovesTheDirectorEndsTheFrameOnePausingDoesNot) {
+    // A receiver acts on the marker at 0.2 of a frame that crosses 0.1, 0.2 and 0.3; then the
+    // director plays on for one more frame.
+    using Act = std::function<void(tl::PlayableDirector&)>;
+    struct Case {
+        const char* name;
+        Act act;
+        std::vector<std::string> firstFrame;
+        std::vector<std::string> afterResume;
     };
-    d->Play();
-    eng.Step(0.5f);
-    EXPECT_EQ(recorder->heard, (std::vector<std::string>{"CueMarker@0.1", "CueMarker@0.2"}));
-    d->Play();
-    eng.Step(0.5f);
-    EXPECT_EQ(recorder->heard.back(), "CueMarker@0.3") << "resumes after the marker it stood on";
-    EXPECT_EQ(recorder->heard.size(), 3u);
+    const std::vector<std::string> upTo2{"CueMarker@0.1", "CueMarker@0.2"};
+    const std::vector<std::string> all{"CueMarker@0.1", "CueMarker@0.2", "CueMarker@0.3"};
+    const std::vector<std::string> twice{"CueMarker@0.1", "CueMarker@0.2", "CueMarker@0.1", "CueMarker@0.2",
+                                         "CueMarker@0.3"};
+    const Case cases[] = {
+        {"pause standing on the marker",
+         [](tl::PlayableDirector& d) {
+             d.Pause();
+             d.SetTime(0.2);
+         },
+         upTo2, all},
+        // The time is already past 0.3 and resumes from there: holding 0.3 back would lose it.
+        {"pause only", [](tl::PlayableDirector& d) { d.Pause(); }, all, all},
+        {"stop", [](tl::PlayableDirector& d) { d.Stop(); }, upTo2, twice},
+        {"jump back", [](tl::PlayableDirector& d) { d.SetTime(0.0); }, upTo2, twice},
+        // The first asset is freed here, while its markers are being sent.
+        {"another asset", [this](tl::PlayableDirector& d) { d.Play(Load(MarkerDoc({0.4}, 1.0))); }, upTo2,
+         {"CueMarker@0.1", "CueMarker@0.2", "CueMarker@0.4"}},
+    };
+    for (const auto& c : cases) {
+        auto* d = MakeDirector(Load(MarkerDoc({0.1, 0.2, 0.3}, 1.0)));
+        bool acted = false;
+        recorder->onMarker = [&](tl::PlayableDirector& dir, const tl::Marker& m) {
+            if (m.time == 0.2 && !acted) {
+                acted = true;
+                c.act(dir);
+            }
+        };
+        d->Play();
+        eng.Step(0.5f);
+        EXPECT_EQ(recorder->heard, c.firstFrame) << c.name;
+        d->Play();
+        eng.Step(0.5f);
+        EXPECT_EQ(recorder->heard, c.afterResume) << c.name;
+    }
 }
 
 TEST_F(TimelineTest, MixerWeightsFollowTheClipBlends) {
