@@ -150,3 +150,9 @@ void GameData::LoadDataFromSystem(const SaveData& d) {
         for (const auto& p : d._jumpingBridges) jumpingBridges->push_back(engine::Vector2{p[0], p[1]});
     empty = false;
 }
+
+void GameData::TheEndConfirmed() {
+    gameEndingSeen = true;
+    currentChapter = 6;
+    if (GameManager::instance) GameManager::instance->Checkpoint("", false);
+}

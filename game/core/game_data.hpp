@@ -123,4 +123,7 @@ public:
     SaveData GetSerializeData() const;
     void LoadDataFromSystem(const SaveData& data);
     void SetChapter(std::int32_t chapter) { currentChapter = chapter; }
+    // The player confirmed the end of the screenplay: it is finished, and saved again under the
+    // last checkpoint.
+    void TheEndConfirmed();
 };

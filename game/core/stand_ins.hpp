@@ -86,4 +86,6 @@ public:
     virtual void Pause() {}
     virtual void Resume() {}
     virtual void SetFree() {}
+    // The last day takes the cursor back in the state it has after a memory.
+    virtual void ChangeToBackFromMemories() {}
 };

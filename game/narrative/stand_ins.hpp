@@ -124,6 +124,13 @@ public:
     virtual void SetDynamicIndex(int index) { dynamicItemIndex = index; }
 };
 
+// Switches off the thought doors under its object when a story starts.
+class InteractionHandler : public engine::Component {
+public:
+    bool ready = false;
+    virtual void StartByGameManager() { ready = true; }
+};
+
 class Segment_Manager : public engine::Component {
 public:
     virtual void ChangeTextLanguage() {}

@@ -38,7 +38,12 @@ void Story_Manager::SetClickAuthorize(bool value) {
 // Start of the scene ---------------------------------------------------------------------------
 void Story_Manager::Start() {
     IconLists::BuildMainStory(iconList);
-    if (auto* hub = GameManager::instance.get()) hub->ChangeRenderer_Reflection();
+    if (CursorEmulator::instance) CursorEmulator::instance->ChangeToBackFromMemories();
+    if (auto* hub = GameManager::instance.get()) {
+        hub->ChangeRenderer_Reflection();
+        if (hub->debugAndTools_manager && hub->optionData)
+            hub->debugAndTools_manager->displayErrorForVoiceLine = hub->optionData->displayErrorForVoiceLine;
+    }
 
     GameData* data = GameData::instance.get();
     if (data && !data->empty) {
@@ -98,6 +103,7 @@ void Story_Manager::StartTheStory() {
     knotMade.clear();
     inkVariableAtEachChoice.clear();
     SetClickAuthorize(false);
+    for (auto* handler : engine::Object::FindObjectsOfType<InteractionHandler>(true)) handler->StartByGameManager();
 }
 
 void Story_Manager::NextStory(std::shared_ptr<engine::TextAsset> script) {

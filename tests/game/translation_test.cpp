@@ -66,6 +66,24 @@ TEST_F(TablesTest, LookupKeysAndSpecialIds) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No id for choice : default | in file : Bar "));
 }
 
+// A text that falls back to the script's own is reported only while the developer switch is on.
+TEST_F(TablesTest, FallbackIsReportedBehindTheDeveloperSwitch) {
+    engine::Engine eng;
+    auto* hub = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    hub->debugAndTools_manager = engine::GameObject::Create("Tools")->AddComponent<DebugAndToolsManager>();
+    TranslationManager::LoadAFile(CSV_Reader::SplitCsvGrid("id\ten\nBar_01\t \nBar_02\tfound\n"));
+    TranslationManager::ChangeLangage(Lang::en, false);
+    const char* const fallback = "No value for text default with id : .Bar_01.";
+    for (bool on : {false, true}) {
+        hub->debugAndTools_manager->displayErrorForVoiceLine = on;
+        log.Clear();
+        EXPECT_EQ(Text("_01", "Bar"), "default");  // stored, but blank
+        EXPECT_EQ(Text("_02", "Bar"), "found");
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error, fallback), on);
+        EXPECT_EQ(log.texts(engine::LogLevel::Error).size(), on ? 1u : 0u);
+    }
+}
+
 TEST_F(TablesTest, MissingLanguageFallsBackToEnglishAndForceReapplies) {
     TranslationManager::LoadAFile(CSV_Reader::SplitCsvGrid("id\ten\tfr\nk\tE\tF\n"));
     TranslationManager::ChangeLangage(Lang::sc, false);
