@@ -48,6 +48,13 @@ struct ServicesPump {
   }
 };
 
+// A saved game's name becomes a file name in the cloud folder; one that could leave the folder (or
+// name none) is refused, as the real service refuses names it cannot store.
+bool ValidName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
 std::int64_t ToMillis(Clock::time_point t) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
 }
@@ -135,31 +142,46 @@ GameServices& GameServices::Instance() {
 void GameServices::SetInstance(std::unique_ptr<GameServices> services) { InstanceSlot() = std::move(services); }
 
 void GameServices::ReloadSettings() {
-  *settings_ = Settings{};
-  ReadSettings(dir_, *settings_);
-  if (!settings_->problem.empty()) ServiceLog(true, settings_->problem);
+  // A file is taken whole or not at all: half of a scenario would reach paths nobody asked for.
+  Settings fresh;
+  ReadSettings(dir_, fresh);
+  if (!fresh.problem.empty()) {
+    ServiceLog(true, fresh.problem);
+    fresh = Settings{};
+  }
+  *settings_ = std::move(fresh);
   conflictPresented_ = false;
 }
 
 void GameServices::Post(std::function<void()> answer, int extraDelay) {
-  if (auto* e = engine::Engine::TryCurrent()) e->Service<ServicesPump>();
+  std::uint64_t frame = kNoFrame;
+  if (auto* e = engine::Engine::TryCurrent()) {
+    e->Service<ServicesPump>();
+    if (e->inFrame()) frame = e->frameCount();
+  }
   const int delay = std::max(1, settings_->delayFrames) + std::max(0, extraDelay);
-  queue_.push_back({tick_ + static_cast<std::uint64_t>(delay), std::move(answer)});
+  std::uint64_t due = tick_ + static_cast<std::uint64_t>(delay);
+  // Answers keep the order of their requests even when the settings shortened the delay in between.
+  if (!queue_.empty()) due = std::max(due, queue_.back().dueTick);
+  queue_.push_back({due, frame, std::move(answer)});
 }
 
 void GameServices::Pump() {
   ++tick_;
-  // Answers posted by an answer wait for a later frame, as they would on the real service.
+  const auto* e = engine::Engine::TryCurrent();
+  const std::uint64_t thisFrame = e && e->inFrame() ? e->frameCount() : kNoFrame;
+  // Only the answers queued before this pump: one posted by an answer waits for a later frame, as does
+  // one asked for earlier in this same frame (the input phase runs before the pump).
   std::size_t n = queue_.size();
-  for (std::size_t i = 0; i < n && !queue_.empty();) {
-    if (queue_[i].dueTick <= tick_) {
-      auto fn = std::move(queue_[i].fn);
-      queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(i));
-      --n;
-      if (fn) fn();
-    } else {
-      ++i;
-    }
+  std::weak_ptr<int> alive = alive_;
+  while (n > 0 && !queue_.empty()) {
+    auto& front = queue_.front();
+    if (front.dueTick > tick_ || (thisFrame != kNoFrame && front.postedFrame == thisFrame)) break;
+    auto fn = std::move(front.fn);
+    queue_.pop_front();
+    --n;
+    if (fn) fn();
+    if (alive.expired()) return;  // the answer's handler let go of this service
   }
 }
 
@@ -203,15 +225,21 @@ std::optional<GameServices::Copy> GameServices::LoadCopy(const std::string& name
   c.data = std::move(*data);
   c.meta.Filename = name;
   c.meta.copyId = "stored";
-  std::ifstream in(CloudPath(name, ".meta.json"));
-  if (in) {
-    json j = json::parse(in, nullptr, false);
-    if (j.is_object()) {
-      c.meta.Description = j.value("description", std::string());
-      c.meta.LastModifiedTimestamp = FromMillis(j.value("modifiedMs", std::int64_t{0}));
-      c.meta.TotalTimePlayed = std::chrono::milliseconds(j.value("playedMs", std::int64_t{0}));
-    }
+  // The metadata file is the service's own, but a damaged one must not take the data with it: the
+  // copy opens with what can be read and the damage is reported.
+  auto metaBytes = ReadFileBytes(CloudPath(name, ".meta.json"));
+  if (!metaBytes) return c;
+  json j = json::parse(metaBytes->begin(), metaBytes->end(), nullptr, false);
+  const bool ok = j.is_object() && (!j.contains("description") || j["description"].is_string()) &&
+                  (!j.contains("modifiedMs") || j["modifiedMs"].is_number_integer()) &&
+                  (!j.contains("playedMs") || j["playedMs"].is_number_integer());
+  if (!ok) {
+    ServiceLog(true, CloudPath(name, ".meta.json").string() + ": unreadable metadata; the copy opens without it");
+    return c;
   }
+  c.meta.Description = j.value("description", std::string());
+  c.meta.LastModifiedTimestamp = FromMillis(j.value("modifiedMs", std::int64_t{0}));
+  c.meta.TotalTimePlayed = std::chrono::milliseconds(j.value("playedMs", std::int64_t{0}));
   return c;
 }
 
@@ -238,6 +266,12 @@ GameServices::Copy GameServices::ConflictCopy() const {
 
 void GameServices::OpenWithManualConflictResolution(const std::string& name, DataSource, bool prefetchDataOnConflict,
                                                     ConflictCallback onConflict, OpenCallback onCompleted) {
+  if (!ValidName(name)) {
+    SavedGameMetadata none;
+    none.Filename = name;
+    Post([onCompleted, none] { if (onCompleted) onCompleted(SavedGameRequestStatus::BadInputError, none); });
+    return;
+  }
   if (auto fail = InjectedFailure("open")) {
     SavedGameMetadata none;
     none.Filename = name;
@@ -269,6 +303,12 @@ void GameServices::OpenWithManualConflictResolution(const std::string& name, Dat
 
 void GameServices::OpenWithAutomaticConflictResolution(const std::string& name, DataSource,
                                                        ConflictResolutionStrategy strategy, OpenCallback onCompleted) {
+  if (!ValidName(name)) {
+    SavedGameMetadata none;
+    none.Filename = name;
+    Post([onCompleted, none] { if (onCompleted) onCompleted(SavedGameRequestStatus::BadInputError, none); });
+    return;
+  }
   if (auto fail = InjectedFailure("open")) {
     SavedGameMetadata none;
     none.Filename = name;
@@ -309,7 +349,7 @@ void GameServices::ReadBinaryData(const SavedGameMetadata& metadata, ReadCallbac
     Post([cb, fail] { if (cb) cb(*fail, {}); });
     return;
   }
-  if (!metadata.IsOpen) {
+  if (!metadata.IsOpen || !ValidName(metadata.Filename)) {
     Post([cb] { if (cb) cb(SavedGameRequestStatus::BadInputError, {}); });
     return;
   }
@@ -324,7 +364,7 @@ void GameServices::CommitUpdate(const SavedGameMetadata& metadata, const SavedGa
     Post([cb, fail, metadata] { if (cb) cb(*fail, metadata); });
     return;
   }
-  if (!metadata.IsOpen) {
+  if (!metadata.IsOpen || !ValidName(metadata.Filename)) {
     Post([cb, metadata] { if (cb) cb(SavedGameRequestStatus::BadInputError, metadata); });
     return;
   }
@@ -402,6 +442,8 @@ void ReadSettings(const std::filesystem::path& dir, GameServices::Settings& s) {
   if (j.contains("failures")) {
     if (!j["failures"].is_object()) return bad("\"failures\" is not an object");
     for (auto& [op, v] : j["failures"].items()) {
+      if (op != "open" && op != "read" && op != "commit")
+        return bad("\"failures." + op + "\" is not an operation (open, read, commit)");
       GameServices::Settings::Failure f{SavedGameRequestStatus::InternalError, -1};
       const json* statusField = &v;
       if (v.is_object()) {

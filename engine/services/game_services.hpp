@@ -131,8 +131,10 @@ class GameServices {
   std::unique_ptr<Settings> settings_;
   struct Pending {
     std::uint64_t dueTick;
+    std::uint64_t postedFrame;  // the engine frame of the request (kNoFrame outside a frame)
     std::function<void()> fn;
   };
+  static constexpr std::uint64_t kNoFrame = ~std::uint64_t{0};
   std::deque<Pending> queue_;
   std::uint64_t tick_ = 0;
   bool activated_ = false;

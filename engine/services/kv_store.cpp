@@ -1,6 +1,9 @@
 #include "engine/services/kv_store.hpp"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/services/clock.hpp"
 #include "engine/services/io.hpp"
@@ -12,6 +15,29 @@ using nlohmann::json;
 std::unique_ptr<KeyValueStore>& Slot() {
   static std::unique_ptr<KeyValueStore> slot;
   return slot;
+}
+bool FitsInt(const json& v) {
+  if (v.is_number_unsigned())
+    return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  const auto i = v.get<std::int64_t>();
+  return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
+}
+bool FitsFloat(double d) { return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max(); }
+std::optional<float> NonFinite(const std::string& s) {
+  if (s == "NaN") return std::numeric_limits<float>::quiet_NaN();
+  if (s == "Infinity") return std::numeric_limits<float>::infinity();
+  if (s == "-Infinity") return -std::numeric_limits<float>::infinity();
+  return std::nullopt;
+}
+// One entry's value, or none when its type is unknown or the value does not fit it.
+std::optional<std::variant<int, float, std::string>> ReadValue(const std::string& type, const json& val) {
+  if (type == "int" && val.is_number_integer() && FitsInt(val)) return val.get<int>();
+  if (type == "float" && val.is_number() && FitsFloat(val.get<double>())) return val.get<float>();
+  if (type == "float" && val.is_string()) {
+    if (auto f = NonFinite(val.get<std::string>())) return *f;
+  }
+  if (type == "string" && val.is_string()) return val.get<std::string>();
+  return std::nullopt;
 }
 }  // namespace
 
@@ -38,10 +64,9 @@ void KeyValueStore::Load() {
     for (auto& [k, v] : j.items()) {
       if (!v.is_object() || v.size() != 1) { ok = false; break; }
       auto& [type, val] = *v.items().begin();
-      if (type == "int" && val.is_number_integer()) read[k] = val.get<int>();
-      else if (type == "float" && val.is_number()) read[k] = val.get<float>();
-      else if (type == "string" && val.is_string()) read[k] = val.get<std::string>();
-      else { ok = false; break; }
+      auto value = ReadValue(type, val);
+      if (!value) { ok = false; break; }
+      read[k] = std::move(*value);
     }
   }
   if (!ok) {
@@ -56,7 +81,11 @@ bool KeyValueStore::Save() {
   json j = json::object();
   for (auto& [k, v] : values_) {
     if (auto* i = std::get_if<int>(&v)) j[k] = {{"int", *i}};
-    else if (auto* f = std::get_if<float>(&v)) j[k] = {{"float", *f}};
+    else if (auto* f = std::get_if<float>(&v)) {
+      // JSON has no NaN or infinity (they would be written as null and lose the whole store on reading).
+      if (std::isfinite(*f)) j[k] = {{"float", *f}};
+      else j[k] = {{"float", std::isnan(*f) ? "NaN" : (*f > 0 ? "Infinity" : "-Infinity")}};
+    }
     else j[k] = {{"string", std::get<std::string>(v)}};
   }
   const std::string text = j.dump(1);

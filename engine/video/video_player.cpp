@@ -9,7 +9,10 @@ void VideoPlayer::Awake() {
 }
 
 void VideoPlayer::Prepare() {
-  if (prep_ == Prep::None) prep_ = Prep::Pending;
+  if (prep_ == Prep::None) {
+    prep_ = Prep::Pending;
+    prepAskedFrame_ = engine::Time::frameCount();
+  }
 }
 
 void VideoPlayer::Play() {
@@ -46,7 +49,10 @@ void VideoPlayer::OnDisable() {
 
 void VideoPlayer::Update() {
   if (prep_ == Prep::Pending) {
-    // Preparation finishes in the frame after it was asked for, never inside the call.
+    // Preparation finishes on a frame after the one it was asked in, never inside the call nor later in
+    // the same frame (a splash screen that prepares the next clip from the previous one's end would
+    // otherwise see it prepared before its own handler had returned to the frame).
+    if (engine::Time::frameCount() <= prepAskedFrame_) return;
     prep_ = Prep::Done;
     prepared_ = true;
     prepareCompleted.Invoke(this);

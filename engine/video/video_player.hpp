@@ -47,6 +47,7 @@ class VideoPlayer : public engine::Component {
   bool playing_ = false;
   bool playWhenPrepared_ = false;
   double time_ = 0.0;
+  int prepAskedFrame_ = 0;
 };
 
 }  // namespace engine::video

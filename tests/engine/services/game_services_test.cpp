@@ -319,8 +319,10 @@ TEST_F(GameServicesTest, AchievementsUnlockAndPersist) {
 }
 
 TEST_F(GameServicesTest, UnreadableSettingsAreReportedAndIgnored) {
-  for (const char* text : {"not json", R"({"signIn":"Maybe"})", R"({"delayFrames":"x"})",
-                           R"({"failures":{"open":"Nope"}})", R"({"conflict":{"text":"x"}})"}) {
+  // A bad field late in the file must not leave the fields before it applied.
+  for (const char* text : {"not json", R"({"signIn":"Maybe"})", R"({"signIn":"Canceled","delayFrames":"x"})",
+                           R"({"failures":{"open":"Nope"}})", R"({"failures":{"Open":"TimeoutError"}})",
+                           R"({"conflict":{"text":"x"}})"}) {
     SCOPED_TRACE(text);
     Settings(text);
     engine::LogCapture log;
@@ -330,6 +332,93 @@ TEST_F(GameServicesTest, UnreadableSettingsAreReportedAndIgnored) {
     SignIn(*s);
     EXPECT_TRUE(s->IsAuthenticated()) << "defaults hold";
   }
+}
+
+TEST_F(GameServicesTest, SavedGameNamesThatLeaveTheFolderAreBadInput) {
+  auto s = Make();
+  SignIn(*s);
+  for (const char* name : {"", ".", "..", "../outside", "a/b", "a\\b"}) {
+    SCOPED_TRACE(name);
+    std::vector<SavedGameRequestStatus> got;
+    s->OpenWithManualConflictResolution(name, DataSource::ReadCacheOrNetwork, false, nullptr,
+                                        [&](auto st, auto&) { got.push_back(st); });
+    s->OpenWithAutomaticConflictResolution(name, DataSource::ReadCacheOrNetwork,
+                                           ConflictResolutionStrategy::UseMostRecentlySaved,
+                                           [&](auto st, auto&) { got.push_back(st); });
+    SavedGameMetadata forged;
+    forged.Filename = name;
+    forged.IsOpen = true;
+    s->CommitUpdate(forged, {}, Bytes("x"), [&](auto st, auto&) { got.push_back(st); });
+    s->ReadBinaryData(forged, [&](auto st, auto&) { got.push_back(st); });
+    RunUntil(*s, [&] { return got.size() == 4; });
+    EXPECT_EQ(got, std::vector<SavedGameRequestStatus>(4, SavedGameRequestStatus::BadInputError));
+  }
+  EXPECT_FALSE(fs::exists(dir / "outside.bin"));
+  EXPECT_FALSE(fs::exists(dir / "cloud" / "a"));
+}
+
+TEST_F(GameServicesTest, DamagedMetadataStillOpensTheCopy) {
+  auto s = Make();
+  SignIn(*s);
+  auto meta = Open(*s, "Savefiles");
+  bool done = false;
+  s->CommitUpdate(meta, {}, Bytes("image"), [&](auto, auto&) { done = true; });
+  RunUntil(*s, [&] { return done; });
+  for (const char* text : {R"({"description":5})", R"({"modifiedMs":"noon"})", "[1]", "{cut"}) {
+    SCOPED_TRACE(text);
+    std::ofstream(dir / "cloud" / "Savefiles.meta.json") << text;
+    engine::LogCapture log;
+    EXPECT_EQ(Read(*s, Open(*s, "Savefiles")), Bytes("image"));
+    EXPECT_FALSE(log.texts(engine::LogLevel::Error).empty());
+  }
+}
+
+TEST_F(GameServicesTest, AnswersKeepTheOrderOfTheirRequests) {
+  Settings(R"({"delayFrames":3})");
+  auto s = Make();
+  std::vector<std::string> got;
+  s->Authenticate([&](const SignInResult&) { got.push_back("first"); });
+  Settings(R"({"delayFrames":1})");
+  s->ReloadSettings();
+  s->Authenticate([&](const SignInResult&) { got.push_back("second"); });
+  s->Pump();
+  EXPECT_TRUE(got.empty()) << "the later request overtook the earlier one";
+  RunUntil(*s, [&] { return got.size() == 2; });
+  EXPECT_EQ(got, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(GameServicesTest, AHandlerMayLetGoOfTheService) {
+  auto s = Make();
+  int answered = 0;
+  s->Authenticate([&](const SignInResult&) {
+    ++answered;
+    s.reset();
+  });
+  s->Authenticate([&](const SignInResult&) { ++answered; });
+  s->Pump();
+  EXPECT_EQ(answered, 1);
+}
+
+TEST_F(GameServicesTest, AResolverOutlivingItsServiceDoesNothing) {
+  Settings(R"({"conflict":{"name":"Savefiles","text":"other"}})");
+  auto s = Make();
+  SignIn(*s);
+  std::shared_ptr<ConflictResolver> resolver;
+  SavedGameMetadata unmerged;
+  bool completed = false;
+  s->OpenWithManualConflictResolution(
+      "Savefiles", DataSource::ReadCacheOrNetwork, false,
+      [&](std::shared_ptr<ConflictResolver> r, auto&, auto&, const SavedGameMetadata& u, auto&) {
+        resolver = r;
+        unmerged = u;
+      },
+      [&](auto, auto&) { completed = true; });
+  RunUntil(*s, [&] { return resolver != nullptr; });
+  ASSERT_TRUE(resolver);
+  s.reset();
+  resolver->ChooseMetadata(unmerged);
+  EXPECT_FALSE(completed);
+  EXPECT_FALSE(fs::exists(dir / "cloud" / "Savefiles.bin"));
 }
 
 }  // namespace
@@ -347,6 +436,20 @@ TEST_F(GameServicesTest, TheEnginePumpsAnswersInTheNextFrame) {
   eng.Step(1.0f / 60);
   ASSERT_TRUE(got);
   EXPECT_EQ(got->status, SignInStatus::Success);
+}
+
+TEST_F(GameServicesTest, ARequestFromTheInputPhaseIsAnsweredOnTheNextFrame) {
+  engine::Engine eng;
+  auto s = Make();
+  std::uint64_t askedIn = 0, answeredIn = 0;
+  auto handle = eng.AddSystem(engine::Phase::Input, engine::order::AfterInput, [&] {
+    if (askedIn) return;
+    askedIn = eng.frameCount();
+    s->Authenticate([&](const SignInResult&) { answeredIn = eng.frameCount(); });
+  });
+  eng.StepFrames(3, 1.0f / 60);
+  ASSERT_NE(answeredIn, 0u);
+  EXPECT_EQ(answeredIn, askedIn + 1);
 }
 
 }  // namespace

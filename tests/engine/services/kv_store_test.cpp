@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 
 #include "engine/core/log.hpp"
@@ -40,7 +42,10 @@ TEST(KeyValueStore, ValuesKeepTheirTypesAcrossARestart) {
 }
 
 TEST(KeyValueStore, CorruptFileIsReportedAndReplacedByAnEmptyStore) {
-  for (const char* text : {"{not json", "[1,2]", R"({"k":{"int":"x"}})", R"({"k":5})", ""}) {
+  // Values out of the range of their type count as damage too: narrowing them would be undefined.
+  for (const char* text : {"{not json", "[1,2]", R"({"k":{"int":"x"}})", R"({"k":5})", "",
+                           R"({"k":{"int":5000000000}})", R"({"k":{"float":1e300}})",
+                           R"({"k":{"float":"1.5"}})"}) {
     SCOPED_TRACE(text);
     auto file = TempFile("corrupt");
     std::ofstream(file) << text;
@@ -51,6 +56,30 @@ TEST(KeyValueStore, CorruptFileIsReportedAndReplacedByAnEmptyStore) {
     kv.SetInt("k", 2);
     KeyValueStore again(file);
     EXPECT_EQ(again.GetInt("k"), 2) << "the replaced store is writable and readable";
+    fs::remove(file);
+  }
+}
+
+TEST(KeyValueStore, FloatsWithoutAJsonFormSurviveARestart) {
+  const float cases[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::max()};
+  for (float v : cases) {
+    SCOPED_TRACE(v);
+    auto file = TempFile("nonfinite");
+    {
+      KeyValueStore kv(file);
+      kv.SetInt("PlayOffline", 1);
+      kv.SetFloat("f", v);
+    }
+    engine::LogCapture log;
+    KeyValueStore kv(file);
+    EXPECT_TRUE(log.texts(engine::LogLevel::Error).empty());
+    EXPECT_EQ(kv.GetInt("PlayOffline"), 1) << "the other entries were lost";
+    const float got = kv.GetFloat("f", 0.5f);
+    if (std::isnan(v))
+      EXPECT_TRUE(std::isnan(got));
+    else
+      EXPECT_EQ(got, v);
     fs::remove(file);
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/time.hpp"
 
@@ -65,6 +67,51 @@ TEST_F(VideoTest, DisablingStopsIt) {
   EXPECT_FALSE(p->isPlaying());
   Frames(30);
   EXPECT_EQ(events, (std::vector<std::string>{"prepared@1"}));
+}
+
+// The splash screen's chain: each clip is enabled and prepared from the previous one's end handler,
+// played from its own prepared handler, and disabled when it ends. A clip of no length still ends.
+TEST_F(VideoTest, ClipsChainedFromTheirHandlersEachPrepareOnALaterFrameAndFinish) {
+  struct Logo {
+    VideoPlayer* player;
+    const char* name;
+  };
+  std::vector<Logo> logos;
+  for (auto [name, length] : {std::pair{"a", 1.0}, std::pair{"b", 0.0}, std::pair{"c", 0.5}}) {
+    auto* p = engine::GameObject::Create(name)->AddComponent<VideoPlayer>();
+    p->clip = {name, length};
+    logos.push_back({p, name});
+  }
+  Frames(1);  // every player has started
+  for (auto& l : logos) l.player->SetEnabled(false);
+  std::size_t current = 0;
+  std::function<void()> playNext = [&] {
+    if (current == logos.size()) {
+      events.push_back("done@" + std::to_string(frame));
+      return;
+    }
+    auto* p = logos[current].player;
+    p->SetEnabled(true);
+    const std::string name = logos[current].name;
+    p->prepareCompleted.Add(this, [&, p, name](VideoPlayer*) {
+      events.push_back("prepared " + name + "@" + std::to_string(frame));
+      p->prepareCompleted.RemoveAll(this);
+      p->loopPointReached.Add(this, [&, p, name](VideoPlayer*) {
+        events.push_back("finished " + name + "@" + std::to_string(frame));
+        p->SetEnabled(false);
+        p->loopPointReached.RemoveAll(this);
+        ++current;
+        playNext();
+      });
+      p->Play();
+    });
+    p->Prepare();
+  };
+  playNext();
+  Frames(12);
+  EXPECT_EQ(events, (std::vector<std::string>{"prepared a@2", "finished a@4", "prepared b@5", "finished b@6",
+                                              "prepared c@7", "finished c@8", "done@8"}));
+  for (auto& l : logos) EXPECT_FALSE(l.player->isPlaying());
 }
 
 }  // namespace
