@@ -298,6 +298,25 @@ void GameManager::ResetImageForBin() {
     if (optionData) optionData->binUnlock.clear();
 }
 
+void GameManager::ChangeTextLanguage() {
+    // The scene's director relabels its own texts; the last day's doors belong to its segments.
+    InkThough_Manager* director = nullptr;
+    if (crash_manager) director = crash_manager.get();
+    else if (memorie_manager) director = memorie_manager.get();
+    else if (bedroom_manager) director = bedroom_manager.get();
+    if (director)
+        director->ChangeTextLanguage();
+    else if (segment_manager)
+        segment_manager->ChangeTextLanguage();
+}
+
+void GameManager::Resize() {
+    // The text-size components come with the interface texts; the choice buttons are resized here.
+    for (auto* choices : engine::Object::FindObjectsOfType<Choice_Manager>(true)) choices->ReSizeButton();
+}
+
+void GameManager::Load() { TranslationManager::LoadTranslationDocuments(); }
+
 void GameManager::ChangeRenderer_PostProcess() { m_isLastDay = false; RefreshRenderPipeline(); }
 void GameManager::ChangeRenderer_Reflection() { m_isLastDay = true; RefreshRenderPipeline(); }
 void GameManager::ChangeScene(bool isLastDay) { m_isLastDay = isLastDay; RefreshRenderPipeline(); }

@@ -93,6 +93,9 @@ public:
     static std::string GetEndActivityId(const std::string& id);
     void UnlockImageForBin(const std::string& imageDesc, const std::string& iconURL, const std::string& imageURL);
     void ResetImageForBin();
+    void ChangeTextLanguage();
+    void Resize();
+    void Load();
     void ChangeRenderer_PostProcess();
     void ChangeRenderer_Reflection();
     void ChangeScene(bool isLastDay);

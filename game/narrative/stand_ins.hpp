@@ -24,6 +24,7 @@ public:
     virtual void ChoiceMade_ByController(int index) { (void)index; }
     virtual void StartOver_ByController(int index) { (void)index; }
     virtual void EndOver_ByController(int index) { (void)index; }
+    virtual void ReSizeButton() {}
 };
 
 // A thought presenter, as the input facade reaches it.
@@ -162,6 +163,8 @@ public:
 // The ink runner of the scene directors.
 class InkThough_Manager : public engine::Component {
 public:
+    // Re-shows the director's texts in the language now in force.
+    virtual void ChangeTextLanguage() {}
     std::string currentInkName;
     float defaultDelay = 0.5f;
     virtual void NextStepOnInk() {}

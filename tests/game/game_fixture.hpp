@@ -171,6 +171,7 @@ public:
     void FocusOnTD(int i, bool on) override { Record("FocusOnTD " + std::to_string(i) + " " + engine::ValueText(on)); }
     void ChangeThoughFocus(bool on) override { Record("ChangeThoughFocus " + engine::ValueText(on)); }
     void Choose_ByController(int i) override { Record("Choose_ByController " + std::to_string(i)); }
+    void ChangeTextLanguage() override { Record("ChangeTextLanguage " + this->gameObject()->name()); }
 };
 
 class RecordingChoices : public Choice_Manager {

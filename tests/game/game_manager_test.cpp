@@ -66,6 +66,31 @@ TEST(HubInk, SeekByTrimmedExactName) {
     EXPECT_EQ(s.hub->SeekInkByName("bar"), nullptr);
 }
 
+// A language change relabels the texts of the first director present, else the last day's doors.
+TEST(HubLanguage, ChangeGoesToTheFirstDirectorPresent) {
+    struct Segments : Segment_Manager {
+        void ChangeTextLanguage() override { Record("ChangeTextLanguage Segments"); }
+    };
+    struct Case {
+        bool crash, memory, bedroom;
+        const char* expected;
+    };
+    const Case cases[] = {{true, true, true, "ChangeTextLanguage Crash"},
+                          {false, true, true, "ChangeTextLanguage Memory"},
+                          {false, false, true, "ChangeTextLanguage Bedroom"},
+                          {false, false, false, "ChangeTextLanguage Segments"}};
+    for (const auto& c : cases) {
+        StoryScene s("Bar");
+        s.hub->segment_manager = engine::GameObject::Create("Segments")->AddComponent<Segments>();
+        if (c.crash) s.hub->crash_manager = engine::GameObject::Create("Crash")->AddComponent<RecordingCrash>();
+        if (c.memory) s.hub->memorie_manager = engine::GameObject::Create("Memory")->AddComponent<RecordingMemory>();
+        if (c.bedroom) s.hub->bedroom_manager = engine::GameObject::Create("Bedroom")->AddComponent<RecordingBedroom>();
+        Calls().clear();
+        s.hub->ChangeTextLanguage();
+        EXPECT_EQ(Calls(), std::vector<std::string>{c.expected});
+    }
+}
+
 // The first hub becomes current and makes the game state; a second live hub does not take over;
 // after a scene load the new scene's hub is current and the game state is the same object.
 TEST(HubInstance, FirstInstanceRuleAcrossASceneLoad) {
