@@ -102,11 +102,12 @@ class GameServices::Resolver : public ConflictResolver {
     used_ = true;
     Copy pick = chosen.copyId == unmerged_.meta.copyId ? unmerged_ : base_;
     pick.meta.copyId = "stored";
-    owner_->StoreCopy(name_, pick);
+    const auto status =
+        owner_->StoreCopy(name_, pick) ? SavedGameRequestStatus::Success : SavedGameRequestStatus::InternalError;
     auto done = done_;
     SavedGameMetadata meta = pick.meta;
-    meta.IsOpen = true;
-    owner_->Post([done, meta] { if (done) done(SavedGameRequestStatus::Success, meta); });
+    meta.IsOpen = status == SavedGameRequestStatus::Success;
+    owner_->Post([done, status, meta] { if (done) done(status, meta); });
   }
 
  private:
@@ -243,14 +244,17 @@ std::optional<GameServices::Copy> GameServices::LoadCopy(const std::string& name
   return c;
 }
 
-void GameServices::StoreCopy(const std::string& name, const Copy& copy) {
-  std::filesystem::create_directories(dir_ / "cloud");
+bool GameServices::StoreCopy(const std::string& name, const Copy& copy) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir_ / "cloud", ec);
   json j = {{"description", copy.meta.Description},
             {"modifiedMs", ToMillis(copy.meta.LastModifiedTimestamp)},
             {"playedMs", copy.meta.TotalTimePlayed.count()}};
   const std::string text = j.dump(2);
-  WriteFileAtomic(CloudPath(name, ".bin"), copy.data);
-  WriteFileAtomic(CloudPath(name, ".meta.json"), std::vector<std::uint8_t>(text.begin(), text.end()));
+  const bool ok = WriteFileAtomic(CloudPath(name, ".bin"), copy.data) &&
+                  WriteFileAtomic(CloudPath(name, ".meta.json"), std::vector<std::uint8_t>(text.begin(), text.end()));
+  if (!ok) ServiceLog(true, "Saved game " + CloudPath(name, ".bin").string() + " could not be written");
+  return ok;
 }
 
 GameServices::Copy GameServices::ConflictCopy() const {
@@ -334,7 +338,12 @@ void GameServices::OpenWithAutomaticConflictResolution(const std::string& name, 
       }
     }
     if (takeUnmerged) {
-      StoreCopy(name, unmerged);
+      if (!StoreCopy(name, unmerged)) {
+        SavedGameMetadata none;
+        none.Filename = name;
+        Post([onCompleted, none] { if (onCompleted) onCompleted(SavedGameRequestStatus::InternalError, none); });
+        return;
+      }
       stored = unmerged;
     }
   }
@@ -375,10 +384,12 @@ void GameServices::CommitUpdate(const SavedGameMetadata& metadata, const SavedGa
   c.meta.LastModifiedTimestamp = Now();
   c.meta.IsOpen = false;
   c.data = data;
-  StoreCopy(metadata.Filename, c);
-  if (update.coverImagePng) WriteFileAtomic(CloudPath(metadata.Filename, ".png"), *update.coverImagePng);
-  SavedGameMetadata meta = c.meta;
-  Post([cb, meta] { if (cb) cb(SavedGameRequestStatus::Success, meta); });
+  // A commit that did not reach the folder is a failure: the caller keeps its data as unsaved.
+  bool ok = StoreCopy(metadata.Filename, c);
+  if (ok && update.coverImagePng) ok = WriteFileAtomic(CloudPath(metadata.Filename, ".png"), *update.coverImagePng);
+  const auto status = ok ? SavedGameRequestStatus::Success : SavedGameRequestStatus::InternalError;
+  SavedGameMetadata meta = ok ? c.meta : metadata;
+  Post([cb, status, meta] { if (cb) cb(status, meta); });
 }
 
 void GameServices::ReportProgress(const std::string& achievementId, double progress, BoolCallback cb) {
@@ -395,7 +406,8 @@ bool GameServices::IsAchievementUnlocked(const std::string& id) const {
 }
 
 void GameServices::SaveAchievements() const {
-  std::filesystem::create_directories(dir_ / "cloud");
+  std::error_code ec;
+  std::filesystem::create_directories(dir_ / "cloud", ec);
   const std::string text = json{{"unlocked", unlocked_}}.dump(2);
   WriteFileAtomic(CloudPath("achievements", ".json"), std::vector<std::uint8_t>(text.begin(), text.end()));
 }

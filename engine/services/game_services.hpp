@@ -123,7 +123,7 @@ class GameServices {
   std::optional<SavedGameRequestStatus> InjectedFailure(const std::string& op);
   Copy ConflictCopy() const;
   std::optional<Copy> LoadCopy(const std::string& name) const;
-  void StoreCopy(const std::string& name, const Copy& copy);
+  bool StoreCopy(const std::string& name, const Copy& copy);
   std::filesystem::path CloudPath(const std::string& name, const char* ext) const;
   void SaveAchievements() const;
 

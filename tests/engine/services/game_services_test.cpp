@@ -373,6 +373,19 @@ TEST_F(GameServicesTest, DamagedMetadataStillOpensTheCopy) {
   }
 }
 
+TEST_F(GameServicesTest, ACommitThatCannotBeWrittenIsAnInternalError) {
+  auto s = Make();
+  SignIn(*s);
+  auto meta = Open(*s, "Savefiles");
+  std::ofstream(dir / "cloud") << "a file where the folder should be";
+  engine::LogCapture log;
+  std::optional<SavedGameRequestStatus> got;
+  s->CommitUpdate(meta, {}, Bytes("image"), [&](auto st, auto&) { got = st; });
+  RunUntil(*s, [&] { return got.has_value(); });
+  EXPECT_EQ(got, SavedGameRequestStatus::InternalError);
+  EXPECT_FALSE(log.texts(engine::LogLevel::Error).empty());
+}
+
 TEST_F(GameServicesTest, AnswersKeepTheOrderOfTheirRequests) {
   Settings(R"({"delayFrames":3})");
   auto s = Make();
