@@ -2,76 +2,17 @@
 // Field access for the animation loaders: every missing or wrong-typed field is reported with the
 // file and the full field path ("layers[1].states[0].clips[2]").
 
-#include <string>
-#include <string_view>
-
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json_fields.hpp"
 #include "engine/animation/animator_controller.hpp"
 
 namespace engine::animation_json {
 
-using nlohmann::json;
-
-enum class Kind { String, Number, Bool, Array, Object };
-
-inline const char* KindName(Kind kind) {
-    switch (kind) {
-    case Kind::String: return "a string";
-    case Kind::Number: return "a number";
-    case Kind::Bool: return "a boolean";
-    case Kind::Array: return "an array";
-    case Kind::Object: return "an object";
-    }
-    return "?";
-}
-
-inline bool Is(const json& value, Kind kind) {
-    switch (kind) {
-    case Kind::String: return value.is_string();
-    case Kind::Number: return value.is_number();
-    case Kind::Bool: return value.is_boolean();
-    case Kind::Array: return value.is_array();
-    case Kind::Object: return value.is_object();
-    }
-    return false;
-}
-
-inline std::string Join(std::string_view path, std::string_view key) {
-    return path.empty() ? std::string(key) : std::string(path) + "." + std::string(key);
-}
-
-inline std::string Index(std::string_view path, std::size_t i) {
-    return std::string(path) + "[" + std::to_string(i) + "]";
-}
-
-struct Reader {
-    std::string_view file;
-
-    [[noreturn]] void Fail(std::string_view field, std::string_view problem) const {
-        throw AnimationDataError(std::string(file) + ": field \"" + std::string(field) + "\" " +
-                                 std::string(problem));
-    }
-
-    void Expect(const json& value, std::string_view field, Kind kind) const {
-        if (!Is(value, kind)) Fail(field, std::string("must be ") + KindName(kind));
-    }
-
-    // The member `key` of `object` (whose own path is `path`), which must exist and be of `kind`.
-    const json& Required(const json& object, std::string_view path, std::string_view key, Kind kind) const {
-        auto it = object.find(key);
-        if (it == object.end()) Fail(Join(path, key), "is missing");
-        Expect(*it, Join(path, key), kind);
-        return *it;
-    }
-
-    // The member `key` when present (then it must be of `kind`), else null.
-    const json* Optional(const json& object, std::string_view path, std::string_view key, Kind kind) const {
-        auto it = object.find(key);
-        if (it == object.end()) return nullptr;
-        Expect(*it, Join(path, key), kind);
-        return &*it;
-    }
-};
+using json_fields::Index;
+using json_fields::Is;
+using json_fields::Join;
+using json_fields::json;
+using json_fields::Kind;
+using json_fields::KindName;
+using Reader = json_fields::Reader<AnimationDataError>;
 
 }  // namespace engine::animation_json
