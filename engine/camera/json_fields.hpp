@@ -7,12 +7,7 @@
 
 namespace engine::camera_json {
 
-using json_fields::Index;
-using json_fields::Is;
-using json_fields::Join;
-using json_fields::json;
-using json_fields::Kind;
-using json_fields::KindName;
+using namespace json_fields;
 using Reader = json_fields::Reader<CameraDataError>;
 
 }  // namespace engine::camera_json
