@@ -20,6 +20,8 @@
 #include "engine/input/input_system.hpp"
 #include "engine/input/test_driver.hpp"
 #include "game/core/enums.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/narrative/story_manager.hpp"
 #include "game/narrative/last_day_scene.hpp"
 #include "game/narrative/stand_ins.hpp"
 
@@ -141,6 +143,18 @@ void RegisterGameScenes(engine::Engine& eng) {
     input->driver.AddMouse();
     input->MakeRaw();
     eng.AddPlayerLoopUpdate([input] { input->Poll(); });
+    // Once the day's last script has run out and its last line has left the box, say so.
+    auto endShown = std::make_shared<bool>(false);
+    eng.AddPlayerLoopUpdate([endShown] {
+        auto* hub = GameManager::instance.get();
+        auto* story = hub ? hub->story_manager.get() : nullptr;
+        auto* ui = hub ? hub->ui_manager.get() : nullptr;
+        if (*endShown || !story || !story->currentStory || !ui) return;
+        if (story->currentStory->canContinue() || !story->currentStory->currentChoices().empty()) return;
+        if (!ui->dialogText.empty() || ui->tempThoughShown) return;
+        *endShown = true;
+        Print("", "\n(the end of the demo; q quits)");
+    });
 
     engine::SceneManager::sceneLoaded().Add([](engine::Scene, engine::LoadSceneMode) {
         for (auto* ui : engine::Object::FindObjectsOfType<UI_Manager>(true)) {
