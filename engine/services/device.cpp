@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/camera/screen.hpp"
@@ -130,8 +131,10 @@ void Device::ReadSettings(const std::filesystem::path& path) {
   }
   auto positiveInt = [&](const char* f, int& out) {
     if (!j.contains(f)) return true;
-    if (!j[f].is_number_integer() || j[f].get<int>() <= 0) return false;
-    out = j[f].get<int>();
+    if (!j[f].is_number_integer() || j[f].get<std::int64_t>() <= 0 ||
+        j[f].get<std::int64_t>() > std::numeric_limits<int>::max())
+      return false;
+    out = static_cast<int>(j[f].get<std::int64_t>());
     return true;
   };
   if (!positiveInt("memoryMB", d.memoryMB_)) return bad("memoryMB");
@@ -147,7 +150,8 @@ void Device::ReadSettings(const std::filesystem::path& path) {
     if (!p.is_object()) return bad("performanceControl");
     PerformanceControl pc;
     if (p.contains("gpuFrameTimeMs")) {
-      if (!p["gpuFrameTimeMs"].is_number()) return bad("performanceControl.gpuFrameTimeMs");
+      if (!p["gpuFrameTimeMs"].is_number() || p["gpuFrameTimeMs"].get<double>() < 0)
+        return bad("performanceControl.gpuFrameTimeMs");
       pc.gpuFrameTimeSeconds = p["gpuFrameTimeMs"].get<double>() / 1000.0;
     }
     d.perf_ = pc;

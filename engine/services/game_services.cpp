@@ -30,10 +30,11 @@ std::unique_ptr<GameServices>& InstanceSlot() {
   return slot;
 }
 
-// Every live service, pumped once per frame by the engine that is running.
+// Every live service, pumped once per frame by the engine that is running. Never destroyed: the
+// program's own service is a static too, and may be destroyed after this list at exit.
 std::vector<GameServices*>& Live() {
-  static std::vector<GameServices*> live;
-  return live;
+  static auto* live = new std::vector<GameServices*>;
+  return *live;
 }
 
 struct ServicesPump {
@@ -445,7 +446,7 @@ void ReadSettings(const std::filesystem::path& dir, GameServices::Settings& s) {
   }
   if (j.contains("delayFrames")) {
     if (!j["delayFrames"].is_number_integer()) return bad("\"delayFrames\" is not an integer");
-    s.delayFrames = std::clamp(j["delayFrames"].get<int>(), 1, 100000);
+    s.delayFrames = static_cast<int>(std::clamp<std::int64_t>(j["delayFrames"].get<std::int64_t>(), 1, 100000));
   }
   if (j.contains("achievementsFail")) {
     if (!j["achievementsFail"].is_boolean()) return bad("\"achievementsFail\" is not a boolean");
@@ -463,7 +464,7 @@ void ReadSettings(const std::filesystem::path& dir, GameServices::Settings& s) {
         statusField = &v["status"];
         if (v.contains("times")) {
           if (!v["times"].is_number_integer()) return bad("\"failures." + op + ".times\" is not an integer");
-          f.times = v["times"].get<int>();
+          f.times = static_cast<int>(std::clamp<std::int64_t>(v["times"].get<std::int64_t>(), -1, 1000000));
         }
       }
       if (!statusField->is_string()) return bad("\"failures." + op + "\" is not a request status name");

@@ -77,7 +77,8 @@ TEST_F(DeviceDir, DefaultsHaveAScreenAndNoPerformanceService) {
 }
 
 TEST_F(DeviceDir, BadFieldRejectsTheWholeFileNamingTheField) {
-  for (const char* t : {R"({"memoryMB":"lots","language":"French"})", R"({"screenHeight":0})", "[]"}) {
+  for (const char* t : {R"({"memoryMB":"lots","language":"French"})", R"({"screenHeight":0})", "[]",
+                        R"({"screenHeight":4294967297,"language":"French"})"}) {
     SCOPED_TRACE(t);
     Write(t);
     engine::LogCapture log;

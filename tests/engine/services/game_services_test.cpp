@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
 
 namespace fs = std::filesystem;
@@ -384,6 +385,13 @@ TEST_F(GameServicesTest, ACommitThatCannotBeWrittenIsAnInternalError) {
   RunUntil(*s, [&] { return got.has_value(); });
   EXPECT_EQ(got, SavedGameRequestStatus::InternalError);
   EXPECT_FALSE(log.texts(engine::LogLevel::Error).empty());
+}
+
+// The program's service is left alive on purpose: it is destroyed with the other statics at exit,
+// which must not touch what was destroyed before it (the sanitizer run sees it).
+TEST_F(GameServicesTest, TheProgramsServiceLivesInThePersistentDataFolder) {
+  engine::Application::SetPersistentDataPath(dir.string());
+  EXPECT_EQ(GameServices::Instance().folder(), dir / "game-service");
 }
 
 TEST_F(GameServicesTest, AnswersKeepTheOrderOfTheirRequests) {
