@@ -156,3 +156,11 @@ void GameData::TheEndConfirmed() {
     currentChapter = 6;
     if (GameManager::instance) GameManager::instance->Checkpoint("", false);
 }
+
+GameData::SaveData GameData::SaveDataInSystem(std::int32_t index, const std::string& id) {
+    saveSlotIndex = index;
+    currentID = id;
+    SaveData record = GetSerializeData();
+    record.id = id;
+    return record;
+}

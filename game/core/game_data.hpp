@@ -123,6 +123,9 @@ public:
     SaveData GetSerializeData() const;
     void LoadDataFromSystem(const SaveData& data);
     void SetChapter(std::int32_t chapter) { currentChapter = chapter; }
+    // Makes slot index the slot in play and returns its record (the slot file is written by the
+    // save files, which fill in the date).
+    SaveData SaveDataInSystem(std::int32_t index, const std::string& id);
     // The player confirmed the end of the screenplay: it is finished, and saved again under the
     // last checkpoint.
     void TheEndConfirmed();
