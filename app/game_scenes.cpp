@@ -106,10 +106,11 @@ private:
 };
 
 // GAME_LOG=console keeps the log lines on the console beside the dialogue; otherwise they go to
-// "game.log" in the persistent data folder, and the console says where once.
+// "game.log" in the persistent data folder (also with --quiet), and the console says where once.
 void RouteLogLines() {
     const char* mode = std::getenv("GAME_LOG");
-    if ((mode && std::string(mode) == "console") || !engine::Log::consoleEnabled()) return;
+    const bool console = engine::Log::consoleEnabled();
+    if (mode && std::string(mode) == "console" && console) return;
     std::error_code ec;
     const std::filesystem::path folder = engine::Application::persistentDataPath();
     std::filesystem::create_directories(folder, ec);
@@ -125,7 +126,7 @@ void RouteLogLines() {
     sink = new FileLogSink(file);
     engine::Log::AddSink(sink);
     engine::Log::SetConsoleEnabled(false);
-    std::fprintf(stderr, "(log lines: %s; GAME_LOG=console shows them here)\n\n", path.c_str());
+    if (console) std::fprintf(stderr, "(log lines: %s; GAME_LOG=console shows them here)\n\n", path.c_str());
 }
 
 }  // namespace
