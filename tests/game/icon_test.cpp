@@ -218,6 +218,8 @@ TEST_F(MainStoryDispatch, EachCommandCallsItsTargetAndContinuesAsSpecified) {
         {"⛐", {}, true, ""},
         {"➕ CARE", {}, true, ""},
         {"⛺Check_01", {}, true, "Reach checkpoint named : Check_01, congrats."},
+        // The name is taken as written: the blank after the emoji stays (lookups trim it later).
+        {"⛺ Check_02", {}, true, "Reach checkpoint named :  Check_02, congrats."},
         {"🌲Screen_01", {}, true, ""},
         {"🍉 2", {"SetDynamicIndex 2"}, true, ""},
         {"🍉 x", {"SetDynamicIndex -1"}, true, "Try to advance tep with  |x| but failed."},
