@@ -63,8 +63,8 @@ void KeyValueStore::Load() {
   if (ok) {
     for (auto& [k, v] : j.items()) {
       if (!v.is_object() || v.size() != 1) { ok = false; break; }
-      auto& [type, val] = *v.items().begin();
-      auto value = ReadValue(type, val);
+      const auto entry = v.begin();
+      auto value = ReadValue(entry.key(), entry.value());
       if (!value) { ok = false; break; }
       read[k] = std::move(*value);
     }
