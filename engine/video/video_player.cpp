@@ -9,7 +9,9 @@ void VideoPlayer::Awake() {
 }
 
 void VideoPlayer::Prepare() {
-  if (prep_ == Prep::None) {
+  // A prepared player announces it again, so a caller that waits for the notification is never left
+  // waiting because someone else prepared the clip first.
+  if (prep_ != Prep::Pending) {
     prep_ = Prep::Pending;
     prepAskedFrame_ = engine::Time::frameCount();
   }
@@ -18,6 +20,7 @@ void VideoPlayer::Prepare() {
 void VideoPlayer::Play() {
   if (prepared_) {
     if (!playing_) {
+      if (!isLooping && time_ >= clip.length) time_ = 0.0;  // played to its end: again from the start
       playing_ = true;
       started.Invoke(this);
     }
@@ -53,6 +56,7 @@ void VideoPlayer::Update() {
     // the same frame (a splash screen that prepares the next clip from the previous one's end would
     // otherwise see it prepared before its own handler had returned to the frame).
     if (engine::Time::frameCount() <= prepAskedFrame_) return;
+    const bool wasPlaying = playing_;
     prep_ = Prep::Done;
     prepared_ = true;
     prepareCompleted.Invoke(this);
@@ -60,7 +64,7 @@ void VideoPlayer::Update() {
       playWhenPrepared_ = false;
       Play();
     }
-    return;
+    if (!wasPlaying) return;  // a clip started by its preparation runs from the next frame
   }
   if (!playing_) return;
   time_ += engine::Time::unscaledDeltaTime();

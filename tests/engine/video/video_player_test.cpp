@@ -69,6 +69,21 @@ TEST_F(VideoTest, DisablingStopsIt) {
   EXPECT_EQ(events, (std::vector<std::string>{"prepared@1"}));
 }
 
+TEST_F(VideoTest, PreparingAgainAnnouncesItAndPlayingAgainStartsOver) {
+  auto* p = MakePlayer(1.0);
+  p->Play();
+  Frames(3);  // prepared at 1, then 0.5 s, 1.0 s: the end
+  ASSERT_FALSE(p->isPlaying());
+  p->Prepare();
+  Frames(1);
+  p->Play();
+  EXPECT_EQ(p->time(), 0.0);
+  Frames(1);
+  EXPECT_TRUE(p->isPlaying()) << "a clip played again from its end ended at once";
+  Frames(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"prepared@1", "finished@3", "prepared@4", "finished@6"}));
+}
+
 // The splash screen's chain: each clip is enabled and prepared from the previous one's end handler,
 // played from its own prepared handler, and disabled when it ends. A clip of no length still ends.
 TEST_F(VideoTest, ClipsChainedFromTheirHandlersEachPrepareOnALaterFrameAndFinish) {
