@@ -50,7 +50,7 @@ public:
     OptionData* optionData = nullptr;
     engine::Ref<DebugAndToolsManager> debugAndTools_manager;
     // Resource folder of the ink scripts, and the scripts found there by the current hub.
-    std::string path = "Ink";
+    std::string path = "Dialog/Encounters";
     std::vector<std::shared_ptr<engine::TextAsset>> allInkLoad;
     bool cantClickOnTD = false;
     bool onFinalMenuChoice = false;
