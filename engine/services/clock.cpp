@@ -1,21 +1,13 @@
 #include "engine/services/clock.hpp"
 
 #include "engine/core/application.hpp"
+#include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine::services {
 
-namespace {
-std::optional<std::chrono::system_clock::time_point>& Pinned() {
-  static std::optional<std::chrono::system_clock::time_point> t;
-  return t;
-}
-}  // namespace
-
-std::chrono::system_clock::time_point Now() {
-  return Pinned() ? *Pinned() : std::chrono::system_clock::now();
-}
-void SetNowForTests(std::optional<std::chrono::system_clock::time_point> t) { Pinned() = t; }
+// The engine's one wall clock, so a test pins the services' time stamps and the game's dates together.
+std::chrono::system_clock::time_point Now() { return engine::Clock::Now(); }
 
 std::filesystem::path DefaultServiceFolder() {
   return std::filesystem::path(engine::Application::persistentDataPath()) / "game-service";

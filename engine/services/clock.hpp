@@ -1,5 +1,5 @@
 #pragma once
-// The wall clock of the services (saved-game time stamps, the player's local dates). Tests pin it.
+// The services' wall clock (saved-game time stamps) and folders.
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -7,9 +7,8 @@
 
 namespace engine::services {
 
+// engine::Clock::Now(): pin it there for tests.
 std::chrono::system_clock::time_point Now();
-// Pins Now() to a moment (none: the real clock again).
-void SetNowForTests(std::optional<std::chrono::system_clock::time_point> t);
 
 // "<persistent data>/game-service": the local service's settings and cloud folder.
 std::filesystem::path DefaultServiceFolder();
