@@ -269,20 +269,23 @@ GameServices::Copy GameServices::ConflictCopy() const {
   return c;
 }
 
+// A bad name or an injected failure answers the open at once (on a later frame) with its status.
+bool GameServices::RefuseOpen(const std::string& name, const OpenCallback& onCompleted) {
+  std::optional<SavedGameRequestStatus> refusal;
+  if (!ValidName(name))
+    refusal = SavedGameRequestStatus::BadInputError;
+  else
+    refusal = InjectedFailure("open");
+  if (!refusal) return false;
+  SavedGameMetadata none;
+  none.Filename = name;
+  Post([onCompleted, status = *refusal, none] { if (onCompleted) onCompleted(status, none); });
+  return true;
+}
+
 void GameServices::OpenWithManualConflictResolution(const std::string& name, DataSource, bool prefetchDataOnConflict,
                                                     ConflictCallback onConflict, OpenCallback onCompleted) {
-  if (!ValidName(name)) {
-    SavedGameMetadata none;
-    none.Filename = name;
-    Post([onCompleted, none] { if (onCompleted) onCompleted(SavedGameRequestStatus::BadInputError, none); });
-    return;
-  }
-  if (auto fail = InjectedFailure("open")) {
-    SavedGameMetadata none;
-    none.Filename = name;
-    Post([onCompleted, fail, none] { if (onCompleted) onCompleted(*fail, none); });
-    return;
-  }
+  if (RefuseOpen(name, onCompleted)) return;
   auto& conflict = settings_->conflict;
   if (conflict && conflict->name == name && !conflictPresented_) {
     conflictPresented_ = true;
@@ -308,18 +311,7 @@ void GameServices::OpenWithManualConflictResolution(const std::string& name, Dat
 
 void GameServices::OpenWithAutomaticConflictResolution(const std::string& name, DataSource,
                                                        ConflictResolutionStrategy strategy, OpenCallback onCompleted) {
-  if (!ValidName(name)) {
-    SavedGameMetadata none;
-    none.Filename = name;
-    Post([onCompleted, none] { if (onCompleted) onCompleted(SavedGameRequestStatus::BadInputError, none); });
-    return;
-  }
-  if (auto fail = InjectedFailure("open")) {
-    SavedGameMetadata none;
-    none.Filename = name;
-    Post([onCompleted, fail, none] { if (onCompleted) onCompleted(*fail, none); });
-    return;
-  }
+  if (RefuseOpen(name, onCompleted)) return;
   auto stored = LoadCopy(name);
   auto& conflict = settings_->conflict;
   if (conflict && conflict->name == name && !conflictPresented_) {

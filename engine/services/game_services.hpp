@@ -122,6 +122,7 @@ class GameServices {
   void SignIn(bool manual, SignInCallback cb);
   std::optional<SavedGameRequestStatus> InjectedFailure(const std::string& op);
   Copy ConflictCopy() const;
+  bool RefuseOpen(const std::string& name, const OpenCallback& onCompleted);
   std::optional<Copy> LoadCopy(const std::string& name) const;
   bool StoreCopy(const std::string& name, const Copy& copy);
   std::filesystem::path CloudPath(const std::string& name, const char* ext) const;
