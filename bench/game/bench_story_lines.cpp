@@ -85,9 +85,9 @@ void BM_MainStoryRunsTheScript(benchmark::State& state) {
         Story_Manager* story = nullptr;
         {
             engine::BuildScope scope;
-            auto* hub = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-            auto* ui = engine::GameObject::Create("UI")->AddComponent<UI_Manager>();
-            story = engine::GameObject::Create("Story")->AddComponent<Story_Manager>();
+            auto* hub = engine::Entity::Create("GameManager")->AddComponent<GameManager>();
+            auto* ui = engine::Entity::Create("UI")->AddComponent<UI_Manager>();
+            story = engine::Entity::Create("Story")->AddComponent<Story_Manager>();
             auto asset = std::make_shared<engine::TextAsset>();
             asset->name = "Bench";
             asset->text = json;

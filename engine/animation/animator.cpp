@@ -31,7 +31,7 @@ struct AnimatorSystem {
     }
 
     void Step() {
-        const float dt = Time::deltaTime();
+        const float dt = Time::delta();
         std::erase_if(animators, [](const Ref<Animator>& a) { return !a; });
         // By index: an animator stepped here may make another one.
         for (std::size_t i = 0; i < animators.size(); ++i) {
@@ -43,7 +43,7 @@ struct AnimatorSystem {
 
 }  // namespace
 
-void Animator::Awake() { Engine::Current().Service<AnimatorSystem>().animators.emplace_back(this); }
+void Animator::OnCreate() { Engine::Current().Service<AnimatorSystem>().animators.emplace_back(this); }
 
 int Animator::StringToHash(std::string_view name) {
     std::uint32_t h = 2166136261U;

@@ -80,7 +80,7 @@ public:
     [[nodiscard]] int GetCurrentAnimatorClipInfoCount(int layer) const;
 
     using Component::Update;
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     struct Layer {

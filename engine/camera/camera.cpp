@@ -48,7 +48,7 @@ Event<Camera&>& RenderPipelineManager::beginCameraRendering() {
 
 Camera::Camera() = default;
 
-void Camera::Awake() { CameraSystem::Get().cameras.emplace_back(this); }
+void Camera::OnCreate() { CameraSystem::Get().cameras.emplace_back(this); }
 
 Camera* Camera::main() {
     for (Camera* camera : CameraSystem::Get().Enabled())
@@ -163,7 +163,7 @@ void Camera::RenderInternal(bool onDemand) {
     ++renderCount_;
     RenderPipelineManager::beginCameraRendering().Invoke(*this);
     // Handlers may flip culling for this render alone (mirrors): it is read after them.
-    CameraRenderRecord& record = Graphics::RecordRender(this, gameObject() ? gameObject()->name() : std::string(),
+    CameraRenderRecord& record = Graphics::RecordRender(this, entity() ? entity()->name() : std::string(),
                                                         onDemand, cullingMask);
     record.invertCulling = GL::invertCulling;
 }

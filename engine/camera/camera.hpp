@@ -91,7 +91,7 @@ public:
     // Renders of this camera since it was made, the frame's passes and on-demand ones alike.
     [[nodiscard]] int renderCount() const { return renderCount_; }
 
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     friend struct CameraSystem;

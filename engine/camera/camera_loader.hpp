@@ -21,7 +21,7 @@ public:
 };
 
 // Finds the transform a definition names as a target; the default looks the name up with
-// GameObject::Find.
+// Entity::Find.
 using TargetResolver = std::function<Transform*(std::string_view name)>;
 
 // { "fieldOfView": num, "nearClipPlane": num, "farClipPlane": num,
@@ -34,7 +34,7 @@ using TargetResolver = std::function<Transform*(std::string_view name)>;
 //               "ignoreTimeScale"?: bool } }
 // Adds a Camera (and a CameraBrain when "brain" is given) to `object`. `field` is the
 // definition's own path in the file, for the error text.
-Camera* AddCameraFromJson(GameObject& object, const nlohmann::json& definition, std::string_view file,
+Camera* AddCameraFromJson(Entity& object, const nlohmann::json& definition, std::string_view file,
                           std::string_view field = "");
 
 // { "priority": int, "lens": { "fieldOfView": num, "nearClipPlane"?: num, "farClipPlane"?: num,
@@ -45,7 +45,7 @@ Camera* AddCameraFromJson(GameObject& object, const nlohmann::json& definition, 
 //   "postProcessing"?: { "focusTarget"?: name, "focusOffset"?: num, "bloom"?: num,
 //                        "chromaticAberration"?: num, "depthOfField"?: num (focus distance) } }
 // Adds a VirtualCamera (and CameraNoise, VirtualCameraPostProcessing when given) to `object`.
-VirtualCamera* AddVirtualCameraFromJson(GameObject& object, const nlohmann::json& definition, std::string_view file,
+VirtualCamera* AddVirtualCameraFromJson(Entity& object, const nlohmann::json& definition, std::string_view file,
                                         std::string_view field = "", const TargetResolver& resolve = {});
 
 }  // namespace engine

@@ -23,7 +23,7 @@ Matrix4x4 Oblique(const Matrix4x4& projection, Vector4 clipPlane) {
     // The corner of the view volume opposite the plane, in view space; scaling the plane so that
     // this corner lands on the far plane keeps as much depth precision as the plane allows.
     const Vector4 corner = projection.inverse() *
-                           Vector4(Mathf::Sign(clipPlane.x), Mathf::Sign(clipPlane.y), 1.0F, 1.0F);
+                           Vector4(math::Sign(clipPlane.x), math::Sign(clipPlane.y), 1.0F, 1.0F);
     const float dot = Vector4::Dot(clipPlane, corner);
     if (std::fabs(dot) < 1e-20F) return projection;  // a plane through the eye: nothing sensible to do
     const Vector4 c = clipPlane * (2.0F / dot);

@@ -14,11 +14,11 @@ namespace {
 
 LensSettings Lerp(const LensSettings& a, const LensSettings& b, float t) {
     LensSettings out;
-    out.fieldOfView = Mathf::LerpUnclamped(a.fieldOfView, b.fieldOfView, t);
-    out.nearClipPlane = Mathf::LerpUnclamped(a.nearClipPlane, b.nearClipPlane, t);
-    out.farClipPlane = Mathf::LerpUnclamped(a.farClipPlane, b.farClipPlane, t);
-    out.orthographicSize = Mathf::LerpUnclamped(a.orthographicSize, b.orthographicSize, t);
-    out.dutch = Mathf::LerpUnclamped(a.dutch, b.dutch, t);
+    out.fieldOfView = math::LerpUnclamped(a.fieldOfView, b.fieldOfView, t);
+    out.nearClipPlane = math::LerpUnclamped(a.nearClipPlane, b.nearClipPlane, t);
+    out.farClipPlane = math::LerpUnclamped(a.farClipPlane, b.farClipPlane, t);
+    out.orthographicSize = math::LerpUnclamped(a.orthographicSize, b.orthographicSize, t);
+    out.dutch = math::LerpUnclamped(a.dutch, b.dutch, t);
     return out;
 }
 
@@ -31,7 +31,7 @@ CameraState Lerp(const CameraState& a, const CameraState& b, float t) {
 
 float BlendDefinition::Weight(float t) const {
     if (style == BlendStyle::Cut || time <= 0.0F) return 1.0F;
-    const float x = Mathf::Clamp01(t / time);
+    const float x = math::Clamp01(t / time);
     switch (style) {
     case BlendStyle::Linear: return x;
     case BlendStyle::EaseIn: return x * x;
@@ -63,7 +63,7 @@ namespace {
 Vector3 NoiseChannels(float time, float row, Vector3 amplitude, float gain) {
     const auto channel = [&](int i) {
         const float y = row + 7.31F * static_cast<float>(i) + 0.5F;
-        return (Mathf::PerlinNoise(time, y) - Mathf::PerlinNoise(0.0F, y)) * 2.0F;
+        return (math::PerlinNoise(time, y) - math::PerlinNoise(0.0F, y)) * 2.0F;
     };
     return {amplitude.x * gain * channel(0), amplitude.y * gain * channel(1), amplitude.z * gain * channel(2)};
 }
@@ -71,7 +71,7 @@ Vector3 NoiseChannels(float time, float row, Vector3 amplitude, float gain) {
 
 Vector3 CameraNoise::PositionOffset() const { return NoiseChannels(time_, 0.0F, positionAmplitude, amplitudeGain); }
 Vector3 CameraNoise::RotationOffset() const { return NoiseChannels(time_, 40.0F, rotationAmplitude, amplitudeGain); }
-void CameraNoise::Update() { Advance(Time::deltaTime()); }
+void CameraNoise::Update() { Advance(Time::delta()); }
 
 bool VirtualCamera::isLive() const {
     for (const auto& brain : CameraSystem::Get().brains)
@@ -79,20 +79,20 @@ bool VirtualCamera::isLive() const {
     return false;
 }
 
-std::vector<VirtualCamera*> VirtualCamera::All() { return Object::FindObjectsOfType<VirtualCamera>(true); }
+std::vector<VirtualCamera*> VirtualCamera::All() { return Object::FindAll<VirtualCamera>(true); }
 
-void VirtualCamera::OnEnable() {
+void VirtualCamera::OnActivate() {
     CameraSystem& system = CameraSystem::Get();
     enableOrder_ = ++system.enableCounter;
     system.enabledVirtualCameras.emplace_back(this);
 }
 
-void VirtualCamera::OnDisable() {
+void VirtualCamera::OnDeactivate() {
     std::erase_if(CameraSystem::Get().enabledVirtualCameras,
                   [this](const Ref<VirtualCamera>& c) { return !c || c.get() == this; });
 }
 
-void CameraBrain::Awake() { CameraSystem::Get().brains.emplace_back(this); }
+void CameraBrain::OnCreate() { CameraSystem::Get().brains.emplace_back(this); }
 
 Camera* CameraBrain::OutputCamera() const { return GetComponent<Camera>(); }
 
@@ -111,11 +111,11 @@ bool CameraBrain::IsLive(const VirtualCamera* camera) const {
     return blend && (blend->from.get() == camera || blend->to.get() == camera);
 }
 
-void CameraBrain::SetCameraOverride(VirtualCamera* from, VirtualCamera* to, float weight) {
-    override_ = Override{Ref<VirtualCamera>(from), Ref<VirtualCamera>(to), Mathf::Clamp01(weight)};
+void CameraBrain::SetShotOverride(VirtualCamera* from, VirtualCamera* to, float weight) {
+    override_ = Override{Ref<VirtualCamera>(from), Ref<VirtualCamera>(to), math::Clamp01(weight)};
 }
 
-void CameraBrain::ReleaseCameraOverride() { override_.reset(); }
+void CameraBrain::ReleaseShotOverride() { override_.reset(); }
 
 VirtualCamera* CameraBrain::Choose() const {
     VirtualCamera* best = nullptr;
@@ -222,7 +222,7 @@ void CameraSystem::StepBrains() {
     for (std::size_t i = 0; i < brains.size(); ++i) {
         CameraBrain* brain = brains[i].get();
         if (brain == nullptr || !brain->isActiveAndEnabled()) continue;
-        brain->ManualUpdate(brain->ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime());
+        brain->ManualUpdate(brain->ignoreTimeScale ? Time::unscaledDelta() : Time::delta());
     }
 }
 
@@ -241,13 +241,13 @@ void CameraSystem::RenderCameras() {
 
 void CameraSystem::Cull(const std::vector<std::pair<Matrix4x4, int>>& views) {
     // Handlers of became-visible or -invisible may destroy renderers: hold them by handle.
-    const std::vector<Renderer*> found = Object::FindObjectsOfType<Renderer>(true);
+    const std::vector<Renderer*> found = Object::FindAll<Renderer>(true);
     const std::vector<Ref<Renderer>> renderers(found.begin(), found.end());
     for (const auto& renderer : renderers) {
         if (!renderer) continue;
         bool seen = false;
         if (renderer->isActiveAndEnabled()) {
-            const int bit = 1 << (renderer->gameObject()->layer() & 31);
+            const int bit = 1 << (renderer->entity()->layer() & 31);
             const Bounds box = renderer->bounds();
             for (const auto& [viewProjection, mask] : views) {
                 if ((mask & bit) != 0 && camera_math::BoxInFrustum(viewProjection, box.center, box.extents)) {

@@ -50,8 +50,8 @@ public:
     // Every virtual camera of the loaded scenes, those of inactive objects or disabled ones too.
     static std::vector<VirtualCamera*> All();
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
     [[nodiscard]] std::uint64_t enableOrder() const { return enableOrder_; }
 
 private:
@@ -129,13 +129,13 @@ public:
     // Shows a fixed mix of two shots (weight is the share of `to`) instead of choosing by priority,
     // until released; the timeline's shot clips drive the brain this way. The live camera is the
     // one of larger share (`to` on a tie).
-    void SetCameraOverride(VirtualCamera* from, VirtualCamera* to, float weight);
-    void ReleaseCameraOverride();
+    void SetShotOverride(VirtualCamera* from, VirtualCamera* to, float weight);
+    void ReleaseShotOverride();
 
     // Chooses, blends and moves the camera; the render phase does this each frame.
     void ManualUpdate(float deltaTime);
 
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     struct Blend {

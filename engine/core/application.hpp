@@ -14,7 +14,7 @@ public:
     // True while an engine exists and has not finished quitting.
     static bool isPlaying();
     // Asks the run to stop after the current frame: quitting is raised and every component gets
-    // OnApplicationQuit at the end of the frame; Engine::Run then returns the code.
+    // OnQuit at the end of the frame; Engine::Run then returns the code.
     static void Quit(int exitCode = 0);
     static bool quitRequested();
     static int exitCode();

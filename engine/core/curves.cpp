@@ -5,37 +5,37 @@
 
 namespace engine {
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
-AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) { SetKeys(std::vector<Keyframe>(keys)); }
+Curve::Curve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
+Curve::Curve(std::initializer_list<Keyframe> keys) { SetKeys(std::vector<Keyframe>(keys)); }
 
-AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
+Curve Curve::Linear(float t0, float v0, float t1, float v1) {
     float slope = t1 != t0 ? (v1 - v0) / (t1 - t0) : 0.0f;
-    return AnimationCurve({Keyframe(t0, v0, slope, slope), Keyframe(t1, v1, slope, slope)});
+    return Curve({Keyframe(t0, v0, slope, slope), Keyframe(t1, v1, slope, slope)});
 }
-AnimationCurve AnimationCurve::Constant(float t0, float t1, float v) {
-    return AnimationCurve({Keyframe(t0, v), Keyframe(t1, v)});
+Curve Curve::Constant(float t0, float t1, float v) {
+    return Curve({Keyframe(t0, v), Keyframe(t1, v)});
 }
-AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1) {
-    return AnimationCurve({Keyframe(t0, v0), Keyframe(t1, v1)});
+Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) {
+    return Curve({Keyframe(t0, v0), Keyframe(t1, v1)});
 }
 
-void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
+void Curve::SetKeys(std::vector<Keyframe> keys) {
     std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     keys_ = std::move(keys);
 }
 
-int AnimationCurve::AddKey(Keyframe k) {
+int Curve::AddKey(Keyframe k) {
     auto it = std::lower_bound(keys_.begin(), keys_.end(), k.time,
                                [](const Keyframe& a, float t) { return a.time < t; });
     if (it != keys_.end() && it->time == k.time) return -1;
     it = keys_.insert(it, k);
     return static_cast<int>(it - keys_.begin());
 }
-int AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe(time, value)); }
-void AnimationCurve::RemoveKey(int index) {
+int Curve::AddKey(float time, float value) { return AddKey(Keyframe(time, value)); }
+void Curve::RemoveKey(int index) {
     if (index >= 0 && index < length()) keys_.erase(keys_.begin() + index);
 }
-void AnimationCurve::MoveKey(int index, Keyframe k) {
+void Curve::MoveKey(int index, Keyframe k) {
     if (index < 0 || index >= length()) return;
     keys_.erase(keys_.begin() + index);
     AddKey(k);
@@ -46,14 +46,14 @@ float Wrap(WrapMode mode, float t, float t0, float t1) {
     float len = t1 - t0;
     if (len <= 0.0f) return t0;
     switch (mode) {
-        case WrapMode::Loop: return t0 + Mathf::Repeat(t - t0, len);
-        case WrapMode::PingPong: return t0 + Mathf::PingPong(t - t0, len);
+        case WrapMode::Loop: return t0 + math::Repeat(t - t0, len);
+        case WrapMode::PingPong: return t0 + math::PingPong(t - t0, len);
         default: return std::clamp(t, t0, t1);
     }
 }
 }  // namespace
 
-float AnimationCurve::Evaluate(float t) const {
+float Curve::Evaluate(float t) const {
     if (keys_.empty()) return 0.0f;
     if (keys_.size() == 1) return keys_[0].value;
     float t0 = keys_.front().time, t1 = keys_.back().time;
@@ -104,7 +104,7 @@ V Sample(const std::vector<K>& keys, float t, GradientMode mode, V fallback, Get
 }  // namespace
 
 Color Gradient::Evaluate(float t) const {
-    t = Mathf::Clamp01(t);
+    t = math::Clamp01(t);
     Color c = Sample(colorKeys_, t, mode, Color::white, [](const GradientColorKey& k) { return k.color; });
     float a = Sample(alphaKeys_, t, mode, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; });
     c.a = a;

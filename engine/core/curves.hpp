@@ -19,17 +19,17 @@ struct Keyframe {
 
 enum class WrapMode { Clamp, Loop, PingPong };
 
-class AnimationCurve {
+class Curve {
 public:
-    AnimationCurve() = default;
-    explicit AnimationCurve(std::vector<Keyframe> keys);
-    AnimationCurve(std::initializer_list<Keyframe> keys);
+    Curve() = default;
+    explicit Curve(std::vector<Keyframe> keys);
+    Curve(std::initializer_list<Keyframe> keys);
 
     // Straight line between two keys (tangents set to the slope).
-    static AnimationCurve Linear(float t0, float v0, float t1, float v1);
-    static AnimationCurve Constant(float t0, float t1, float v);
+    static Curve Linear(float t0, float v0, float t1, float v1);
+    static Curve Constant(float t0, float t1, float v);
     // Flat tangents at both ends.
-    static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
+    static Curve EaseInOut(float t0, float v0, float t1, float v1);
 
     // Outside the keys the wrap modes apply (clamp by default). No keys gives 0; one key its value.
     // An infinite tangent on either side of a segment holds the left key's value (a step).

@@ -154,9 +154,9 @@ SequenceHandle StartOwned(Component* owner, Sequence seq) {
         return {};
     }
     if (owner) {
-        if (owner->destroyed() || !owner->gameObject()) return {};
-        if (!owner->gameObject()->activeInHierarchy()) {
-            Log::Error("Sequence couldn't be started because the game object '" + owner->gameObject()->name() +
+        if (owner->destroyed() || !owner->entity()) return {};
+        if (!owner->entity()->activeInHierarchy()) {
+            Log::Error("Sequence couldn't be started because the game object '" + owner->entity()->name() +
                        "' is inactive!");
             return {};
         }
@@ -186,16 +186,16 @@ void EngineAccess::QueueStart(EngineImpl& e, Component* c) {
 
 void EngineAccess::Awaken(EngineImpl& e, Component* c) {
     if (c->isTransform_ || c->destroying_ || c->held_) return;
-    GameObject* go = c->gameObject_;
+    Entity* go = c->entity_;
     if (!go->activeInHierarchy_) return;
     if (!c->awoken_) {
         c->awoken_ = true;
-        Guard("Awake", [&] { c->Awake(); });
+        Guard("OnCreate", [&] { c->OnCreate(); });
     }
     if (c->destroying_ || !go->activeInHierarchy_) return;
     if (c->enabled_ && !c->enabledCalled_) {
         c->enabledCalled_ = true;
-        Guard("OnEnable", [&] { c->OnEnable(); });
+        Guard("OnActivate", [&] { c->OnActivate(); });
         if (!c->destroying_) QueueStart(e, c);
     }
 }
@@ -209,9 +209,9 @@ void EngineAccess::StopOwned(EngineImpl& e, Component* c) {
     }
 }
 
-void EngineAccess::UpdateActive(EngineImpl& e, GameObject* go) {
+void EngineAccess::UpdateActive(EngineImpl& e, Entity* go) {
     Transform* p = go->transform_->parent_;
-    bool now = go->activeSelf_ && (!p || p->gameObject_->activeInHierarchy_);
+    bool now = go->activeSelf_ && (!p || p->entity_->activeInHierarchy_);
     if (now == go->activeInHierarchy_) return;
     go->activeInHierarchy_ = now;
     RefreshAll(go);
@@ -225,7 +225,7 @@ void EngineAccess::UpdateActive(EngineImpl& e, GameObject* go) {
         } else {
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
-                Guard("OnDisable", [&] { c->OnDisable(); });
+                Guard("OnDeactivate", [&] { c->OnDeactivate(); });
             }
             StopOwned(e, c);
         }
@@ -233,34 +233,34 @@ void EngineAccess::UpdateActive(EngineImpl& e, GameObject* go) {
     }
     std::vector<Transform*> kids = go->transform_->children_;
     for (Transform* t : kids)
-        if (!t->gameObject_->destroying_) UpdateActive(e, t->gameObject_);
+        if (!t->entity_->destroying_) UpdateActive(e, t->entity_);
 }
 
 namespace {
-void CollectTree(GameObject* go, std::vector<GameObject*>& out) {
+void CollectTree(Entity* go, std::vector<Entity*>& out) {
     out.push_back(go);
-    for (Transform* t : go->transform()->children()) CollectTree(t->gameObject(), out);
+    for (Transform* t : go->transform()->children()) CollectTree(t->entity(), out);
 }
 }  // namespace
 
-void EngineAccess::DestroyGameObjectNow(EngineImpl& e, GameObject* go) {
+void EngineAccess::DestroyEntityNow(EngineImpl& e, Entity* go) {
     if (go->destroying_) return;
-    std::vector<GameObject*> tree;
+    std::vector<Entity*> tree;
     CollectTree(go, tree);
-    for (GameObject* g : tree) g->destroying_ = true;
-    // OnDisable for the whole tree, then OnDestroy, parents before children
-    for (GameObject* g : tree) {
+    for (Entity* g : tree) g->destroying_ = true;
+    // OnDeactivate for the whole tree, then OnDestroy, parents before children
+    for (Entity* g : tree) {
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
             if (c->destroying_) continue;
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
-                Guard("OnDisable", [&] { c->OnDisable(); });
+                Guard("OnDeactivate", [&] { c->OnDeactivate(); });
             }
             StopOwned(e, c);
         }
     }
-    for (GameObject* g : tree) {
+    for (Entity* g : tree) {
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
             if (c->destroying_) continue;
@@ -272,7 +272,7 @@ void EngineAccess::DestroyGameObjectNow(EngineImpl& e, GameObject* go) {
         }
     }
     // components added by the hooks above
-    for (GameObject* g : tree)
+    for (Entity* g : tree)
         for (auto& c : g->components_)
             if (!c->destroying_) {
                 c->destroying_ = true;
@@ -284,7 +284,7 @@ void EngineAccess::DestroyGameObjectNow(EngineImpl& e, GameObject* go) {
         ch.erase(std::remove(ch.begin(), ch.end(), go->transform_), ch.end());
         go->transform_->parent_ = nullptr;
     }
-    for (GameObject* g : tree) {
+    for (Entity* g : tree) {
         Kill(g);
         if (g->scene_) g->scene_->dirty = true;
     }
@@ -294,13 +294,13 @@ void EngineAccess::DestroyGameObjectNow(EngineImpl& e, GameObject* go) {
 void EngineAccess::DestroyComponentNow(EngineImpl& e, Component* c) {
     if (c->destroying_) return;
     if (c->isTransform_) {
-        Log::Error("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+        Log::Error("Destroying the transform component is not permitted. Destroy the Entity instead.");
         return;
     }
-    GameObject* go = c->gameObject_;
+    Entity* go = c->entity_;
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
-        Guard("OnDisable", [&] { c->OnDisable(); });
+        Guard("OnDeactivate", [&] { c->OnDeactivate(); });
     }
     StopOwned(e, c);
     c->destroying_ = true;
@@ -320,21 +320,21 @@ void EngineAccess::DestroyComponentNow(EngineImpl& e, Component* c) {
     e.objectsDirty = true;
 }
 
-void EngineAccess::MoveToScene(EngineImpl& e, GameObject* root, SceneData* to) {
+void EngineAccess::MoveToScene(EngineImpl& e, Entity* root, SceneData* to) {
     SceneData* from = root->scene_;
     if (from == to || !to) return;
-    std::vector<GameObject*> tree;
+    std::vector<Entity*> tree;
     CollectTree(root, tree);
-    for (GameObject* g : tree) {
+    for (Entity* g : tree) {
         SceneData* f = g->scene_;
         if (f == to) continue;
         auto& objs = f->objects;
         auto it = std::find_if(objs.begin(), objs.end(), [g](const auto& p) { return p.get() == g; });
         if (it == objs.end()) continue;
-        std::unique_ptr<GameObject> owned = std::move(*it);
+        std::unique_ptr<Entity> owned = std::move(*it);
         objs.erase(it);
         auto pos = std::lower_bound(to->objects.begin(), to->objects.end(), g->seq_,
-                                    [](const std::unique_ptr<GameObject>& a, std::uint64_t s) { return a->seq_ < s; });
+                                    [](const std::unique_ptr<Entity>& a, std::uint64_t s) { return a->seq_ < s; });
         to->objects.insert(pos, std::move(owned));
         for (auto& c : g->components_) {
             if (c->isTransform_) continue;
@@ -352,16 +352,16 @@ void EngineAccess::MoveToScene(EngineImpl& e, GameObject* root, SceneData* to) {
 
 void EngineAccess::DestroySceneObjects(EngineImpl& e, SceneData* s) {
     for (int pass = 0; pass < 8; ++pass) {
-        std::vector<GameObject*> roots;
+        std::vector<Entity*> roots;
         for (auto& g : s->objects)
             if (!g->destroying_ && !g->transform_->parent_) roots.push_back(g.get());
         if (roots.empty()) return;
-        for (GameObject* g : roots) DestroyGameObjectNow(e, g);
+        for (Entity* g : roots) DestroyEntityNow(e, g);
     }
 }
 
 void EngineAccess::ReleaseHeld(EngineImpl& e) {
-    // Awake/OnEnable may open and close scopes of their own; take the list in rounds.
+    // OnCreate/OnActivate may open and close scopes of their own; take the list in rounds.
     while (!e.held.empty()) {
         auto list = std::move(e.held);
         e.held.clear();
@@ -388,7 +388,7 @@ void EngineAccess::Compact(EngineImpl& e) {
             if (!s->dirty) continue;
             s->dirty = false;
             auto& o = s->objects;
-            o.erase(std::remove_if(o.begin(), o.end(), [](const std::unique_ptr<GameObject>& g) { return g->destroying_; }),
+            o.erase(std::remove_if(o.begin(), o.end(), [](const std::unique_ptr<Entity>& g) { return g->destroying_; }),
                     o.end());
         }
         e.deadScenes.clear();
@@ -401,8 +401,8 @@ void EngineAccess::Compact(EngineImpl& e) {
     }
 }
 
-GameObject* EngineAccess::CloneTree(EngineImpl& e, const GameObject* src, CloneMap& map) {
-    GameObject* dst = GameObject::Create(src->name());
+Entity* EngineAccess::CloneTree(EngineImpl& e, const Entity* src, CloneMap& map) {
+    Entity* dst = Entity::Create(src->name());
     dst->activeSelf_ = src->activeSelf_;
     UpdateActive(e, dst);
     dst->layer_ = src->layer_;
@@ -411,29 +411,29 @@ GameObject* EngineAccess::CloneTree(EngineImpl& e, const GameObject* src, CloneM
     for (const auto& c : src->components_) {
         if (c->destroying_) continue;
         if (!c->clone_) {
-            Log::Error("Instantiate: the component of '" + src->name() + "' cannot be copied and was left out");
+            Log::Error("Clone: the component of '" + src->name() + "' cannot be copied and was left out");
             continue;
         }
         Component* copy = c->clone_(*c, *dst);
         if (copy) MapAdd(map, c.get(), copy);
     }
     for (Transform* t : src->transform_->children_) {
-        if (t->gameObject_->destroying_) continue;
-        GameObject* child = CloneTree(e, t->gameObject_, map);
+        if (t->entity_->destroying_) continue;
+        Entity* child = CloneTree(e, t->entity_, map);
         child->transform_->SetParent(dst->transform_, false);
     }
     return dst;
 }
 
-Component* CloneComponentRaw(const Component& src, GameObject& dst, std::unique_ptr<Component> copy) {
+Component* CloneComponentRaw(const Component& src, Entity& dst, std::unique_ptr<Component> copy) {
     return EngineAccess::CloneComponent(src, dst, std::move(copy));
 }
 
-Component* EngineAccess::CloneComponent(const Component& src, GameObject& dst, std::unique_ptr<Component> copy) {
+Component* EngineAccess::CloneComponent(const Component& src, Entity& dst, std::unique_ptr<Component> copy) {
     if (copy->isTransform_) {
         auto* t = static_cast<Transform*>(copy.get());
         Transform* old = dst.transform_;
-        t->gameObject_ = &dst;
+        t->entity_ = &dst;
         // A clone must stay clonable itself (instantiating an instance of a template).
         t->clone_ = src.clone_;
         t->parent_ = old->parent_;
@@ -456,21 +456,21 @@ Component* EngineAccess::CloneComponent(const Component& src, GameObject& dst, s
     return dst.Attach(std::move(copy), src.clone_);
 }
 
-Component* InstantiateComponent(const Component* original, Transform* parent, bool worldPositionStays) {
-    if (!original || !original->gameObject()) return nullptr;
+Component* CloneComponent(const Component* original, Transform* parent, bool worldPositionStays) {
+    if (!original || !original->entity()) return nullptr;
     EngineImpl* e = CurrentImpl();
     if (!e) return nullptr;
-    const GameObject* src = original->gameObject();
+    const Entity* src = original->entity();
     CloneMap map;
-    GameObject* clone;
+    Entity* clone;
     {
         BuildScope scope;
         clone = EngineAccess::CloneTree(*e, src, map);
         clone->SetName(src->name() + "(Clone)");
         if (parent) clone->transform()->SetParent(parent, worldPositionStays);
-        std::vector<GameObject*> tree;
+        std::vector<Entity*> tree;
         CollectTree(clone, tree);
-        for (GameObject* g : tree)
+        for (Entity* g : tree)
             for (auto& c : g->components()) Guard("RemapReferences", [&] { c->RemapReferences(map); });
     }
     return map.Map(const_cast<Component*>(original));
@@ -482,7 +482,7 @@ void ForEachComponent(bool includeInactive, bool (*f)(Component*, void*), void* 
     for (auto& s : e->scenes) {
         if (s->unloading) continue;
         for (std::size_t i = 0; i < s->objects.size(); ++i) {
-            GameObject* g = s->objects[i].get();
+            Entity* g = s->objects[i].get();
             if (g->destroyed() || (!includeInactive && !g->activeInHierarchy())) continue;
             for (std::size_t j = 0; j < g->components().size(); ++j) {
                 Component* c = g->components()[j].get();
@@ -510,11 +510,11 @@ void detail::MergePending(detail::SceneData& s) {
         if (c->destroyed()) continue;
         auto& b = s.behaviours;
         // components of the newest object go to the end; others keep object creation order
-        if (b.empty() || b.back()->gameObject()->creationIndex() <= c->gameObject()->creationIndex()) {
+        if (b.empty() || b.back()->entity()->creationIndex() <= c->entity()->creationIndex()) {
             b.push_back(c);
         } else {
             auto pos = std::upper_bound(b.begin(), b.end(), c, [](const Component* x, const Component* y) {
-                return x->gameObject()->creationIndex() < y->gameObject()->creationIndex();
+                return x->entity()->creationIndex() < y->entity()->creationIndex();
             });
             b.insert(pos, c);
         }
@@ -544,28 +544,28 @@ void Object::DestroyImmediate(Object* obj) {
     obj->DestroyNow();
 }
 
-void Object::DontDestroyOnLoad(Object* obj) {
+void Object::KeepAcrossLoads(Object* obj) {
     EngineImpl* e = detail::CurrentImpl();
     if (!obj || !e || obj->destroyed()) return;
-    GameObject* go = dynamic_cast<GameObject*>(obj);
+    Entity* go = dynamic_cast<Entity*>(obj);
     if (!go)
-        if (auto* c = dynamic_cast<Component*>(obj)) go = c->gameObject();
+        if (auto* c = dynamic_cast<Component*>(obj)) go = c->entity();
     if (!go) return;
     if (go->transform()->parent()) {
-        Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        Log::Warning("KeepAcrossLoads only works for root Entities or components on root Entities.");
         return;
     }
     EngineAccess::MoveToScene(*e, go, e->scenes.front().get());
 }
 
-GameObject* Object::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+Entity* Object::Clone(const Entity* original, Transform* parent, bool worldPositionStays) {
     if (!original) return nullptr;
-    Component* t = detail::InstantiateComponent(original->transform(), parent, worldPositionStays);
-    return t ? t->gameObject() : nullptr;
+    Component* t = detail::CloneComponent(original->transform(), parent, worldPositionStays);
+    return t ? t->entity() : nullptr;
 }
 
-GameObject* Object::Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
-    GameObject* go = Instantiate(original, parent, false);
+Entity* Object::Clone(const Entity* original, Vector3 position, Quaternion rotation, Transform* parent) {
+    Entity* go = Clone(original, parent, false);
     if (go) go->transform()->SetPositionAndRotation(position, rotation);
     return go;
 }
@@ -577,19 +577,19 @@ Component::Component() = default;
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const { return entity_ ? entity_->transform() : nullptr; }
 const std::string& Component::name() const {
     static const std::string none;
-    return gameObject_ ? gameObject_->name() : none;
+    return entity_ ? entity_->name() : none;
 }
 const std::string& Component::tag() const {
     static const std::string none;
-    return gameObject_ ? gameObject_->tag() : none;
+    return entity_ ? entity_->tag() : none;
 }
-bool Component::CompareTag(std::string_view t) const { return gameObject_ && gameObject_->CompareTag(t); }
+bool Component::CompareTag(std::string_view t) const { return entity_ && entity_->CompareTag(t); }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !destroying_;
+    return enabled_ && entity_ && entity_->activeInHierarchy() && !destroying_;
 }
 
 void Component::SetEnabled(bool value) {
@@ -597,16 +597,16 @@ void Component::SetEnabled(bool value) {
     enabled_ = value;
     detail::EngineAccess::Refresh(this);
     EngineImpl* e = detail::CurrentImpl();
-    if (!e || isTransform_ || destroying_ || !awoken_ || !gameObject_ || !gameObject_->activeInHierarchy()) return;
+    if (!e || isTransform_ || destroying_ || !awoken_ || !entity_ || !entity_->activeInHierarchy()) return;
     if (value) {
         if (!enabledCalled_) {
             enabledCalled_ = true;
-            detail::Guard("OnEnable", [&] { OnEnable(); });
+            detail::Guard("OnActivate", [&] { OnActivate(); });
             if (!destroying_) EngineAccess::QueueStart(*e, this);
         }
     } else if (enabledCalled_) {
         enabledCalled_ = false;
-        detail::Guard("OnDisable", [&] { OnDisable(); });
+        detail::Guard("OnDeactivate", [&] { OnDeactivate(); });
     }
 }
 
@@ -625,41 +625,41 @@ void Component::DestroyNow() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// GameObject
+// Entity
 
-GameObject::GameObject() = default;
-GameObject::~GameObject() = default;
+Entity::Entity() = default;
+Entity::~Entity() = default;
 
-GameObject* GameObject::Create(std::string name) {
+Entity* Entity::Create(std::string name) {
     return CreateInternal(std::move(name), std::make_unique<Transform>(), &CloneAs<Transform>);
 }
 
-GameObject* GameObject::CreateInternal(std::string name, std::unique_ptr<Transform> t,
-                                       Component* (*clone)(const Component&, GameObject&)) {
+Entity* Entity::CreateInternal(std::string name, std::unique_ptr<Transform> t,
+                                       Component* (*clone)(const Component&, Entity&)) {
     EngineImpl* e = detail::CurrentImpl();
-    if (!e) throw std::logic_error("GameObject::Create needs a running engine");
+    if (!e) throw std::logic_error("Entity::Create needs a running engine");
     detail::SceneData* s = e->buildTarget ? e->buildTarget : e->active;
-    std::unique_ptr<GameObject> go(new GameObject());
+    std::unique_ptr<Entity> go(new Entity());
     go->SetName(std::move(name));
     go->seq_ = ++e->objectSeq;
     go->scene_ = s;
-    t->gameObject_ = go.get();
+    t->entity_ = go.get();
     t->isTransform_ = true;
     t->clone_ = clone;
     t->seq_ = ++e->componentSeq;
     t->awoken_ = true;
     go->transform_ = t.get();
     go->components_.push_back(std::move(t));
-    GameObject* raw = go.get();
+    Entity* raw = go.get();
     s->objects.push_back(std::move(go));
     return raw;
 }
 
-Component* GameObject::Attach(std::unique_ptr<Component> c, Component* (*clone)(const Component&, GameObject&)) {
+Component* Entity::Attach(std::unique_ptr<Component> c, Component* (*clone)(const Component&, Entity&)) {
     EngineImpl* e = detail::CurrentImpl();
     if (!e) throw std::logic_error("AddComponent needs a running engine");
     Component* raw = c.get();
-    raw->gameObject_ = this;
+    raw->entity_ = this;
     raw->clone_ = clone;
     raw->seq_ = ++e->componentSeq;
     components_.push_back(std::move(c));
@@ -678,22 +678,22 @@ Component* GameObject::Attach(std::unique_ptr<Component> c, Component* (*clone)(
     return raw;
 }
 
-Scene GameObject::scene() const { return Scene(scene_ ? scene_->handle : 0); }
+Scene Entity::scene() const { return Scene(scene_ ? scene_->handle : 0); }
 
-void GameObject::SetActive(bool value) {
+void Entity::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
     if (destroying_) return;
     if (EngineImpl* e = detail::CurrentImpl()) EngineAccess::UpdateActive(*e, this);
 }
 
-void GameObject::DestroyNow() {
-    if (EngineImpl* e = detail::CurrentImpl()) EngineAccess::DestroyGameObjectNow(*e, this);
+void Entity::DestroyNow() {
+    if (EngineImpl* e = detail::CurrentImpl()) EngineAccess::DestroyEntityNow(*e, this);
 }
 
 namespace {
 template <class Pred>
-GameObject* FindFirst(Pred pred, bool includeInactive = false) {
+Entity* FirstMatching(Pred pred, bool includeInactive = false) {
     EngineImpl* e = detail::CurrentImpl();
     if (!e) return nullptr;
     for (auto& s : e->scenes)
@@ -703,9 +703,9 @@ GameObject* FindFirst(Pred pred, bool includeInactive = false) {
 }
 }  // namespace
 
-GameObject* GameObject::Find(std::string_view name) {
+Entity* Entity::Find(std::string_view name) {
     auto slash = name.find('/');
-    if (slash == std::string_view::npos) return FindFirst([&](const GameObject& g) { return g.name() == name; });
+    if (slash == std::string_view::npos) return FirstMatching([&](const Entity& g) { return g.name() == name; });
     std::string_view first = name.substr(0, slash);
     std::string_view rest = name.substr(slash + 1);
     EngineImpl* e = detail::CurrentImpl();
@@ -714,19 +714,19 @@ GameObject* GameObject::Find(std::string_view name) {
         for (auto& g : s->objects) {
             if (g->destroyed() || g->transform()->parent() || g->name() != first) continue;
             Transform* t = g->transform()->Find(rest);
-            if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+            if (t && t->entity()->activeInHierarchy()) return t->entity();
         }
     return nullptr;
 }
 
-GameObject* GameObject::FindWithTag(std::string_view tag) {
-    return FindFirst([&](const GameObject& g) { return g.tag() == tag; });
+Entity* Entity::FindWithTag(std::string_view tag) {
+    return FirstMatching([&](const Entity& g) { return g.tag() == tag; });
 }
 
-std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
-    std::vector<GameObject*> out;
-    FindFirst([&](const GameObject& g) {
-        if (g.tag() == tag) out.push_back(const_cast<GameObject*>(&g));
+std::vector<Entity*> Entity::FindEntitiesWithTag(std::string_view tag) {
+    std::vector<Entity*> out;
+    FirstMatching([&](const Entity& g) {
+        if (g.tag() == tag) out.push_back(const_cast<Entity*>(&g));
         return false;
     });
     return out;
@@ -770,7 +770,7 @@ int Transform::GetSiblingIndex() const {
         return static_cast<int>(std::find(c.begin(), c.end(), this) - c.begin());
     }
     int i = 0;
-    if (auto* s = gameObject() ? EngineAccess::SceneOf(gameObject()) : nullptr)
+    if (auto* s = entity() ? EngineAccess::SceneOf(entity()) : nullptr)
         for (auto& g : s->objects) {
             if (g->destroyed() || g->transform()->parent_) continue;
             if (g->transform() == this) return i;
@@ -800,7 +800,7 @@ Transform* Transform::Find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         const Transform* next = nullptr;
         for (Transform* c : cur->children_)
-            if (!c->gameObject()->destroyed() && c->gameObject()->name() == part) {
+            if (!c->entity()->destroyed() && c->entity()->name() == part) {
                 next = c;
                 break;
             }
@@ -826,7 +826,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Log::Error("Cannot make a transform a child of itself or of one of its children");
         return;
     }
-    GameObject* go = gameObject();
+    Entity* go = entity();
     Vector3 wp{}, ws{};
     Quaternion wr{};
     if (worldPositionStays) {
@@ -854,8 +854,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     ++version_;
     EngineImpl* e = detail::CurrentImpl();
     if (e && go && !go->destroyed()) {
-        if (parent_ && EngineAccess::SceneOf(parent_->gameObject()) != EngineAccess::SceneOf(go))
-            EngineAccess::MoveToScene(*e, go, EngineAccess::SceneOf(parent_->gameObject()));
+        if (parent_ && EngineAccess::SceneOf(parent_->entity()) != EngineAccess::SceneOf(go))
+            EngineAccess::MoveToScene(*e, go, EngineAccess::SceneOf(parent_->entity()));
         EngineAccess::UpdateActive(*e, go);
     }
     OnParentChanged();

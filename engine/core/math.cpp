@@ -38,7 +38,7 @@ inline float grad(int hash, float x, float y) {
 
 }  // namespace
 
-float Mathf::PerlinNoise(float x, float y) {
+float math::PerlinNoise(float x, float y) {
     float fx = std::floor(x), fy = std::floor(y);
     int xi = static_cast<int>(static_cast<long long>(fx) & 255);
     int yi = static_cast<int>(static_cast<long long>(fy) & 255);

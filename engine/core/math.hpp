@@ -13,84 +13,84 @@
 
 namespace engine {
 
-struct Mathf {
-    static constexpr float PI = 3.14159265358979323846f;
-    static constexpr float Deg2Rad = PI / 180.0f;
-    static constexpr float Rad2Deg = 180.0f / PI;
-    static constexpr float Infinity = std::numeric_limits<float>::infinity();
-    static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
+namespace math {
+    inline constexpr float PI = 3.14159265358979323846f;
+    inline constexpr float Deg2Rad = PI / 180.0f;
+    inline constexpr float Rad2Deg = 180.0f / PI;
+    inline constexpr float Infinity = std::numeric_limits<float>::infinity();
+    inline constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
     // Smallest positive denormal, as the .NET float Epsilon.
-    static constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
+    inline constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
 
-    static float Abs(float v) { return std::fabs(v); }
-    static int Abs(int v) { return v < 0 ? -v : v; }
-    static float Min(float a, float b) { return a < b ? a : b; }
-    static float Max(float a, float b) { return a > b ? a : b; }
-    static int Min(int a, int b) { return a < b ? a : b; }
-    static int Max(int a, int b) { return a > b ? a : b; }
-    static float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
-    static float Sqrt(float v) { return std::sqrt(v); }
-    static float Pow(float v, float p) { return std::pow(v, p); }
-    static float Exp(float v) { return std::exp(v); }
-    static float Log(float v) { return std::log(v); }
-    static float Log10(float v) { return std::log10(v); }
-    static float Sin(float v) { return std::sin(v); }
-    static float Cos(float v) { return std::cos(v); }
-    static float Tan(float v) { return std::tan(v); }
-    static float Asin(float v) { return std::asin(v); }
-    static float Acos(float v) { return std::acos(v); }
-    static float Atan(float v) { return std::atan(v); }
-    static float Atan2(float y, float x) { return std::atan2(y, x); }
-    static float Floor(float v) { return std::floor(v); }
-    static float Ceil(float v) { return std::ceil(v); }
+    inline float Abs(float v) { return std::fabs(v); }
+    inline int Abs(int v) { return v < 0 ? -v : v; }
+    inline float Min(float a, float b) { return a < b ? a : b; }
+    inline float Max(float a, float b) { return a > b ? a : b; }
+    inline int Min(int a, int b) { return a < b ? a : b; }
+    inline int Max(int a, int b) { return a > b ? a : b; }
+    inline float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+    inline float Sqrt(float v) { return std::sqrt(v); }
+    inline float Pow(float v, float p) { return std::pow(v, p); }
+    inline float Exp(float v) { return std::exp(v); }
+    inline float Log(float v) { return std::log(v); }
+    inline float Log10(float v) { return std::log10(v); }
+    inline float Sin(float v) { return std::sin(v); }
+    inline float Cos(float v) { return std::cos(v); }
+    inline float Tan(float v) { return std::tan(v); }
+    inline float Asin(float v) { return std::asin(v); }
+    inline float Acos(float v) { return std::acos(v); }
+    inline float Atan(float v) { return std::atan(v); }
+    inline float Atan2(float y, float x) { return std::atan2(y, x); }
+    inline float Floor(float v) { return std::floor(v); }
+    inline float Ceil(float v) { return std::ceil(v); }
     // Halves round to even, as .NET's Math.Round.
-    static float Round(float v) { return std::nearbyint(v); }
-    static int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-    static int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
-    static int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+    inline float Round(float v) { return std::nearbyint(v); }
+    inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
+    inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+    inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
 
-    static float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-    static int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-    static float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-    static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-    static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-    static float InverseLerp(float a, float b, float v) {
+    inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+    inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+    inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+    inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+    inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+    inline float InverseLerp(float a, float b, float v) {
         return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
     }
-    static float SmoothStep(float from, float to, float t) {
+    inline float SmoothStep(float from, float to, float t) {
         t = Clamp01(t);
         t = -2.0f * t * t * t + 3.0f * t * t;
         return to * t + from * (1.0f - t);
     }
-    static float MoveTowards(float current, float target, float maxDelta) {
+    inline float MoveTowards(float current, float target, float maxDelta) {
         if (Abs(target - current) <= maxDelta) return target;
         return current + Sign(target - current) * maxDelta;
     }
-    static float Repeat(float t, float length) {
+    inline float Repeat(float t, float length) {
         return Clamp(t - Floor(t / length) * length, 0.0f, length);
     }
-    static float PingPong(float t, float length) {
+    inline float PingPong(float t, float length) {
         t = Repeat(t, length * 2.0f);
         return length - Abs(t - length);
     }
-    static bool Approximately(float a, float b) {
+    inline bool Approximately(float a, float b) {
         return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
     }
-    static float DeltaAngle(float current, float target) {
+    inline float DeltaAngle(float current, float target) {
         float d = Repeat(target - current, 360.0f);
         if (d > 180.0f) d -= 360.0f;
         return d;
     }
-    static float LerpAngle(float a, float b, float t) {
+    inline float LerpAngle(float a, float b, float t) {
         return a + DeltaAngle(a, b) * Clamp01(t);
     }
-    static float MoveTowardsAngle(float current, float target, float maxDelta) {
+    inline float MoveTowardsAngle(float current, float target, float maxDelta) {
         float d = DeltaAngle(current, target);
         if (-maxDelta < d && d < maxDelta) return target;
         return MoveTowards(current, current + d, maxDelta);
     }
     // Critically damped spring towards target; velocity is carried by the caller between frames.
-    static float SmoothDamp(float current, float target, float& velocity, float smoothTime,
+    inline float SmoothDamp(float current, float target, float& velocity, float smoothTime,
                             float deltaTime, float maxSpeed = Infinity) {
         smoothTime = Max(0.0001f, smoothTime);
         float omega = 2.0f / smoothTime;
@@ -111,18 +111,18 @@ struct Mathf {
         return out;
     }
     // Two-dimensional gradient noise, roughly in [0, 1], 0.5 at integer lattice points.
-    static float PerlinNoise(float x, float y);
+    float PerlinNoise(float x, float y);
     // The sRGB transfer curve: a colour channel from gamma to linear space and back.
-    static float GammaToLinearSpace(float v) {
+    inline float GammaToLinearSpace(float v) {
         if (v <= 0.04045f) return v / 12.92f;
         return v < 1.0f ? std::pow((v + 0.055f) / 1.055f, 2.4f) : std::pow(v, 2.2f);
     }
-    static float LinearToGammaSpace(float v) {
+    inline float LinearToGammaSpace(float v) {
         if (v <= 0.0f) return 0.0f;
         if (v <= 0.0031308f) return v * 12.92f;
         return v < 1.0f ? 1.055f * std::pow(v, 1.0f / 2.4f) - 0.055f : std::pow(v, 1.0f / 2.2f);
     }
-};
+}  // namespace math
 
 // ---------------------------------------------------------------------------------------------
 struct Vector2 {
@@ -162,7 +162,7 @@ struct Vector2 {
     static Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
     static Vector2 Min(Vector2 a, Vector2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
     static Vector2 Max(Vector2 a, Vector2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
-    static Vector2 Lerp(Vector2 a, Vector2 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static Vector2 Lerp(Vector2 a, Vector2 b, float t) { return LerpUnclamped(a, b, math::Clamp01(t)); }
     static Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
     static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
         Vector2 d = target - current;
@@ -179,10 +179,10 @@ struct Vector2 {
     static float Angle(Vector2 from, Vector2 to) {
         float d = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
         if (d < 1e-15f) return 0.0f;
-        return std::acos(Mathf::Clamp(Dot(from, to) / d, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+        return std::acos(math::Clamp(Dot(from, to) / d, -1.0f, 1.0f)) * math::Rad2Deg;
     }
     static float SignedAngle(Vector2 from, Vector2 to) {
-        float s = Mathf::Sign(from.x * to.y - from.y * to.x);
+        float s = math::Sign(from.x * to.y - from.y * to.x);
         return Angle(from, to) * s;
     }
 };
@@ -250,7 +250,7 @@ struct Vector3 {
     static Vector3 Max(Vector3 a, Vector3 b) {
         return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
     }
-    static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, math::Clamp01(t)); }
     static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
         Vector3 d = target - current;
@@ -265,7 +265,7 @@ struct Vector3 {
     }
     static Vector3 Project(Vector3 v, Vector3 onNormal) {
         float sq = Dot(onNormal, onNormal);
-        if (sq < Mathf::Epsilon) return zero;
+        if (sq < math::Epsilon) return zero;
         return onNormal * (Dot(v, onNormal) / sq);
     }
     static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) { return v - Project(v, planeNormal); }
@@ -273,17 +273,17 @@ struct Vector3 {
     static float Angle(Vector3 from, Vector3 to) {
         float d = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
         if (d < 1e-15f) return 0.0f;
-        return std::acos(Mathf::Clamp(Dot(from, to) / d, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+        return std::acos(math::Clamp(Dot(from, to) / d, -1.0f, 1.0f)) * math::Rad2Deg;
     }
     static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
-        float s = Mathf::Sign(Dot(axis, Cross(from, to)));
+        float s = math::Sign(Dot(axis, Cross(from, to)));
         return Angle(from, to) * s;
     }
     static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
-                              float deltaTime, float maxSpeed = Mathf::Infinity) {
-        return {Mathf::SmoothDamp(current.x, target.x, velocity.x, smoothTime, deltaTime, maxSpeed),
-                Mathf::SmoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime, maxSpeed),
-                Mathf::SmoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime, maxSpeed)};
+                              float deltaTime, float maxSpeed = math::Infinity) {
+        return {math::SmoothDamp(current.x, target.x, velocity.x, smoothTime, deltaTime, maxSpeed),
+                math::SmoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime, maxSpeed),
+                math::SmoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime, maxSpeed)};
     }
 };
 inline constexpr Vector3 Vector3::zero{0.0f, 0.0f, 0.0f};
@@ -325,7 +325,7 @@ struct Vector4 {
         return m > 1e-5f ? *this / m : Vector4{};
     }
     static float Dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-    static Vector4 Lerp(Vector4 a, Vector4 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static Vector4 Lerp(Vector4 a, Vector4 b, float t) { return LerpUnclamped(a, b, math::Clamp01(t)); }
     static Vector4 LerpUnclamped(Vector4 a, Vector4 b, float t) { return a + (b - a) * t; }
     static Vector4 Scale(Vector4 a, Vector4 b) { return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w}; }
 };
@@ -364,7 +364,7 @@ struct Quaternion {
 
     static Quaternion Normalize(Quaternion q) {
         float m = std::sqrt(Dot(q, q));
-        if (m < Mathf::Epsilon) return identity;
+        if (m < math::Epsilon) return identity;
         return {q.x / m, q.y / m, q.z / m, q.w / m};
     }
     Quaternion normalized() const { return Normalize(*this); }
@@ -375,14 +375,14 @@ struct Quaternion {
     }
     static Quaternion AngleAxis(float degrees, Vector3 axis) {
         Vector3 a = axis.normalized();
-        float h = degrees * Mathf::Deg2Rad * 0.5f;
+        float h = degrees * math::Deg2Rad * 0.5f;
         float s = std::sin(h);
         return {a.x * s, a.y * s, a.z * s, std::cos(h)};
     }
     // Rotation about z, then x, then y.
     static Quaternion Euler(float xDeg, float yDeg, float zDeg) {
-        float hx = xDeg * Mathf::Deg2Rad * 0.5f, hy = yDeg * Mathf::Deg2Rad * 0.5f,
-              hz = zDeg * Mathf::Deg2Rad * 0.5f;
+        float hx = xDeg * math::Deg2Rad * 0.5f, hy = yDeg * math::Deg2Rad * 0.5f,
+              hz = zDeg * math::Deg2Rad * 0.5f;
         Quaternion qx{std::sin(hx), 0.0f, 0.0f, std::cos(hx)};
         Quaternion qy{0.0f, std::sin(hy), 0.0f, std::cos(hy)};
         Quaternion qz{0.0f, 0.0f, std::sin(hz), std::cos(hz)};
@@ -399,7 +399,7 @@ struct Quaternion {
         float m11 = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
         float m00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
         float m20 = 2.0f * (q.x * q.z - q.w * q.y);
-        float sx = Mathf::Clamp(-m12, -1.0f, 1.0f);
+        float sx = math::Clamp(-m12, -1.0f, 1.0f);
         float ex = std::asin(sx), ey, ez;
         if (std::fabs(sx) < 0.99999f) {
             ey = std::atan2(m02, m22);
@@ -415,12 +415,12 @@ struct Quaternion {
             return r == 0.0f ? 0.0f : r;  // no negative zero
 
         };
-        return {wrap(ex * Mathf::Rad2Deg), wrap(ey * Mathf::Rad2Deg), wrap(ez * Mathf::Rad2Deg)};
+        return {wrap(ex * math::Rad2Deg), wrap(ey * math::Rad2Deg), wrap(ez * math::Rad2Deg)};
     }
     void ToAngleAxis(float& degrees, Vector3& axis) const {
         Quaternion q = Normalize(*this);
         if (q.w < 0.0f) q = {-q.x, -q.y, -q.z, -q.w};
-        degrees = 2.0f * std::acos(Mathf::Clamp(q.w, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+        degrees = 2.0f * std::acos(math::Clamp(q.w, -1.0f, 1.0f)) * math::Rad2Deg;
         float s = std::sqrt(std::max(0.0f, 1.0f - q.w * q.w));
         axis = s > 1e-6f ? Vector3{q.x / s, q.y / s, q.z / s} : Vector3::right;
     }
@@ -472,24 +472,24 @@ struct Quaternion {
     }
     static float Angle(Quaternion a, Quaternion b) {
         float d = std::min(std::fabs(Dot(a, b)), 1.0f);
-        return d > 0.999999f ? 0.0f : std::acos(d) * 2.0f * Mathf::Rad2Deg;
+        return d > 0.999999f ? 0.0f : std::acos(d) * 2.0f * math::Rad2Deg;
     }
     static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t) {
         float d = Dot(a, b);
         if (d < 0.0f) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
         if (d > 0.9995f) return LerpUnclamped(a, b, t);
-        float th = std::acos(Mathf::Clamp(d, -1.0f, 1.0f));
+        float th = std::acos(math::Clamp(d, -1.0f, 1.0f));
         float s = std::sin(th);
         float wa = std::sin((1.0f - t) * th) / s, wb = std::sin(t * th) / s;
         return Normalize({a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb});
     }
-    static Quaternion Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, math::Clamp01(t)); }
     static Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t) {
         if (Dot(a, b) < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
         return Normalize({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
                           a.w + (b.w - a.w) * t});
     }
-    static Quaternion Lerp(Quaternion a, Quaternion b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static Quaternion Lerp(Quaternion a, Quaternion b, float t) { return LerpUnclamped(a, b, math::Clamp01(t)); }
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
         float a = Angle(from, to);
         if (a == 0.0f) return to;
@@ -520,17 +520,17 @@ struct Color {
     float& operator[](int i) { return i == 0 ? r : (i == 1 ? g : (i == 2 ? b : a)); }
     float operator[](int i) const { return i == 0 ? r : (i == 1 ? g : (i == 2 ? b : a)); }
 
-    static Color Lerp(Color x, Color y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
+    static Color Lerp(Color x, Color y, float t) { return LerpUnclamped(x, y, math::Clamp01(t)); }
     static Color LerpUnclamped(Color x, Color y, float t) {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
     float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
     // The colour in linear space (alpha unchanged), and back to gamma space.
     Color linear() const {
-        return {Mathf::GammaToLinearSpace(r), Mathf::GammaToLinearSpace(g), Mathf::GammaToLinearSpace(b), a};
+        return {math::GammaToLinearSpace(r), math::GammaToLinearSpace(g), math::GammaToLinearSpace(b), a};
     }
     Color gamma() const {
-        return {Mathf::LinearToGammaSpace(r), Mathf::LinearToGammaSpace(g), Mathf::LinearToGammaSpace(b), a};
+        return {math::LinearToGammaSpace(r), math::LinearToGammaSpace(g), math::LinearToGammaSpace(b), a};
     }
     constexpr operator Vector4() const { return {r, g, b, a}; }
 };
@@ -559,7 +559,7 @@ struct Color32 {
 
 private:
     static std::uint8_t conv(float v) {
-        return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
+        return static_cast<std::uint8_t>(std::lround(math::Clamp01(v) * 255.0f));
     }
 };
 
@@ -698,7 +698,7 @@ struct Matrix4x4 {
     }
     // Clip space with z in [-1, 1] and the camera looking down -z of view space.
     static Matrix4x4 Perspective(float fovDeg, float aspect, float zNear, float zFar) {
-        float cot = 1.0f / std::tan(fovDeg * Mathf::Deg2Rad * 0.5f);
+        float cot = 1.0f / std::tan(fovDeg * math::Deg2Rad * 0.5f);
         Matrix4x4 r;
         r(0, 0) = cot / aspect;
         r(1, 1) = cot;

@@ -1,19 +1,19 @@
 #pragma once
-// Objects of the engine: GameObject, Component and Transform.
+// Objects of the engine: Entity, Component and Transform.
 //
 // Lifecycle (the contract every module's tests lean on):
-// - A component added to an active object gets Awake, then OnEnable (when enabled), at once.
+// - A component added to an active object gets OnCreate, then OnActivate (when enabled), at once.
 //   On an inactive object both wait until the object first becomes active in the hierarchy.
-// - Inside a BuildScope (scene builders, Instantiate, prefab factories) Awake and OnEnable are
-//   held until the scope closes, so fields set after AddComponent are seen by Awake.
+// - Inside a BuildScope (scene builders, Clone, template factories) OnCreate and OnActivate are
+//   held until the scope closes, so fields set after AddComponent are seen by OnCreate.
 // - Start runs once, in the next update phase, before the component's first Update; a component
 //   that is disabled then gets it in the first update phase after it is enabled.
-// - Update and LateUpdate run for started, enabled components of active objects.
-// - Deactivating an object sends OnDisable to its enabled components (children included) and ends
-//   every sequence they own; reactivating sends OnEnable. `SetEnabled` sends OnEnable/OnDisable only
+// - Update and AfterUpdate run for started, enabled components of active objects.
+// - Deactivating an object sends OnDeactivate to its enabled components (children included) and ends
+//   every sequence they own; reactivating sends OnActivate. `SetEnabled` sends OnActivate/OnDeactivate only
 //   on a change.
-// - Object::Destroy takes effect at the end of the frame: OnDisable (if it was enabled and active),
-//   then OnDestroy (if it had Awake), children with their parent. Until then the object stays alive;
+// - Object::Destroy takes effect at the end of the frame: OnDeactivate (if it was enabled and active),
+//   then OnDestroy (if it had OnCreate), children with their parent. Until then the object stays alive;
 //   afterwards every Ref to it reads as none. DestroyImmediate does the same at once.
 // - Raw pointers returned here are valid until the object is destroyed; keep Ref<T> across frames.
 
@@ -32,7 +32,7 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 class Component;
 class Transform;
 class Scene;
@@ -43,7 +43,7 @@ struct SceneData;
 struct EngineAccess;
 }  // namespace detail
 
-// Maps the objects of a template hierarchy to their clones during Instantiate.
+// Maps the objects of a template hierarchy to their clones during Clone.
 class CloneMap {
 public:
     template <class T>
@@ -75,7 +75,7 @@ public:
     std::int64_t GetInstanceID() const { return id_; }
 
     // Deferred to the end of the frame (or to the end of the first frame at least `delay` game
-    // seconds later). Destroying a GameObject destroys its children and components; destroying a
+    // seconds later). Destroying a Entity destroys its children and components; destroying a
     // component removes it from its object. Transforms cannot be destroyed on their own.
     static void Destroy(Object* obj, float delay = 0.0f);
     template <class T>
@@ -88,31 +88,31 @@ public:
         DestroyImmediate(static_cast<Object*>(obj.get()));
     }
     // Moves a root object (or the root object of a component) to the persistent scene.
-    static void DontDestroyOnLoad(Object* obj);
+    static void KeepAcrossLoads(Object* obj);
 
-    // Clones a GameObject hierarchy (or the object of a component, returning the clone's matching
+    // Clones a Entity hierarchy (or the object of a component, returning the clone's matching
     // component). The clone is named "<name>(Clone)", placed under `parent` (or at the root of the
-    // active scene), and gets Awake/OnEnable after the whole hierarchy is built. Components are
+    // active scene), and gets OnCreate/OnActivate after the whole hierarchy is built. Components are
     // copied with their copy constructors; a component type that cannot be copied is left out with
     // an error line. Components override RemapReferences to point at the clone's own objects.
-    static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
+    static Entity* Clone(const Entity* original, Transform* parent = nullptr,
                                    bool worldPositionStays = false);
-    static GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+    static Entity* Clone(const Entity* original, Vector3 position, Quaternion rotation,
                                    Transform* parent = nullptr);
     template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
-    static T* Instantiate(const T* original, Transform* parent = nullptr, bool worldPositionStays = false);
+    static T* Clone(const T* original, Transform* parent = nullptr, bool worldPositionStays = false);
 
     // First component of type T among the loaded scenes (the persistent scene first, then scenes in
     // load order, objects in creation order, components in add order).
     template <class T>
-    static T* FindObjectOfType(bool includeInactive = false);
+    static T* FindFirst(bool includeInactive = false);
     template <class T>
-    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    static std::vector<T*> FindAll(bool includeInactive = false);
 
     bool destroyed() const;
 
 protected:
-    // Called by Destroy paths; GameObject and Component override.
+    // Called by Destroy paths; Entity and Component override.
     virtual void DestroyNow() {}
 
 private:
@@ -133,7 +133,7 @@ public:
     Component(const Component& other);
     ~Component() override;
 
-    GameObject* gameObject() const { return gameObject_; }
+    Entity* entity() const { return entity_; }
     Transform* transform() const;
     const std::string& name() const;
     const std::string& tag() const;
@@ -168,15 +168,15 @@ public:
     void StopAllSequences();
 
     // Message hooks, called by the engine.
-    virtual void Awake() {}
-    virtual void OnEnable() {}
+    virtual void OnCreate() {}
+    virtual void OnActivate() {}
     virtual void Start() {}
     virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnDisable() {}
+    virtual void AfterUpdate() {}
+    virtual void OnDeactivate() {}
     virtual void OnDestroy() {}
-    virtual void OnApplicationQuit() {}
-    // After Instantiate has copied this component: redirect references to the template's objects.
+    virtual void OnQuit() {}
+    // After Clone has copied this component: redirect references to the template's objects.
     virtual void RemapReferences(const CloneMap& map) { (void)map; }
 
 protected:
@@ -184,19 +184,19 @@ protected:
 
 private:
     friend struct detail::EngineAccess;
-    friend class GameObject;
+    friend class Entity;
     friend class Transform;
-    GameObject* gameObject_ = nullptr;
+    Entity* entity_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
-    bool enabledCalled_ = false;  // OnEnable sent and no OnDisable since
+    bool enabledCalled_ = false;  // OnActivate sent and no OnDeactivate since
     bool isTransform_ = false;
     bool destroying_ = false;
     bool held_ = false;
     std::uint64_t seq_ = 0;
-    Component* (*clone_)(const Component&, GameObject&) = nullptr;
+    Component* (*clone_)(const Component&, Entity&) = nullptr;
     std::vector<detail::SequenceState*> sequences_;
 };
 
@@ -273,7 +273,7 @@ protected:
 
 private:
     friend struct detail::EngineAccess;
-    friend class GameObject;
+    friend class Entity;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_{};
@@ -283,18 +283,18 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
-class GameObject : public Object {
+class Entity : public Object {
 public:
     // A new object at the root of the active scene (or of the scene being built).
-    static GameObject* Create(std::string name = "GameObject");
+    static Entity* Create(std::string name = "Entity");
     // The same with a Transform-derived class as its transform (e.g. a UI rectangle).
     template <class TTransform>
-    static GameObject* CreateWith(std::string name = "GameObject") {
+    static Entity* CreateWith(std::string name = "Entity") {
         static_assert(std::is_base_of_v<Transform, TTransform>);
         return CreateInternal(std::move(name), std::make_unique<TTransform>(), ClonerOf<TTransform>());
     }
 
-    ~GameObject() override;
+    ~Entity() override;
 
     Transform* transform() const { return transform_; }
     Scene scene() const;
@@ -312,7 +312,7 @@ public:
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        static_assert(!std::is_base_of_v<Transform, T>, "a GameObject has exactly one Transform");
+        static_assert(!std::is_base_of_v<Transform, T>, "a Entity has exactly one Transform");
         return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...), ClonerOf<T>()));
     }
 
@@ -338,7 +338,7 @@ public:
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
-        VisitTree(includeInactive, [&](const GameObject& go) {
+        VisitTree(includeInactive, [&](const Entity& go) {
             found = go.GetComponent<T>();
             return found == nullptr;
         });
@@ -347,7 +347,7 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        VisitTree(includeInactive, [&](const GameObject& go) {
+        VisitTree(includeInactive, [&](const Entity& go) {
             for (T* t : go.GetComponents<T>()) out.push_back(t);
             return true;
         });
@@ -360,9 +360,9 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // The first active object with this name (a path "a/b" walks children from a root).
-    static GameObject* Find(std::string_view name);
-    static GameObject* FindWithTag(std::string_view tag);
-    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    static Entity* Find(std::string_view name);
+    static Entity* FindWithTag(std::string_view tag);
+    static std::vector<Entity*> FindEntitiesWithTag(std::string_view tag);
 
     // Creation order, for stable enumeration.
     std::uint64_t creationIndex() const { return seq_; }
@@ -374,15 +374,15 @@ private:
     friend struct detail::EngineAccess;
     friend class Component;
     friend class Transform;
-    GameObject();
+    Entity();
 
-    static GameObject* CreateInternal(std::string name, std::unique_ptr<Transform> t,
-                                      Component* (*clone)(const Component&, GameObject&));
-    Component* Attach(std::unique_ptr<Component> c, Component* (*clone)(const Component&, GameObject&));
+    static Entity* CreateInternal(std::string name, std::unique_ptr<Transform> t,
+                                      Component* (*clone)(const Component&, Entity&));
+    Component* Attach(std::unique_ptr<Component> c, Component* (*clone)(const Component&, Entity&));
     template <class T>
-    static Component* CloneAs(const Component& src, GameObject& dst);
+    static Component* CloneAs(const Component& src, Entity& dst);
     template <class T>
-    static Component* (*ClonerOf())(const Component&, GameObject&);
+    static Component* (*ClonerOf())(const Component&, Entity&);
     template <class F>
     bool VisitTree(bool includeInactive, F&& f) const;
 
@@ -397,7 +397,7 @@ private:
     std::uint64_t seq_ = 0;
 };
 
-// Holds Awake/OnEnable of the components added while it is open, and sends them in add order when
+// Holds OnCreate/OnActivate of the components added while it is open, and sends them in add order when
 // the outermost scope closes. Scene builders run inside one; tests use it to set fields first.
 class BuildScope {
 public:
@@ -411,18 +411,18 @@ public:
 namespace detail {
 // Walks every live component among the loaded scenes in update order; f returns false to stop.
 void ForEachComponent(bool includeInactive, bool (*f)(Component*, void*), void* ctx);
-Component* CloneComponentRaw(const Component& src, GameObject& dst, std::unique_ptr<Component> copy);
-Component* InstantiateComponent(const Component* original, Transform* parent, bool worldPositionStays);
+Component* CloneComponentRaw(const Component& src, Entity& dst, std::unique_ptr<Component> copy);
+Component* CloneComponent(const Component* original, Transform* parent, bool worldPositionStays);
 }  // namespace detail
 
 // A component class whose members cannot be copied although the class looks copyable (a vector of
 // unique_ptr, say) fails to compile in CloneAs below; such a class declares
-// `using NotCloneable = void;` and Instantiate leaves it out of clones.
+// `using NotCloneable = void;` and Clone leaves it out of clones.
 template <class T>
 concept NotCloneableComponent = requires { typename T::NotCloneable; };
 
 template <class T>
-Component* (*GameObject::ClonerOf())(const Component&, GameObject&) {
+Component* (*Entity::ClonerOf())(const Component&, Entity&) {
     if constexpr (std::is_copy_constructible_v<T> && !NotCloneableComponent<T>)
         return &CloneAs<T>;
     else
@@ -430,7 +430,7 @@ Component* (*GameObject::ClonerOf())(const Component&, GameObject&) {
 }
 
 template <class T>
-Component* GameObject::CloneAs(const Component& src, GameObject& dst) {
+Component* Entity::CloneAs(const Component& src, Entity& dst) {
     if constexpr (std::is_copy_constructible_v<T>) {
         return detail::CloneComponentRaw(src, dst, std::make_unique<T>(static_cast<const T&>(src)));
     } else {
@@ -439,18 +439,18 @@ Component* GameObject::CloneAs(const Component& src, GameObject& dst) {
 }
 
 template <class F>
-bool GameObject::VisitTree(bool includeInactive, F&& f) const {
+bool Entity::VisitTree(bool includeInactive, F&& f) const {
     if (!includeInactive && !activeInHierarchy_) return true;
     if (!f(*this)) return false;
     for (Transform* child : transform_->children_)
-        if (!child->gameObject()->VisitTree(includeInactive, f)) return false;
+        if (!child->entity()->VisitTree(includeInactive, f)) return false;
     return true;
 }
 
 template <class T>
-T* GameObject::GetComponentInParent(bool includeInactive) const {
+T* Entity::GetComponentInParent(bool includeInactive) const {
     for (const Transform* t = transform_; t; t = t->parent()) {
-        const GameObject* go = t->gameObject();
+        const Entity* go = t->entity();
         if (!includeInactive && !go->activeInHierarchy()) continue;
         if (T* c = go->GetComponent<T>()) return c;
     }
@@ -458,26 +458,26 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
 }
 
 template <class T>
-T* Component::GetComponent() const { return gameObject_ ? gameObject_->GetComponent<T>() : nullptr; }
+T* Component::GetComponent() const { return entity_ ? entity_->GetComponent<T>() : nullptr; }
 template <class T>
 std::vector<T*> Component::GetComponents() const {
-    return gameObject_ ? gameObject_->GetComponents<T>() : std::vector<T*>{};
+    return entity_ ? entity_->GetComponents<T>() : std::vector<T*>{};
 }
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
-    return gameObject_ ? gameObject_->GetComponentInChildren<T>(includeInactive) : nullptr;
+    return entity_ ? entity_->GetComponentInChildren<T>(includeInactive) : nullptr;
 }
 template <class T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
-    return gameObject_ ? gameObject_->GetComponentsInChildren<T>(includeInactive) : std::vector<T*>{};
+    return entity_ ? entity_->GetComponentsInChildren<T>(includeInactive) : std::vector<T*>{};
 }
 template <class T>
 T* Component::GetComponentInParent(bool includeInactive) const {
-    return gameObject_ ? gameObject_->GetComponentInParent<T>(includeInactive) : nullptr;
+    return entity_ ? entity_->GetComponentInParent<T>(includeInactive) : nullptr;
 }
 
 template <class T>
-T* Object::FindObjectOfType(bool includeInactive) {
+T* Object::FindFirst(bool includeInactive) {
     T* found = nullptr;
     detail::ForEachComponent(
         includeInactive,
@@ -493,7 +493,7 @@ T* Object::FindObjectOfType(bool includeInactive) {
 }
 
 template <class T>
-std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
+std::vector<T*> Object::FindAll(bool includeInactive) {
     std::vector<T*> out;
     detail::ForEachComponent(
         includeInactive,
@@ -506,8 +506,8 @@ std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
 }
 
 template <class T, class>
-T* Object::Instantiate(const T* original, Transform* parent, bool worldPositionStays) {
-    return dynamic_cast<T*>(detail::InstantiateComponent(original, parent, worldPositionStays));
+T* Object::Clone(const T* original, Transform* parent, bool worldPositionStays) {
+    return dynamic_cast<T*>(detail::CloneComponent(original, parent, worldPositionStays));
 }
 
 }  // namespace engine

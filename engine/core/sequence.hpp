@@ -2,14 +2,14 @@
 // Sequences: C++20 coroutines that span frames, started and owned by a component.
 //
 //   engine::Sequence Fader::FadeOut() {
-//       while (alpha > 0) { alpha -= 1.0f / 60; co_await engine::WaitForSeconds(1.0f / 60); }
+//       while (alpha > 0) { alpha -= 1.0f / 60; co_await engine::Wait::Seconds(1.0f / 60); }
 //   }
 //   handle_ = StartSequence(FadeOut());
 //
 // Semantics:
 // - Starting runs the body at once up to its first wait and returns a handle.
-// - Waits: NextFrame(); WaitForEndOfFrame(); WaitForSeconds(s) in game time (never elapses while
-//   the time scale is 0); WaitForSecondsRealtime(s) in unscaled time; WaitUntil(f), WaitWhile(f);
+// - Waits: Wait::NextFrame(); Wait::EndOfFrame(); Wait::Seconds(s) in game time (never elapses while
+//   the time scale is 0); Wait::RealSeconds(s) in unscaled time; Wait::Until(f), Wait::While(f);
 //   `co_await op` for an AsyncOperation; `co_await handle` for another running sequence;
 //   `co_await Other()` runs a nested sequence inline to its end.
 // - Resumption: waits on a frame, a delay, a condition, an operation or another sequence resume in
@@ -160,14 +160,15 @@ struct SimpleWait {
 
 }  // namespace detail
 
-// yield return null
-inline detail::SimpleWait<detail::WaitKind::NextFrame> NextFrame() { return {}; }
-inline detail::SimpleWait<detail::WaitKind::EndOfFrame> WaitForEndOfFrame() { return {}; }
-inline detail::SimpleWait<detail::WaitKind::GameTime> WaitForSeconds(float seconds) { return {seconds}; }
-inline detail::SimpleWait<detail::WaitKind::RealTime> WaitForSecondsRealtime(float seconds) { return {seconds}; }
+namespace Wait {
 
-struct WaitUntil {
-    explicit WaitUntil(std::function<bool()> f) : condition(std::move(f)) {}
+inline detail::SimpleWait<detail::WaitKind::NextFrame> NextFrame() { return {}; }
+inline detail::SimpleWait<detail::WaitKind::EndOfFrame> EndOfFrame() { return {}; }
+inline detail::SimpleWait<detail::WaitKind::GameTime> Seconds(float seconds) { return {seconds}; }
+inline detail::SimpleWait<detail::WaitKind::RealTime> RealSeconds(float seconds) { return {seconds}; }
+
+struct Until {
+    explicit Until(std::function<bool()> f) : condition(std::move(f)) {}
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<detail::SequencePromise> h) {
@@ -176,8 +177,8 @@ struct WaitUntil {
     void await_resume() const noexcept {}
 };
 
-struct WaitWhile {
-    explicit WaitWhile(std::function<bool()> f) : condition(std::move(f)) {}
+struct While {
+    explicit While(std::function<bool()> f) : condition(std::move(f)) {}
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<detail::SequencePromise> h) {
@@ -185,6 +186,8 @@ struct WaitWhile {
     }
     void await_resume() const noexcept {}
 };
+
+}  // namespace Wait
 
 namespace detail {
 struct OperationWait {

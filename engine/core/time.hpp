@@ -8,23 +8,21 @@ namespace engine {
 
 class Time {
 public:
-    // Unscaled dt × timeScale.
-    static float deltaTime();
-    static float unscaledDeltaTime();
-    // Sums of the scaled and unscaled deltas since the engine started.
-    static float time();
-    static double timeAsDouble();
-    static float unscaledTime();
-    static double unscaledTimeAsDouble();
-    // The unscaled time (the engine has no other clock).
-    static float realtimeSinceStartup();
+    // Unscaled dt × scale.
+    static float delta();
+    static float unscaledDelta();
+    // Sums of the scaled and unscaled deltas since the engine started (the engine has no other clock).
+    static float now();
+    static double nowAsDouble();
+    static float unscaledNow();
+    static double unscaledNowAsDouble();
     // Game time since the last single-mode scene load.
-    static float timeSinceLevelLoad();
+    static float sinceSceneLoad();
     // Frames begun; 1 during the first frame.
-    static int frameCount();
-    static float timeScale();
-    // Takes effect from the next frame's deltaTime. Negative values count as 0.
-    static void SetTimeScale(float scale);
+    static int frame();
+    static float scale();
+    // Takes effect from the next frame's delta. Negative values count as 0.
+    static void SetScale(float scale);
 };
 
 }  // namespace engine

@@ -115,7 +115,7 @@ public:
 protected:
     ControlValue Evaluate(bool previous) const override {
         ControlValue v = previous ? parent()->previousValue() : parent()->value();
-        return ControlValue::Scalar(Mathf::Clamp01(v.x * direction_.x + v.y * direction_.y));
+        return ControlValue::Scalar(math::Clamp01(v.x * direction_.x + v.y * direction_.y));
     }
 
 private:
@@ -148,7 +148,7 @@ ControlValue StickControl::Evaluate(bool previous) const {
     float m = v.magnitude();
     const InputSettings& s = InputSystem::settings;
     if (m < s.defaultDeadzoneMin || m <= 0.0f) return ControlValue::Of(Vector2::zero);
-    float scaled = Mathf::Clamp01((m - s.defaultDeadzoneMin) / (s.defaultDeadzoneMax - s.defaultDeadzoneMin));
+    float scaled = math::Clamp01((m - s.defaultDeadzoneMin) / (s.defaultDeadzoneMax - s.defaultDeadzoneMin));
     return ControlValue::Of(v / m * scaled);
 }
 

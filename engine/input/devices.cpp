@@ -307,8 +307,8 @@ std::vector<Gamepad*> Gamepad::all() {
 }
 
 void Gamepad::SetMotorSpeeds(float lowFrequency, float highFrequency) {
-    low_ = Mathf::Clamp01(lowFrequency);
-    high_ = Mathf::Clamp01(highFrequency);
+    low_ = math::Clamp01(lowFrequency);
+    high_ = math::Clamp01(highFrequency);
     motorHistory_.emplace_back(low_, high_);
 }
 

@@ -49,7 +49,7 @@ struct InputService {
     InputService() {
         ++G().generation;
         Engine::Current().AddSystem(Phase::Input, order::Input,
-                                    [] { InputSystem::Update(static_cast<double>(Time::unscaledDeltaTime())); });
+                                    [] { InputSystem::Update(static_cast<double>(Time::unscaledDelta())); });
     }
 };
 

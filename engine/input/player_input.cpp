@@ -70,7 +70,7 @@ void PlayerInput::SetActions(const InputActionAsset& source) {
     actions_ = source.Clone();
     currentMap_ = nullptr;
     Subscribe();
-    if (gameObject() && isActiveAndEnabled()) EnableActions();
+    if (entity() && isActiveAndEnabled()) EnableActions();
 }
 
 void PlayerInput::Subscribe() {
@@ -86,7 +86,7 @@ void PlayerInput::Subscribe() {
 void PlayerInput::Deliver(const CallbackContext& ctx) {
     onActionTriggered.Invoke(ctx);
     bool send = ctx.performed() || (ctx.canceled() && ctx.action->type() != InputActionType::Button);
-    if (!send || !gameObject() || disabling_) return;
+    if (!send || !entity() || disabling_) return;
     InputValue v{ctx.performed() ? ctx.value : ControlValue{}};
     const std::string message = "On" + ctx.action->name();
     for (Component* c : GetComponents<Component>())
@@ -141,7 +141,7 @@ void PlayerInput::PickInitialScheme() {
         }
 }
 
-void PlayerInput::OnEnable() {
+void PlayerInput::OnActivate() {
     InputSystem::RegisterPlayer(this);
     EnableActions();
 }
@@ -156,7 +156,7 @@ void PlayerInput::EnableActions() {
         actions_->Enable();
 }
 
-void PlayerInput::OnDisable() {
+void PlayerInput::OnDeactivate() {
     InputSystem::UnregisterPlayer(this);
     // The object is going inactive or away: cancelling its actions sends nobody a message.
     disabling_ = true;

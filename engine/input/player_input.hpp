@@ -103,8 +103,8 @@ public:
     // Every started, performed and cancelled callback of the copy.
     Event<const CallbackContext&> onActionTriggered;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
     // Internal: called by the input update before the actions update.
     void CheckControlScheme();

@@ -79,9 +79,9 @@ bool Touches(const Collider& c, Vector3 center, float radius) {
 
 Collider::Collider() = default;
 
-int Collider::layer() const { return gameObject() != nullptr ? gameObject()->layer() : 0; }
+int Collider::layer() const { return entity() != nullptr ? entity()->layer() : 0; }
 
-void Collider::Awake() { ColliderRegistry::Get().colliders.emplace_back(this); }
+void Collider::OnCreate() { ColliderRegistry::Get().colliders.emplace_back(this); }
 
 physics_detail::SphereShape SphereCollider::WorldShape() const {
     const Transform* t = transform();

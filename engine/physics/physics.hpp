@@ -31,7 +31,7 @@ public:
     Collider();
     // The object's layer (0 to 31) decides which masks see the collider.
     [[nodiscard]] int layer() const;
-    void Awake() override;
+    void OnCreate() override;
 
     enum class Kind { Sphere, Box, Capsule };
     [[nodiscard]] virtual Kind kind() const = 0;
@@ -70,7 +70,7 @@ struct RaycastHit {
     Vector3 normal;
     float distance = 0.0F;
     [[nodiscard]] Transform* transform() const { return collider ? collider->transform() : nullptr; }
-    [[nodiscard]] GameObject* gameObject() const { return collider ? collider->gameObject() : nullptr; }
+    [[nodiscard]] Entity* entity() const { return collider ? collider->entity() : nullptr; }
 };
 
 struct LayerMask {
@@ -91,14 +91,14 @@ struct Physics {
 
     // Enabled colliders of active objects whose layer is in `layerMask`. A ray that starts inside a
     // collider does not hit that collider. The direction need not be of unit length.
-    static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Mathf::Infinity,
+    static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = math::Infinity,
                         int layerMask = DefaultRaycastLayers);
-    static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
+    static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = math::Infinity,
                         int layerMask = DefaultRaycastLayers);
-    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Mathf::Infinity,
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = math::Infinity,
                         int layerMask = DefaultRaycastLayers);
     // Every hit, nearest first.
-    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = math::Infinity,
                                               int layerMask = DefaultRaycastLayers);
     // Colliders touching the sphere, in creation order.
     static std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask = AllLayers);
@@ -123,7 +123,7 @@ public:
 //     "direction": 0 | 1 | 2, "enabled"?: bool }
 // A bad definition adds nothing and throws PhysicsDataError naming `file` and the field (under
 // `field`, the definition's own path in the file).
-Collider* AddColliderFromJson(GameObject& object, const nlohmann::json& definition, std::string_view file,
+Collider* AddColliderFromJson(Entity& object, const nlohmann::json& definition, std::string_view file,
                               std::string_view field = "");
 
 }  // namespace engine

@@ -31,8 +31,8 @@ std::optional<ShapeHit> Raycast(const SphereShape& s, Vector3 origin, Vector3 di
 
 std::optional<ShapeHit> Raycast(const BoxShape& box, Vector3 origin, Vector3 direction, float maxDistance) {
     const Vector3 rel = origin - box.center;
-    float tMin = -Mathf::Infinity;
-    float tMax = Mathf::Infinity;
+    float tMin = -math::Infinity;
+    float tMax = math::Infinity;
     int entryAxis = -1;
     float entrySign = 0.0F;
     bool inside = true;
@@ -68,7 +68,7 @@ Vector3 ClosestOnSegment(Vector3 a, Vector3 b, Vector3 p) {
     const Vector3 ab = b - a;
     const float len2 = Vector3::Dot(ab, ab);
     if (len2 <= 0.0F) return a;
-    const float t = Mathf::Clamp01(Vector3::Dot(p - a, ab) / len2);
+    const float t = math::Clamp01(Vector3::Dot(p - a, ab) / len2);
     return a + ab * t;
 }
 
@@ -78,8 +78,8 @@ std::optional<ShapeHit> Raycast(const CapsuleShape& c, Vector3 origin, Vector3 d
     auto keep = [&best](const std::optional<ShapeHit>& hit) {
         if (hit && (!best || hit->distance < best->distance)) best = hit;
     };
-    keep(Raycast(SphereShape{c.a, c.radius}, origin, direction, Mathf::Infinity));
-    keep(Raycast(SphereShape{c.b, c.radius}, origin, direction, Mathf::Infinity));
+    keep(Raycast(SphereShape{c.a, c.radius}, origin, direction, math::Infinity));
+    keep(Raycast(SphereShape{c.b, c.radius}, origin, direction, math::Infinity));
     const Vector3 ab = c.b - c.a;
     const float len = ab.magnitude();
     if (len > 1e-6F) {
@@ -116,7 +116,7 @@ bool Overlaps(const BoxShape& box, Vector3 center, float radius) {
     const Vector3 rel = center - box.center;
     Vector3 closest = box.center;
     for (int i = 0; i < 3; ++i)
-        closest += box.axis[i] * Mathf::Clamp(Vector3::Dot(rel, box.axis[i]), -box.half[i], box.half[i]);
+        closest += box.axis[i] * math::Clamp(Vector3::Dot(rel, box.axis[i]), -box.half[i], box.half[i]);
     return (closest - center).sqrMagnitude() <= radius * radius;
 }
 

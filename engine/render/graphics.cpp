@@ -84,7 +84,7 @@ CameraRenderRecord& Graphics::RecordRender(const Camera* camera, std::string cam
     CameraRenderRecord render;
     render.camera = camera;
     render.cameraName = std::move(cameraName);
-    render.frame = Time::frameCount();
+    render.frame = Time::frame();
     render.onDemand = onDemand;
     // The frame's pass takes the queued draws; a render after it sees the draws of that pass, as
     // the frame's geometry is what it renders again.

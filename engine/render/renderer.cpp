@@ -178,10 +178,10 @@ void ParticleSystem::Clear(bool withChildren) {
     ForTree(withChildren, [](ParticleSystem& p) { ++p.clearCount_; });
 }
 
-void ParticleSystem::OnEnable() {
+void ParticleSystem::OnActivate() {
     if (awoken_) return;
     awoken_ = true;
-    if (main.playOnAwake) state_ = State::Playing;
+    if (main.playOnStart) state_ = State::Playing;
 }
 
 }  // namespace engine

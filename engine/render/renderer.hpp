@@ -115,7 +115,7 @@ public:
     struct MainModule {
         float duration = 5.0F;
         bool loop = true;
-        bool playOnAwake = false;  // scenes that want it set it; nothing plays unasked
+        bool playOnStart = false;  // scenes that want it set it; nothing plays unasked
         float startSizeMultiplier = 1.0F;
         float startLifetimeMultiplier = 1.0F;
         float startSpeedMultiplier = 1.0F;
@@ -134,7 +134,7 @@ public:
     [[nodiscard]] bool isStopped() const { return state_ == State::Stopped; }
     [[nodiscard]] int clearCount() const { return clearCount_; }
 
-    void OnEnable() override;
+    void OnActivate() override;
 
 private:
     enum class State { Stopped, Playing, Paused };

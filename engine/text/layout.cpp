@@ -147,7 +147,7 @@ TextInfo LayoutAt(const std::vector<ParsedChar>& chars, const LayoutSettings& st
         default: break;
     }
 
-    Vector3 lo{Mathf::Infinity, Mathf::Infinity, 0.0f}, hi{Mathf::NegativeInfinity, Mathf::NegativeInfinity, 0.0f};
+    Vector3 lo{math::Infinity, math::Infinity, 0.0f}, hi{math::NegativeInfinity, math::NegativeInfinity, 0.0f};
     bool anyVisible = false;
     for (std::size_t l = 0; l < spans.size(); ++l) {
         LineInfo& li = info.lineInfo[l];

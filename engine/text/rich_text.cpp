@@ -34,14 +34,14 @@ struct TextSystem {
 
 }  // namespace
 
-void RichText::Awake() {
-    ui::Graphic::Awake();
+void RichText::OnCreate() {
+    ui::Graphic::OnCreate();
     Engine::Current().Service<TextSystem>();
 }
 
-void RichText::OnEnable() { Engine::Current().Service<TextSystem>().texts.Add(this); }
+void RichText::OnActivate() { Engine::Current().Service<TextSystem>().texts.Add(this); }
 
-void RichText::OnDisable() {
+void RichText::OnDeactivate() {
     if (Engine* e = Engine::TryCurrent())
         if (auto* sys = e->FindService<TextSystem>()) sys->texts.Remove(this);
 }
@@ -120,7 +120,7 @@ void RichText::ForceMeshUpdate() {
         if (c.isSprite) sprites.push_back(static_cast<int>(&c - info.characterInfo.data()));
     const bool screen = GetComponentInParent<ui::Canvas>() != nullptr;
     for (Transform* child : transform()->children()) {
-        GameObject* go = child->gameObject();
+        Entity* go = child->entity();
         if (!go->activeSelf()) continue;
         if (screen) {
             if (auto* m = go->GetComponent<TextSubMeshUI>()) {
@@ -132,7 +132,7 @@ void RichText::ForceMeshUpdate() {
             return;
         }
     }
-    GameObject* go = ui::CreateUIObject(screen ? "SubMeshUI [sprites]" : "SubMesh [sprites]", transform());
+    Entity* go = ui::CreateUIObject(screen ? "SubMeshUI [sprites]" : "SubMesh [sprites]", transform());
     if (screen) go->AddComponent<TextSubMeshUI>()->characters = sprites;
     else go->AddComponent<TextSubMesh>()->characters = sprites;
 }

@@ -60,9 +60,9 @@ public:
     // Raised-text counter: changes each time the text changes, for animators bound to it.
     std::uint64_t textVersion() const { return textVersion_; }
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
 private:
     void Relayout() const;

@@ -12,7 +12,7 @@ namespace {
 
 // Every director of an engine, advanced in the directors phase in the order they awoke.
 struct DirectorService {
-    std::vector<Ref<PlayableDirector>> directors;
+    std::vector<Ref<Director>> directors;
     SystemHandle advance;
     SystemHandle endOfFrame;
 
@@ -20,7 +20,7 @@ struct DirectorService {
         Engine& e = Engine::Current();
         advance = e.AddSystem(Phase::Directors, order::Timeline, [this] {
             auto snapshot = directors;
-            const double dt = Time::deltaTime();
+            const double dt = Time::delta();
             for (auto& d : snapshot)
                 if (d && d->isActiveAndEnabled()) d->Advance(dt);
         });
@@ -31,8 +31,8 @@ struct DirectorService {
         });
     }
 
-    void Remove(const PlayableDirector* d) {
-        std::erase_if(directors, [d](const Ref<PlayableDirector>& r) { return !r || r.get() == d; });
+    void Remove(const Director* d) {
+        std::erase_if(directors, [d](const Ref<Director>& r) { return !r || r.get() == d; });
     }
 };
 
@@ -44,9 +44,9 @@ DirectorService* Service() {
 void Receivers(Object* bound, std::vector<Ref<Component>>& out) {
     out.clear();
     if (!bound) return;
-    GameObject* go = dynamic_cast<GameObject*>(bound);
+    Entity* go = dynamic_cast<Entity*>(bound);
     if (!go) {
-        if (auto* c = dynamic_cast<Component*>(bound)) go = c->gameObject();
+        if (auto* c = dynamic_cast<Component*>(bound)) go = c->entity();
     }
     if (!go) return;
     for (const auto& c : go->components())
@@ -55,35 +55,35 @@ void Receivers(Object* bound, std::vector<Ref<Component>>& out) {
 
 }  // namespace
 
-PlayableDirector::PlayableDirector() = default;
+Director::Director() = default;
 
-PlayableDirector::PlayableDirector(const PlayableDirector& other)
+Director::Director(const Director& other)
     : Component(other),
       playableAsset(other.playableAsset),
       extrapolationMode(other.extrapolationMode),
-      playOnAwake(other.playOnAwake),
+      playOnStart(other.playOnStart),
       speed_(other.speed_),
       references_(other.references_),
       bindings_(other.bindings_) {}
 
-PlayableDirector::~PlayableDirector() = default;
+Director::~Director() = default;
 
-void PlayableDirector::Awake() {
+void Director::OnCreate() {
     if (auto* s = Service()) s->directors.emplace_back(this);
 }
 
-void PlayableDirector::Start() {
-    if (playOnAwake) Play();
+void Director::Start() {
+    if (playOnStart) Play();
 }
 
-void PlayableDirector::OnDestroy() {
+void Director::OnDestroy() {
     if (auto* s = Service()) s->Remove(this);
     graph_.reset();
 }
 
-double PlayableDirector::duration() const { return playableAsset ? playableAsset->duration : 0.0; }
+double Director::duration() const { return playableAsset ? playableAsset->duration : 0.0; }
 
-void PlayableDirector::SetTime(double t) {
+void Director::SetTime(double t) {
     if (!std::isfinite(t)) return;
     time_ = t;
     includeStart_ = false;
@@ -91,11 +91,11 @@ void PlayableDirector::SetTime(double t) {
     ++jumps_;
 }
 
-void PlayableDirector::SetSpeed(double speed) {
+void Director::SetSpeed(double speed) {
     if (std::isfinite(speed)) speed_ = speed;
 }
 
-void PlayableDirector::Play() {
+void Director::Play() {
     if (!playableAsset) return;
     EnsureGraph();
     if (state_ == PlayState::Playing) return;
@@ -107,7 +107,7 @@ void PlayableDirector::Play() {
     played.Invoke(*this);
 }
 
-void PlayableDirector::Play(std::shared_ptr<const TimelineAsset> asset) {
+void Director::Play(std::shared_ptr<const TimelineAsset> asset) {
     if (asset != playableAsset) {
         if (state_ == PlayState::Playing) Stop();
         playableAsset = std::move(asset);
@@ -116,7 +116,7 @@ void PlayableDirector::Play(std::shared_ptr<const TimelineAsset> asset) {
     Play();
 }
 
-void PlayableDirector::LeavePlaying() {
+void Director::LeavePlaying() {
     state_ = PlayState::Paused;
     ++version_;
     if (graph_)
@@ -124,13 +124,13 @@ void PlayableDirector::LeavePlaying() {
             if (t.mixer) t.mixer->OnBehaviourPause();
 }
 
-void PlayableDirector::Pause() {
+void Director::Pause() {
     if (state_ != PlayState::Playing) return;
     LeavePlaying();
     paused.Invoke(*this);
 }
 
-void PlayableDirector::Stop() {
+void Director::Stop() {
     const bool wasPlaying = state_ == PlayState::Playing;
     const bool hadGraph = graph_ != nullptr;
     if (wasPlaying) LeavePlaying();
@@ -142,46 +142,46 @@ void PlayableDirector::Stop() {
     if (wasPlaying || hadGraph) stopped.Invoke(*this);
 }
 
-void PlayableDirector::Evaluate() {
+void Director::Evaluate() {
     EnsureGraph();
     RunMixers(0.0);
 }
 
-void PlayableDirector::DeferredEvaluate() { deferred_ = true; }
+void Director::DeferredEvaluate() { deferred_ = true; }
 
-void PlayableDirector::EndOfFrame() {
+void Director::EndOfFrame() {
     if (!deferred_) return;
     deferred_ = false;
     Evaluate();
 }
 
-void PlayableDirector::RebuildGraph() { graph_.reset(); }
+void Director::RebuildGraph() { graph_.reset(); }
 
-void PlayableDirector::SetReferenceValue(const std::string& name, Object* value) { references_[name] = Ref<Object>(value); }
+void Director::SetReferenceValue(const std::string& name, Object* value) { references_[name] = Ref<Object>(value); }
 
-Object* PlayableDirector::GetReferenceValue(const std::string& name) const {
+Object* Director::GetReferenceValue(const std::string& name) const {
     auto it = references_.find(name);
     return it == references_.end() ? nullptr : it->second.get();
 }
 
-void PlayableDirector::ClearReferenceValue(const std::string& name) { references_.erase(name); }
+void Director::ClearReferenceValue(const std::string& name) { references_.erase(name); }
 
-void PlayableDirector::SetGenericBinding(const TrackAsset* track, Object* value) { bindings_[track] = Ref<Object>(value); }
+void Director::SetGenericBinding(const TrackAsset* track, Object* value) { bindings_[track] = Ref<Object>(value); }
 
-Object* PlayableDirector::GetGenericBinding(const TrackAsset* track) const {
+Object* Director::GetGenericBinding(const TrackAsset* track) const {
     if (!track) return nullptr;
     if (auto it = bindings_.find(track); it != bindings_.end()) return it->second.get();
     return track->bindingName.empty() ? nullptr : GetReferenceValue(track->bindingName);
 }
 
-TrackMixer* PlayableDirector::GetMixer(const TrackAsset* track) const {
+TrackMixer* Director::GetMixer(const TrackAsset* track) const {
     if (!graph_) return nullptr;
     for (auto& t : graph_->tracks)
         if (t.track == track) return t.mixer.get();
     return nullptr;
 }
 
-void PlayableDirector::EnsureGraph() {
+void Director::EnsureGraph() {
     if (!playableAsset) return;
     if (graph_ && graph_->asset == playableAsset.get()) return;
     graph_ = std::make_unique<Graph>();
@@ -205,7 +205,7 @@ void PlayableDirector::EnsureGraph() {
         for (auto& t : graph_->tracks) t.mixer->OnBehaviourPlay();
 }
 
-void PlayableDirector::RunMixers(double dt) {
+void Director::RunMixers(double dt) {
     if (!graph_) return;
     FrameData frame{time_, dt, speed_, state_ == PlayState::Playing};
     for (auto& t : graph_->tracks) {
@@ -217,7 +217,7 @@ void PlayableDirector::RunMixers(double dt) {
     }
 }
 
-void PlayableDirector::SendMarkers(double from, double to, bool includeFrom) {
+void Director::SendMarkers(double from, double to, bool includeFrom) {
     // Held so that a receiver switching the asset cannot free the markers still to be sent.
     const std::shared_ptr<const TimelineAsset> asset = playableAsset;
     if (!asset) return;
@@ -237,7 +237,7 @@ void PlayableDirector::SendMarkers(double from, double to, bool includeFrom) {
     }
     if (due.empty()) return;
     std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.time < b.time; });
-    Ref<PlayableDirector> self(this);
+    Ref<Director> self(this);
     const std::uint64_t j = jumps_;
     std::vector<Ref<Component>> receivers;
     for (const Due& d : due) {
@@ -251,14 +251,14 @@ void PlayableDirector::SendMarkers(double from, double to, bool includeFrom) {
     }
 }
 
-void PlayableDirector::Advance(double gameDt) {
+void Director::Advance(double gameDt) {
     if (state_ != PlayState::Playing || !playableAsset) return;
     EnsureGraph();
     const double old = time_;
     const double dt = gameDt * speed_;
     const double end = duration();
     const std::uint64_t v = version_;
-    Ref<PlayableDirector> self(this);
+    Ref<Director> self(this);
     if (dt > 0.0 && old + dt >= end) {
         time_ = end;
         if (extrapolationMode == DirectorWrapMode::Hold) RunMixers(end - old);

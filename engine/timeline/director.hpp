@@ -2,7 +2,7 @@
 // The director: plays a timeline asset on a scene object.
 //
 // - Time is a double. While playing, the directors phase of each frame advances it by game time ×
-//   root speed (Time::deltaTime() × GetSpeed()), then evaluates every track mixer, then sends the
+//   root speed (Time::delta() × GetSpeed()), then evaluates every track mixer, then sends the
 //   markers crossed, in time order, to the receivers bound to their track. Speed 0 still
 //   evaluates each frame.
 // - Markers are sent only while the time moves forward: a marker at m is sent when a frame moves
@@ -33,7 +33,7 @@
 
 namespace engine::timeline {
 
-class PlayableDirector;
+class Director;
 
 struct MixerInput {
     float weight = 0.0f;
@@ -63,22 +63,22 @@ public:
 class INotificationReceiver {
 public:
     virtual ~INotificationReceiver() = default;
-    virtual void OnNotify(PlayableDirector& origin, const Marker& marker) = 0;
+    virtual void OnNotify(Director& origin, const Marker& marker) = 0;
 };
 
 enum class PlayState { Paused, Playing };
 enum class DirectorWrapMode { Hold, None };
 
-class PlayableDirector : public Component {
+class Director : public Component {
 public:
-    PlayableDirector();
-    PlayableDirector(const PlayableDirector& other);
-    ~PlayableDirector() override;
+    Director();
+    Director(const Director& other);
+    ~Director() override;
 
     // --- scene data ---
     std::shared_ptr<const TimelineAsset> playableAsset;
     DirectorWrapMode extrapolationMode = DirectorWrapMode::Hold;
-    bool playOnAwake = false;  // plays at Start when set
+    bool playOnStart = false;  // plays at Start when set
 
     // --- state ---
     double time() const { return time_; }
@@ -112,12 +112,12 @@ public:
     // The mixer made for a track by the current graph (nullptr without one).
     TrackMixer* GetMixer(const TrackAsset* track) const;
 
-    Event<PlayableDirector&> played;
-    Event<PlayableDirector&> paused;
-    Event<PlayableDirector&> stopped;
+    Event<Director&> played;
+    Event<Director&> paused;
+    Event<Director&> stopped;
 
     // Engine hooks.
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
 

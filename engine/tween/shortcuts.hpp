@@ -61,17 +61,17 @@ void SetColor(T& t, Color c) {
 }  // namespace detail
 
 // --- transforms ---
-inline Tween DOMove(Transform* t, Vector3 end, float duration) {
+inline Tween MoveTo(Transform* t, Vector3 end, float duration) {
     return detail::Bound<Transform, Vector3>(
         t, [](Transform& x) { return x.position(); }, [](Transform& x, Vector3 v) { x.SetPosition(v); }, end,
         duration);
 }
-inline Tween DOLocalMove(Transform* t, Vector3 end, float duration) {
+inline Tween LocalMoveTo(Transform* t, Vector3 end, float duration) {
     return detail::Bound<Transform, Vector3>(
         t, [](Transform& x) { return x.localPosition(); }, [](Transform& x, Vector3 v) { x.SetLocalPosition(v); },
         end, duration);
 }
-inline Tween DOLocalMoveX(Transform* t, float end, float duration) {
+inline Tween LocalMoveXTo(Transform* t, float end, float duration) {
     return detail::Bound<Transform, float>(
         t, [](Transform& x) { return x.localPosition().x; },
         [](Transform& x, float v) {
@@ -81,7 +81,7 @@ inline Tween DOLocalMoveX(Transform* t, float end, float duration) {
         },
         end, duration);
 }
-inline Tween DOLocalMoveY(Transform* t, float end, float duration) {
+inline Tween LocalMoveYTo(Transform* t, float end, float duration) {
     return detail::Bound<Transform, float>(
         t, [](Transform& x) { return x.localPosition().y; },
         [](Transform& x, float v) {
@@ -91,13 +91,13 @@ inline Tween DOLocalMoveY(Transform* t, float end, float duration) {
         },
         end, duration);
 }
-inline Tween DOScale(Transform* t, Vector3 end, float duration) {
+inline Tween ScaleTo(Transform* t, Vector3 end, float duration) {
     return detail::Bound<Transform, Vector3>(
         t, [](Transform& x) { return x.localScale(); }, [](Transform& x, Vector3 v) { x.SetLocalScale(v); }, end,
         duration);
 }
-inline Tween DOScale(Transform* t, float end, float duration) { return DOScale(t, Vector3{end, end, end}, duration); }
-inline Tween DOScaleX(Transform* t, float end, float duration) {
+inline Tween ScaleTo(Transform* t, float end, float duration) { return ScaleTo(t, Vector3{end, end, end}, duration); }
+inline Tween ScaleXTo(Transform* t, float end, float duration) {
     return detail::Bound<Transform, float>(
         t, [](Transform& x) { return x.localScale().x; },
         [](Transform& x, float v) {
@@ -107,7 +107,7 @@ inline Tween DOScaleX(Transform* t, float end, float duration) {
         },
         end, duration);
 }
-inline Tween DOScaleY(Transform* t, float end, float duration) {
+inline Tween ScaleYTo(Transform* t, float end, float duration) {
     return detail::Bound<Transform, float>(
         t, [](Transform& x) { return x.localScale().y; },
         [](Transform& x, float v) {
@@ -119,7 +119,7 @@ inline Tween DOScaleY(Transform* t, float end, float duration) {
 }
 // Euler angles in degrees; the angles are tracked by the tween itself, so FastBeyond360 turns
 // the whole way even though a rotation reads back within 0-360.
-inline Tween DOLocalRotate(Transform* t, Vector3 end, float duration, RotateMode mode = RotateMode::Fast) {
+inline Tween LocalRotateTo(Transform* t, Vector3 end, float duration, RotateMode mode = RotateMode::Fast) {
     Ref<Transform> ref(t);
     Tween tw = ToEuler([ref] { return ref ? ref->localEulerAngles() : Vector3{}; },
                        [ref](Vector3 e) {
@@ -129,7 +129,7 @@ inline Tween DOLocalRotate(Transform* t, Vector3 end, float duration, RotateMode
     tw.SetTarget(t);
     return tw;
 }
-inline Tween DORotate(Transform* t, Vector3 end, float duration, RotateMode mode = RotateMode::Fast) {
+inline Tween RotateTo(Transform* t, Vector3 end, float duration, RotateMode mode = RotateMode::Fast) {
     Ref<Transform> ref(t);
     Tween tw = ToEuler([ref] { return ref ? ref->eulerAngles() : Vector3{}; },
                        [ref](Vector3 e) {
@@ -142,13 +142,13 @@ inline Tween DORotate(Transform* t, Vector3 end, float duration, RotateMode mode
 
 // --- UI rectangles ---
 template <class T>
-Tween DOAnchorPos(T* rect, Vector2 end, float duration) {
+Tween AnchorTo(T* rect, Vector2 end, float duration) {
     return detail::Bound<T, Vector2>(
         rect, [](T& x) { return Vector2(x.anchoredPosition()); }, [](T& x, Vector2 v) { x.SetAnchoredPosition(v); },
         end, duration);
 }
 template <class T>
-Tween DOAnchorPosX(T* rect, float end, float duration) {
+Tween AnchorXTo(T* rect, float end, float duration) {
     return detail::Bound<T, float>(
         rect, [](T& x) { return x.anchoredPosition().x; },
         [](T& x, float v) {
@@ -159,7 +159,7 @@ Tween DOAnchorPosX(T* rect, float end, float duration) {
         end, duration);
 }
 template <class T>
-Tween DOAnchorPosY(T* rect, float end, float duration) {
+Tween AnchorYTo(T* rect, float end, float duration) {
     return detail::Bound<T, float>(
         rect, [](T& x) { return x.anchoredPosition().y; },
         [](T& x, float v) {
@@ -170,14 +170,14 @@ Tween DOAnchorPosY(T* rect, float end, float duration) {
         end, duration);
 }
 template <class T>
-Tween DOSizeDelta(T* rect, Vector2 end, float duration) {
+Tween SizeTo(T* rect, Vector2 end, float duration) {
     return detail::Bound<T, Vector2>(
         rect, [](T& x) { return Vector2(x.sizeDelta()); }, [](T& x, Vector2 v) { x.SetSizeDelta(v); }, end, duration);
 }
 
 // --- opacity, colour, fill ---
 template <class T>
-Tween DOFade(T* obj, float end, float duration) {
+Tween Fade(T* obj, float end, float duration) {
     if constexpr (detail::AlphaMethods<T>) {
         return detail::Bound<T, float>(
             obj, [](T& x) { return static_cast<float>(x.alpha()); }, [](T& x, float v) { x.SetAlpha(v); }, end,
@@ -186,7 +186,7 @@ Tween DOFade(T* obj, float end, float duration) {
         return detail::Bound<T, float>(
             obj, [](T& x) { return static_cast<float>(x.alpha); }, [](T& x, float v) { x.alpha = v; }, end, duration);
     } else {
-        static_assert(detail::ColorField<T> || detail::ColorMethods<T>, "DOFade needs an alpha or a color");
+        static_assert(detail::ColorField<T> || detail::ColorMethods<T>, "Fade needs an alpha or a color");
         return detail::Bound<T, float>(
             obj, [](T& x) { return detail::GetColor(x).a; },
             [](T& x, float v) {
@@ -199,13 +199,13 @@ Tween DOFade(T* obj, float end, float duration) {
 }
 
 template <class T>
-Tween DOColor(T* obj, Color end, float duration) {
+Tween ColorTo(T* obj, Color end, float duration) {
     return detail::Bound<T, Color>(
         obj, [](T& x) { return detail::GetColor(x); }, [](T& x, Color c) { detail::SetColor(x, c); }, end, duration);
 }
 
 template <class T>
-Tween DOFillAmount(T* obj, float end, float duration) {
+Tween FillTo(T* obj, float end, float duration) {
     if constexpr (detail::FillMethods<T>) {
         return detail::Bound<T, float>(
             obj, [](T& x) { return static_cast<float>(x.fillAmount()); },
@@ -229,21 +229,21 @@ void TargetText(Tween& t, A* a) {
 }  // namespace detail
 
 template <class A>
-Tween DOFadeChar(A* a, int i, float end, float duration) {
+Tween FadeChar(A* a, int i, float end, float duration) {
     Tween t = To<float>([a, i] { return a->GetCharAlpha(i); }, [a, i](float v) { a->SetCharAlpha(i, v); }, end,
                         duration);
     detail::TargetText(t, a);
     return t;
 }
 template <class A>
-Tween DOColorChar(A* a, int i, Color end, float duration) {
+Tween ColorChar(A* a, int i, Color end, float duration) {
     Tween t = To<Color>([a, i] { return a->GetCharColor(i); }, [a, i](Color v) { a->SetCharColor(i, v); }, end,
                         duration);
     detail::TargetText(t, a);
     return t;
 }
 template <class A>
-Tween DOOffsetChar(A* a, int i, Vector3 end, float duration) {
+Tween OffsetChar(A* a, int i, Vector3 end, float duration) {
     Tween t = To<Vector3>([a, i] { return a->GetCharOffset(i); }, [a, i](Vector3 v) { a->SetCharOffset(i, v); },
                           end, duration);
     detail::TargetText(t, a);
@@ -251,14 +251,14 @@ Tween DOOffsetChar(A* a, int i, Vector3 end, float duration) {
 }
 // Euler angles in degrees about the character's centre.
 template <class A>
-Tween DORotateChar(A* a, int i, Vector3 end, float duration, RotateMode mode = RotateMode::Fast) {
+Tween RotateChar(A* a, int i, Vector3 end, float duration, RotateMode mode = RotateMode::Fast) {
     Tween t = ToEuler([a, i] { return a->GetCharRotation(i); }, [a, i](Vector3 v) { a->SetCharRotation(i, v); },
                       end, duration, mode);
     detail::TargetText(t, a);
     return t;
 }
 template <class A>
-Tween DOScaleChar(A* a, int i, Vector3 end, float duration) {
+Tween ScaleChar(A* a, int i, Vector3 end, float duration) {
     Tween t = To<Vector3>([a, i] { return a->GetCharScale(i); }, [a, i](Vector3 v) { a->SetCharScale(i, v); },
                           end, duration);
     detail::TargetText(t, a);
@@ -266,7 +266,7 @@ Tween DOScaleChar(A* a, int i, Vector3 end, float duration) {
 }
 // A uniform scale, starting from the character's x scale.
 template <class A>
-Tween DOScaleChar(A* a, int i, float end, float duration) {
+Tween ScaleChar(A* a, int i, float end, float duration) {
     Tween t = To<float>([a, i] { return a->GetCharScale(i).x; },
                         [a, i](float v) { a->SetCharScale(i, Vector3{v, v, v}); }, end, duration);
     detail::TargetText(t, a);

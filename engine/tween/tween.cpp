@@ -44,7 +44,7 @@ struct TweenService {
     SystemHandle system;
     TweenService() {
         system = Engine::Current().AddSystem(Phase::Update, order::Tweens, [this] {
-            UpdateAll(manager, Time::deltaTime(), Time::unscaledDeltaTime());
+            UpdateAll(manager, Time::delta(), Time::unscaledDelta());
         });
     }
 };
@@ -789,7 +789,7 @@ Tween ToEuler(std::function<Vector3()> getter, std::function<void(Vector3)> sett
     v->given = endValue;
     if (mode == RotateMode::Fast) {
         v->adjust = [](const Vector3& start, Vector3& end) {
-            for (int i = 0; i < 3; ++i) end[i] = start[i] + Mathf::DeltaAngle(start[i], end[i]);
+            for (int i = 0; i < 3; ++i) end[i] = start[i] + math::DeltaAngle(start[i], end[i]);
         };
     }
     return Tween(detail::MakeTweener(std::move(v), duration));

@@ -14,23 +14,23 @@
 namespace engine::tween {
 
 template <class S>
-WaitUntil WaitForCompletion(const TweenBase<S>& t) {
-    return WaitUntil([h = Tween(t.core())] { return !h.IsActive() || h.IsComplete(); });
+Wait::Until WaitForCompletion(const TweenBase<S>& t) {
+    return Wait::Until([h = Tween(t.core())] { return !h.IsActive() || h.IsComplete(); });
 }
 
 template <class S>
-WaitUntil WaitForRewind(const TweenBase<S>& t) {
-    return WaitUntil([h = Tween(t.core())] { return !h.IsActive() || (h.IsAtStart() && !h.IsPlaying()); });
+Wait::Until WaitForRewind(const TweenBase<S>& t) {
+    return Wait::Until([h = Tween(t.core())] { return !h.IsActive() || (h.IsAtStart() && !h.IsPlaying()); });
 }
 
 template <class S>
-WaitUntil WaitForKill(const TweenBase<S>& t) {
-    return WaitUntil([h = Tween(t.core())] { return !h.IsActive(); });
+Wait::Until WaitForKill(const TweenBase<S>& t) {
+    return Wait::Until([h = Tween(t.core())] { return !h.IsActive(); });
 }
 
 template <class S>
-WaitUntil WaitForElapsedLoops(const TweenBase<S>& t, int loops) {
-    return WaitUntil([h = Tween(t.core()), loops] { return !h.IsActive() || h.CompletedLoops() >= loops; });
+Wait::Until WaitForElapsedLoops(const TweenBase<S>& t, int loops) {
+    return Wait::Until([h = Tween(t.core()), loops] { return !h.IsActive() || h.CompletedLoops() >= loops; });
 }
 
 }  // namespace engine::tween

@@ -9,13 +9,13 @@ namespace engine::ui {
 
 bool Canvas::isRootCanvas() const {
     Transform* p = transform()->parent();
-    return !p || !p->gameObject()->GetComponentInParent<Canvas>(true);
+    return !p || !p->entity()->GetComponentInParent<Canvas>(true);
 }
 
 Canvas* Canvas::rootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
     for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+        if (auto* c = t->entity()->GetComponent<Canvas>()) root = c;
     return root;
 }
 
@@ -58,27 +58,27 @@ void Canvas::RefreshScreenRect() {
     rt->RelayoutChildren();
 }
 
-void Canvas::Awake() {
+void Canvas::OnCreate() {
     UISystem::Get();
     RefreshScreenRect();
 }
 
-void Canvas::OnEnable() {
+void Canvas::OnActivate() {
     UISystem::Get().canvases.Add(this);
     RefreshScreenRect();
 }
 
-void Canvas::OnDisable() {
+void Canvas::OnDeactivate() {
     if (UISystem* ui = UISystem::Find()) ui->canvases.Remove(this);
 }
 
 // ---------------------------------------------------------------------------------------------
 namespace {
 template <class F>
-void WalkGroups(const GameObject* go, F&& f) {
+void WalkGroups(const Entity* go, F&& f) {
     for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
         bool stop = false;
-        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
+        for (CanvasGroup* g : t->entity()->GetComponents<CanvasGroup>()) {
             if (!g->enabled()) continue;
             if (!f(*g)) return;
             stop = stop || g->ignoreParentGroups;
@@ -88,19 +88,19 @@ void WalkGroups(const GameObject* go, F&& f) {
 }
 }  // namespace
 
-bool GroupsAllowInteraction(const GameObject* go) {
+bool GroupsAllowInteraction(const Entity* go) {
     bool ok = true;
     WalkGroups(go, [&](const CanvasGroup& g) { return ok = g.interactable; });
     return ok;
 }
 
-bool GroupsBlockRaycasts(const GameObject* go) {
+bool GroupsBlockRaycasts(const Entity* go) {
     bool ok = true;
     WalkGroups(go, [&](const CanvasGroup& g) { return ok = g.blocksRaycasts; });
     return ok;
 }
 
-float GroupsAlpha(const GameObject* go) {
+float GroupsAlpha(const Entity* go) {
     float a = 1.0f;
     WalkGroups(go, [&](const CanvasGroup& g) {
         a *= g.alpha;
@@ -116,7 +116,7 @@ Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 
 Color Graphic::drawnColor() const {
     Color c = color * tint;
-    c.a *= canvasAlpha * GroupsAlpha(gameObject());
+    c.a *= canvasAlpha * GroupsAlpha(entity());
     return c;
 }
 
@@ -124,7 +124,7 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* cam) const {
     return RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint, cam);
 }
 
-void Graphic::Awake() { UISystem::Get(); }
+void Graphic::OnCreate() { UISystem::Get(); }
 
 namespace {
 std::size_t CodePoints(const std::string& s) {
@@ -168,10 +168,10 @@ std::vector<Graphic*> GraphicsInDrawingOrder() {
     });
     std::vector<Graphic*> out;
     auto visit = [&out](auto& self, const Transform* t) -> void {
-        if (!t->gameObject()->activeInHierarchy()) return;
+        if (!t->entity()->activeInHierarchy()) return;
         // A disabled canvas hides its subtree, as it takes no hits either.
-        if (const Canvas* c = t->gameObject()->GetComponent<Canvas>(); c && !c->enabled()) return;
-        for (Graphic* g : t->gameObject()->GetComponents<Graphic>())
+        if (const Canvas* c = t->entity()->GetComponent<Canvas>(); c && !c->enabled()) return;
+        for (Graphic* g : t->entity()->GetComponents<Graphic>())
             if (g->enabled()) out.push_back(g);
         for (const Transform* child : t->children()) self(self, child);
     };

@@ -44,9 +44,9 @@ public:
     // A screen-space root canvas sizes itself to the screen (run each UI frame as well).
     void RefreshScreenRect();
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 };
 
 // Opacity and interactivity for a subtree. A control is interactable only while every group above
@@ -60,9 +60,9 @@ public:
 };
 
 // The groups' combined verdicts for an object (disabled groups count as absent).
-bool GroupsAllowInteraction(const GameObject* go);
-bool GroupsBlockRaycasts(const GameObject* go);
-float GroupsAlpha(const GameObject* go);
+bool GroupsAllowInteraction(const Entity* go);
+bool GroupsBlockRaycasts(const Entity* go);
+float GroupsAlpha(const Entity* go);
 
 // An element that draws and may take pointer hits.
 class Graphic : public Component {
@@ -81,7 +81,7 @@ public:
     // Takes hits at this screen point (rectangle only; subclasses may refine).
     virtual bool Raycast(Vector2 screenPoint, const Camera* cam) const;
 
-    void Awake() override;
+    void OnCreate() override;
 };
 
 // A graphic that shows text: the plain label and the rich-text element.
@@ -111,7 +111,7 @@ public:
     bool fillClockwise = true;
 
     float fillAmount() const { return fillAmount_; }
-    void SetFillAmount(float v) { fillAmount_ = Mathf::Clamp01(v); }
+    void SetFillAmount(float v) { fillAmount_ = math::Clamp01(v); }
     // The sprite drawn: the override when set.
     const std::shared_ptr<Sprite>& activeSprite() const { return overrideSprite ? overrideSprite : sprite; }
     std::string spriteName() const { return activeSprite() ? activeSprite()->name : std::string(); }

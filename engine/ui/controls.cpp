@@ -42,11 +42,11 @@ void Dropdown::RefreshShownValue() {
     }
 }
 
-GameObject* Dropdown::CreateDropdownList(GameObject* templateObject) {
-    return Object::Instantiate(templateObject, templateObject->transform()->parent());
+Entity* Dropdown::CreateDropdownList(Entity* templateObject) {
+    return Object::Clone(templateObject, templateObject->transform()->parent());
 }
 
-void Dropdown::DestroyDropdownList(GameObject* list) {
+void Dropdown::DestroyDropdownList(Entity* list) {
     list->SetActive(false);
     Object::Destroy(list);
 }
@@ -57,12 +57,12 @@ void Dropdown::Show() {
         Log::Error("UI: the dropdown " + name() + " has no template");
         return;
     }
-    Toggle* item = templ->gameObject()->GetComponentInChildren<Toggle>(true);
+    Toggle* item = templ->entity()->GetComponentInChildren<Toggle>(true);
     if (!item) {
         Log::Error("UI: the dropdown template of " + name() + " has no item toggle");
         return;
     }
-    GameObject* list = CreateDropdownList(templ->gameObject());
+    Entity* list = CreateDropdownList(templ->entity());
     if (!list) return;
     list->SetName("Dropdown List");
     list->SetActive(true);
@@ -76,7 +76,7 @@ void Dropdown::Show() {
     Vector3 firstPlace = item->transform()->localPosition();
     if (Toggle* copy = list->GetComponentInChildren<Toggle>(true)) {
         firstPlace = copy->transform()->localPosition();
-        copy->gameObject()->SetActive(false);
+        copy->entity()->SetActive(false);
     }
     // The items stack downwards from the template's item, one item height apart; the content they
     // sit in grows to hold them all (a top pivot keeps the first in place).
@@ -93,7 +93,7 @@ void Dropdown::Show() {
     items_.clear();
     Ref<Dropdown> self(this);
     for (std::size_t i = 0; i < options.size(); ++i) {
-        GameObject* clone = Object::Instantiate(item->gameObject(), itemParent);
+        Entity* clone = Object::Clone(item->entity(), itemParent);
         clone->SetName("Item " + std::to_string(i) + ": " + options[i].text);
         clone->transform()->SetLocalPosition(firstPlace - Vector3{0.0f, step * static_cast<float>(i), 0.0f});
         clone->SetActive(true);
@@ -117,7 +117,7 @@ void Dropdown::Show() {
 }
 
 void Dropdown::Hide() {
-    GameObject* list = list_.get();
+    Entity* list = list_.get();
     if (!list) return;
     list_ = nullptr;
     items_.clear();
@@ -139,9 +139,9 @@ void Dropdown::OnPointerClick(PointerEventData& e) {
 void Dropdown::OnSubmit(BaseEventData&) { Show(); }
 void Dropdown::OnCancel(BaseEventData&) { Hide(); }
 
-void Dropdown::OnDisable() {
-    Selectable::OnDisable();
-    if (GameObject* list = list_.get()) {
+void Dropdown::OnDeactivate() {
+    Selectable::OnDeactivate();
+    if (Entity* list = list_.get()) {
         list_ = nullptr;
         items_.clear();
         DestroyDropdownList(list);
@@ -159,7 +159,7 @@ void Dropdown::RemapReferences(const CloneMap& map) {
 }
 
 void Dropdown::OnDestroy() {
-    if (GameObject* list = list_.get()) Object::Destroy(list);
+    if (Entity* list = list_.get()) Object::Destroy(list);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -199,7 +199,7 @@ void InputField::Show() {
 void InputField::ActivateInputField() {
     if (!IsActive() || !IsInteractable()) return;
     focused_ = true;
-    if (UISystem::Get().selected() != gameObject() && !UISystem::Get().alreadySelecting()) Select();
+    if (UISystem::Get().selected() != entity() && !UISystem::Get().alreadySelecting()) Select();
 }
 
 void InputField::DeactivateInputField() {
@@ -256,9 +256,9 @@ void InputField::OnDeselect(BaseEventData& e) {
     onDeselect.Invoke(text_);
 }
 
-void InputField::OnDisable() {
+void InputField::OnDeactivate() {
     focused_ = false;
-    Selectable::OnDisable();
+    Selectable::OnDeactivate();
 }
 
 void InputField::Start() { Show(); }
@@ -278,7 +278,7 @@ void ScrollRect::Bounds(Rect& view, Rect& contentBounds) const {
     if (!content || !vp) return;
     Vector3 c[4];
     content->GetWorldCorners(c);
-    Vector2 lo{Mathf::Infinity, Mathf::Infinity}, hi{Mathf::NegativeInfinity, Mathf::NegativeInfinity};
+    Vector2 lo{math::Infinity, math::Infinity}, hi{math::NegativeInfinity, math::NegativeInfinity};
     for (const Vector3& w : c) {
         Vector3 p = vp->InverseTransformPoint(w);
         lo = Vector2::Min(lo, {p.x, p.y});
@@ -307,7 +307,7 @@ void ScrollRect::SetNormalizedPosition(Vector2 v) {
 
 void ScrollRect::SetNormalized(int axis, float v) {
     if (!content) return;
-    v = Mathf::Clamp01(v);
+    v = math::Clamp01(v);
     Rect view, c;
     Bounds(view, c);
     const float hidden = axis == 0 ? c.width - view.width : c.height - view.height;
@@ -391,8 +391,8 @@ void ScrollRect::Start() {
 // ---------------------------------------------------------------------------------------------
 namespace {
 float PreferredOf(RectTransform* child, bool width) {
-    if (auto* t = child->gameObject()->GetComponent<TextGraphic>()) return width ? t->preferredWidth() : t->preferredHeight();
-    if (auto* g = child->gameObject()->GetComponent<LayoutGroup>(); g && g->enabled()) {
+    if (auto* t = child->entity()->GetComponent<TextGraphic>()) return width ? t->preferredWidth() : t->preferredHeight();
+    if (auto* g = child->entity()->GetComponent<LayoutGroup>(); g && g->enabled()) {
         g->SetLayoutNow();
         if (width == (dynamic_cast<HorizontalLayoutGroup*>(g) != nullptr)) return g->preferredLength();
     }
@@ -406,7 +406,7 @@ void LayoutGroup::SetLayoutNow() {
     if (!rt) return;
     std::vector<RectTransform*> kids;
     for (Transform* t : rt->children())
-        if (auto* c = dynamic_cast<RectTransform*>(t); c && c->gameObject()->activeSelf()) kids.push_back(c);
+        if (auto* c = dynamic_cast<RectTransform*>(t); c && c->entity()->activeSelf()) kids.push_back(c);
 
     const Rect r = rt->rect();
     const int along = vertical_ ? 1 : 0, across = 1 - along;
@@ -452,18 +452,18 @@ void LayoutGroup::SetLayoutNow() {
     }
 }
 
-void LayoutGroup::OnEnable() {
+void LayoutGroup::OnActivate() {
     UISystem::Get().layoutGroups.Add(this);
     SetLayoutNow();
 }
 
-void LayoutGroup::OnDisable() {
+void LayoutGroup::OnDeactivate() {
     if (UISystem* ui = UISystem::Find()) ui->layoutGroups.Remove(this);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root) return;
-    auto groups = root->gameObject()->GetComponentsInChildren<LayoutGroup>();
+    auto groups = root->entity()->GetComponentsInChildren<LayoutGroup>();
     for (auto it = groups.rbegin(); it != groups.rend(); ++it)
         if ((*it)->enabled()) (*it)->SetLayoutNow();
 }

@@ -47,25 +47,25 @@ public:
     void Show();
     void Hide();
     bool IsExpanded() const { return list_.alive(); }
-    GameObject* list() const { return list_.get(); }
+    Entity* list() const { return list_.get(); }
     // The item toggles of the open list, in option order.
     std::vector<Toggle*> items() const;
 
     void OnPointerClick(PointerEventData& e) override;
     void OnSubmit(BaseEventData& e) override;
     void OnCancel(BaseEventData& e) override;
-    void OnDisable() override;
+    void OnDeactivate() override;
     void OnDestroy() override;
     void RemapReferences(const CloneMap& map) override;
 
 protected:
-    virtual GameObject* CreateDropdownList(GameObject* templateObject);
-    virtual void DestroyDropdownList(GameObject* list);
+    virtual Entity* CreateDropdownList(Entity* templateObject);
+    virtual void DestroyDropdownList(Entity* list);
 
 private:
     void Set(int v, bool notify);
     int value_ = 0;
-    Ref<GameObject> list_;
+    Ref<Entity> list_;
     std::vector<Ref<Toggle>> items_;
 };
 
@@ -98,7 +98,7 @@ public:
     void OnSubmit(BaseEventData& e) override;
     void OnSelect(BaseEventData& e) override;
     void OnDeselect(BaseEventData& e) override;
-    void OnDisable() override;
+    void OnDeactivate() override;
     void Start() override;
     void RemapReferences(const CloneMap& map) override;
 
@@ -169,8 +169,8 @@ public:
     // The size the children take along the stacking axis, padding included.
     float preferredLength() const { return preferred_; }
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
 protected:
     explicit LayoutGroup(bool vertical) : vertical_(vertical) {}

@@ -13,17 +13,17 @@ namespace {
 constexpr int kUIInputOrder = order::AfterInput + 50;
 constexpr int kLayoutOrder = order::CameraBrains - 50;
 
-std::vector<Ref<GameObject>> ChainOf(GameObject* go) {
-    std::vector<Ref<GameObject>> out;
-    for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) out.emplace_back(t->gameObject());
+std::vector<Ref<Entity>> ChainOf(Entity* go) {
+    std::vector<Ref<Entity>> out;
+    for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) out.emplace_back(t->entity());
     return out;
 }
 
-bool Contains(const std::vector<Ref<GameObject>>& v, const GameObject* go) {
-    return std::any_of(v.begin(), v.end(), [go](const Ref<GameObject>& r) { return r.get() == go; });
+bool Contains(const std::vector<Ref<Entity>>& v, const Entity* go) {
+    return std::any_of(v.begin(), v.end(), [go](const Ref<Entity>& r) { return r.get() == go; });
 }
 
-bool IsUnder(const GameObject* go, const GameObject* root) {
+bool IsUnder(const Entity* go, const Entity* root) {
     if (!go || !root) return false;
     return go->transform() == root->transform() || go->transform()->IsChildOf(root->transform());
 }
@@ -44,7 +44,7 @@ UISystem* UISystem::Find() {
     return e ? e->FindService<UISystem>() : nullptr;
 }
 
-void UISystem::SetSelected(GameObject* go) {
+void UISystem::SetSelected(Entity* go) {
     if (selecting_) {
         Log::Error("UI: a selection was asked for while another was being made; ignored");
         return;
@@ -52,7 +52,7 @@ void UISystem::SetSelected(GameObject* go) {
     if (selected_.get() == go) return;
     selecting_ = true;
     BaseEventData e;
-    if (GameObject* old = selected_.get()) Execute<IDeselectHandler>(old, e, &IDeselectHandler::OnDeselect);
+    if (Entity* old = selected_.get()) Execute<IDeselectHandler>(old, e, &IDeselectHandler::OnDeselect);
     selected_ = go;
     e = BaseEventData{};
     e.selectedObject = go;
@@ -60,12 +60,12 @@ void UISystem::SetSelected(GameObject* go) {
     selecting_ = false;
 }
 
-std::vector<GameObject*> UISystem::RaycastAll(Vector2 p) const {
+std::vector<Entity*> UISystem::RaycastAll(Vector2 p) const {
     struct Hit {
         int rank;
         int order;
         std::size_t draw;
-        GameObject* go;
+        Entity* go;
     };
     std::vector<Hit> hits;
     std::size_t draw = 0;
@@ -78,7 +78,7 @@ std::vector<GameObject*> UISystem::RaycastAll(Vector2 p) const {
         std::size_t* draw;
         Vector2 p;
         void Visit(const Transform* t, bool blocks, bool canvasOn) const {
-            const GameObject* go = t->gameObject();
+            const Entity* go = t->entity();
             if (!go->activeInHierarchy()) return;
             Vector3 s = t->localScale();
             if (s.x == 0.0f || s.y == 0.0f) return;  // nothing below has an area on screen
@@ -99,7 +99,7 @@ std::vector<GameObject*> UISystem::RaycastAll(Vector2 p) const {
                 const std::size_t index = (*draw)++;
                 if (!g->raycastTarget || !blocks || !canvasOn) continue;
                 if (g->Raycast(p, cam))
-                    hits->push_back({rank, root->sortingOrder, index, const_cast<GameObject*>(go)});
+                    hits->push_back({rank, root->sortingOrder, index, const_cast<Entity*>(go)});
             }
             for (const Transform* child : t->children()) Visit(child, blocks, canvasOn);
         }
@@ -111,19 +111,19 @@ std::vector<GameObject*> UISystem::RaycastAll(Vector2 p) const {
         int rank = c->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0;
         Walk w{c, c->eventCamera(), rank, &hits, &draw, p};
         const Transform* above = c->transform()->parent();
-        w.Visit(c->transform(), !above || GroupsBlockRaycasts(above->gameObject()), true);
+        w.Visit(c->transform(), !above || GroupsBlockRaycasts(above->entity()), true);
     }
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
         if (a.rank != b.rank) return a.rank > b.rank;
         if (a.order != b.order) return a.order > b.order;
         return a.draw > b.draw;
     });
-    std::vector<GameObject*> out;
+    std::vector<Entity*> out;
     for (const Hit& h : hits) out.push_back(h.go);
     return out;
 }
 
-GameObject* UISystem::Raycast(Vector2 p) const {
+Entity* UISystem::Raycast(Vector2 p) const {
     auto all = RaycastAll(p);
     return all.empty() ? nullptr : all.front();
 }
@@ -131,21 +131,21 @@ GameObject* UISystem::Raycast(Vector2 p) const {
 void UISystem::SetExpandedDropdown(Dropdown* d) { expanded_ = d; }
 Dropdown* UISystem::expandedDropdown() const { return dynamic_cast<Dropdown*>(expanded_.get()); }
 
-void UISystem::UpdateHover(GameObject* hit) {
-    std::vector<Ref<GameObject>> next = ChainOf(hit);
+void UISystem::UpdateHover(Entity* hit) {
+    std::vector<Ref<Entity>> next = ChainOf(hit);
     PointerEventData& e = data_;
-    for (const Ref<GameObject>& old : hoverPath_)
-        if (GameObject* go = old.get(); go && !Contains(next, go))
+    for (const Ref<Entity>& old : hoverPath_)
+        if (Entity* go = old.get(); go && !Contains(next, go))
             Execute<IPointerExitHandler>(go, e, &IPointerExitHandler::OnPointerExit);
-    std::vector<Ref<GameObject>> previous = std::move(hoverPath_);
+    std::vector<Ref<Entity>> previous = std::move(hoverPath_);
     hoverPath_ = next;
     e.pointerEnter = hit;
-    for (const Ref<GameObject>& n : next)
-        if (GameObject* go = n.get(); go && !Contains(previous, go))
+    for (const Ref<Entity>& n : next)
+        if (Entity* go = n.get(); go && !Contains(previous, go))
             Execute<IPointerEnterHandler>(go, e, &IPointerEnterHandler::OnPointerEnter);
 }
 
-void UISystem::Press(GameObject* hit) {
+void UISystem::Press(Entity* hit) {
     PointerEventData& e = data_;
     if (Dropdown* d = expandedDropdown(); d && d->IsExpanded() && !IsUnder(hit, d->list())) {
         // The press outside an open list only closes it.
@@ -158,10 +158,10 @@ void UISystem::Press(GameObject* hit) {
     e.eligibleForClick = true;
     e.dragging = false;
     e.clickCount = 1;
-    GameObject* selectable = FindHandlerObject<ISelectHandler>(hit);
+    Entity* selectable = FindHandlerObject<ISelectHandler>(hit);
     if (selectable != selected_.get()) SetSelected(nullptr);
-    GameObject* down = FindHandlerObject<IPointerDownHandler>(hit);
-    GameObject* click = FindHandlerObject<IPointerClickHandler>(hit);
+    Entity* down = FindHandlerObject<IPointerDownHandler>(hit);
+    Entity* click = FindHandlerObject<IPointerClickHandler>(hit);
     pressTarget_ = down ? down : click;
     clickTarget_ = click;
     dragTarget_ = FindHandlerObject<IDragHandler>(hit);
@@ -169,10 +169,10 @@ void UISystem::Press(GameObject* hit) {
     if (down) Execute<IPointerDownHandler>(down, e, &IPointerDownHandler::OnPointerDown);
 }
 
-void UISystem::Release(GameObject* hit) {
+void UISystem::Release(Entity* hit) {
     PointerEventData& e = data_;
-    if (GameObject* p = pressTarget_.get()) Execute<IPointerUpHandler>(p, e, &IPointerUpHandler::OnPointerUp);
-    GameObject* click = clickTarget_.get();
+    if (Entity* p = pressTarget_.get()) Execute<IPointerUpHandler>(p, e, &IPointerUpHandler::OnPointerUp);
+    Entity* click = clickTarget_.get();
     if (click && e.eligibleForClick && FindHandlerObject<IPointerClickHandler>(hit) == click)
         Execute<IPointerClickHandler>(click, e, &IPointerClickHandler::OnPointerClick);
     pressTarget_ = clickTarget_ = dragTarget_ = nullptr;
@@ -190,13 +190,13 @@ void UISystem::Process() {
     e.position = p.position;
     e.scrollDelta = p.scroll;
     e.button = PointerButton::Left;
-    GameObject* hit = p.present ? Raycast(p.position) : nullptr;
+    Entity* hit = p.present ? Raycast(p.position) : nullptr;
     e.pointerCurrentRaycast = hit;
     UpdateHover(hit);
     if (p.pressed && !wasPressed_) {
         Press(hit);
     } else if (p.pressed && wasPressed_ && (e.delta.x != 0.0f || e.delta.y != 0.0f)) {
-        if (GameObject* d = dragTarget_.get()) {
+        if (Entity* d = dragTarget_.get()) {
             // A control dragged by its own press (a slider) follows at once and may still be
             // clicked; a drag that takes the pointer from another control (a list scrolled across
             // its buttons) waits for a deliberate move, and from then on the press is no click.
@@ -211,13 +211,13 @@ void UISystem::Process() {
     if (!p.pressed && wasPressed_) Release(hit);
     wasPressed_ = p.pressed;
     if ((p.scroll.x != 0.0f || p.scroll.y != 0.0f) && hit)
-        if (GameObject* s = FindHandlerObject<IScrollHandler>(hit)) Execute<IScrollHandler>(s, e, &IScrollHandler::OnScroll);
+        if (Entity* s = FindHandlerObject<IScrollHandler>(hit)) Execute<IScrollHandler>(s, e, &IScrollHandler::OnScroll);
     driverPointer.scroll = Vector2{};
 
     NavigationInput n = navigationSource ? navigationSource() : pendingNavigation;
     pendingNavigation = NavigationInput{};
     EventSystem* es = EventSystem::current();
-    if (GameObject* sel = selected_.get(); sel && (!es || es->sendNavigationEvents)) {
+    if (Entity* sel = selected_.get(); sel && (!es || es->sendNavigationEvents)) {
         if (n.move != MoveDirection::None) {
             AxisEventData a;
             a.moveDir = n.move;
@@ -238,7 +238,7 @@ void UISystem::Process() {
     std::string typed = textSource ? textSource() : pendingText;
     pendingText.clear();
     if (!typed.empty())
-        if (GameObject* sel = selected_.get())
+        if (Entity* sel = selected_.get())
             if (auto* h = HandlerOn<ITextInputHandler>(sel)) h->OnTextInput(typed);
 
     for (Selectable* s : Selectable::allSelectables()) s->RefreshState();
@@ -259,18 +259,18 @@ EventSystem* EventSystem::current() {
 }
 
 bool EventSystem::IsEditingText() const {
-    GameObject* sel = currentSelectedGameObject();
+    Entity* sel = currentSelected();
     return sel && sel->GetComponent<InputField>() != nullptr;
 }
 
-void EventSystem::Awake() { UISystem::Get(); }
-void EventSystem::OnEnable() { UISystem::Get().eventSystems.Add(this); }
-void EventSystem::OnDisable() {
+void EventSystem::OnCreate() { UISystem::Get(); }
+void EventSystem::OnActivate() { UISystem::Get().eventSystems.Add(this); }
+void EventSystem::OnDeactivate() {
     if (UISystem* ui = UISystem::Find()) ui->eventSystems.Remove(this);
 }
 
 void EventSystem::Start() {
-    if (GameObject* first = firstSelectedGameObject.get(); first && !UISystem::Get().selected())
+    if (Entity* first = firstSelected.get(); first && !UISystem::Get().selected())
         UISystem::Get().SetSelected(first);
 }
 
@@ -294,35 +294,35 @@ void UIDriver::Type(const std::string& utf8) { UISystem::Get().pendingText += ut
 
 namespace {
 template <class H, class Data>
-bool SendToNearest(GameObject* go, Data& data, void (H::*method)(Data&)) {
-    GameObject* target = FindHandlerObject<H>(go);
+bool SendToNearest(Entity* go, Data& data, void (H::*method)(Data&)) {
+    Entity* target = FindHandlerObject<H>(go);
     return target && Execute<H>(target, data, method);
 }
 }  // namespace
 
-bool UIDriver::Click(GameObject* go) {
+bool UIDriver::Click(Entity* go) {
     PointerEventData e;
     e.pointerPress = e.rawPointerPress = e.pointerCurrentRaycast = go;
     e.eligibleForClick = true;
     e.clickCount = 1;
     return SendToNearest<IPointerClickHandler>(go, e, &IPointerClickHandler::OnPointerClick);
 }
-bool UIDriver::Enter(GameObject* go) {
+bool UIDriver::Enter(Entity* go) {
     PointerEventData e;
     e.pointerEnter = go;
     return SendToNearest<IPointerEnterHandler>(go, e, &IPointerEnterHandler::OnPointerEnter);
 }
-bool UIDriver::Exit(GameObject* go) {
+bool UIDriver::Exit(Entity* go) {
     PointerEventData e;
     return SendToNearest<IPointerExitHandler>(go, e, &IPointerExitHandler::OnPointerExit);
 }
-bool UIDriver::SubmitTo(GameObject* go) {
+bool UIDriver::SubmitTo(Entity* go) {
     BaseEventData e;
     e.selectedObject = go;
     return SendToNearest<ISubmitHandler>(go, e, &ISubmitHandler::OnSubmit);
 }
 
-std::string UIDriver::ShownText(const GameObject* go) {
+std::string UIDriver::ShownText(const Entity* go) {
     std::string out;
     if (!go) return out;
     for (TextGraphic* t : go->GetComponentsInChildren<TextGraphic>()) {

@@ -55,7 +55,7 @@ public:
         out.reserve(items_.size());
         for (const auto& r : items_) out.push_back(r.get());
         std::stable_sort(out.begin(), out.end(), [](const T* a, const T* b) {
-            return a->gameObject()->creationIndex() < b->gameObject()->creationIndex();
+            return a->entity()->creationIndex() < b->entity()->creationIndex();
         });
         return out;
     }
@@ -105,15 +105,15 @@ public:
     std::function<NavigationInput()> navigationSource;
     std::function<std::string()> textSource;
 
-    GameObject* selected() const { return selected_.get(); }
-    void SetSelected(GameObject* go);
+    Entity* selected() const { return selected_.get(); }
+    void SetSelected(Entity* go);
     bool alreadySelecting() const { return selecting_; }
 
     // The topmost hit object at a screen point, or none.
-    GameObject* Raycast(Vector2 screenPoint) const;
+    Entity* Raycast(Vector2 screenPoint) const;
     // Every hit object, topmost first.
-    std::vector<GameObject*> RaycastAll(Vector2 screenPoint) const;
-    GameObject* hovered() const { return data_.pointerEnter; }
+    std::vector<Entity*> RaycastAll(Vector2 screenPoint) const;
+    Entity* hovered() const { return data_.pointerEnter; }
     const PointerEventData& pointerData() const { return data_; }
 
     // The open dropdown list, closed by a press outside it.
@@ -134,42 +134,42 @@ public:
     std::string pendingText;
 
 private:
-    void UpdateHover(GameObject* hit);
-    void Press(GameObject* hit);
-    void Release(GameObject* hit);
+    void UpdateHover(Entity* hit);
+    void Press(Entity* hit);
+    void Release(Entity* hit);
 
     SystemHandle input_, layout_;
-    Ref<GameObject> selected_;
+    Ref<Entity> selected_;
     bool selecting_ = false;
     PointerEventData data_;
     bool wasPressed_ = false;
-    std::vector<Ref<GameObject>> hoverPath_;
-    Ref<GameObject> pressTarget_, clickTarget_, dragTarget_;
+    std::vector<Ref<Entity>> hoverPath_;
+    Ref<Entity> pressTarget_, clickTarget_, dragTarget_;
     Ref<Component> expanded_;
 };
 
 // The scene's event system: the current selection as the game sees it.
 class EventSystem : public Component {
 public:
-    Ref<GameObject> firstSelectedGameObject;
+    Ref<Entity> firstSelected;
     bool sendNavigationEvents = true;
 
     // The first enabled event system of the loaded scenes, or none.
     static EventSystem* current();
 
-    GameObject* currentSelectedGameObject() const { return UISystem::Get().selected(); }
-    void SetSelectedGameObject(GameObject* go) { UISystem::Get().SetSelected(go); }
+    Entity* currentSelected() const { return UISystem::Get().selected(); }
+    void SetSelected(Entity* go) { UISystem::Get().SetSelected(go); }
     bool alreadySelecting() const { return UISystem::Get().alreadySelecting(); }
     // Whether the pointer is over a UI hit target.
-    bool IsPointerOverGameObject() const { return UISystem::Get().hovered() != nullptr; }
+    bool IsPointerOverEntity() const { return UISystem::Get().hovered() != nullptr; }
     // The selection is a text input field.
     bool IsEditingText() const;
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void RemapReferences(const CloneMap& map) override { firstSelectedGameObject = map.Map(firstSelectedGameObject); }
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void RemapReferences(const CloneMap& map) override { firstSelected = map.Map(firstSelected); }
 };
 
 // Drives the UI from tests: queued pointer and pad input take effect at the next frame; the direct
@@ -185,13 +185,13 @@ struct UIDriver {
     static void Type(const std::string& utf8);
 
     // Straight to the nearest handler of the object (or its parents), as a hit on it would.
-    static bool Click(GameObject* go);
-    static bool Enter(GameObject* go);
-    static bool Exit(GameObject* go);
-    static bool SubmitTo(GameObject* go);
+    static bool Click(Entity* go);
+    static bool Enter(Entity* go);
+    static bool Exit(Entity* go);
+    static bool SubmitTo(Entity* go);
 
     // Every shown text under the object (active labels and rich texts), joined by "\n".
-    static std::string ShownText(const GameObject* go);
+    static std::string ShownText(const Entity* go);
 };
 
 }  // namespace engine::ui

@@ -84,7 +84,7 @@ enum class PointerButton { Left, Right, Middle };
 enum class MoveDirection { Left, Up, Right, Down, None };
 
 struct BaseEventData {
-    GameObject* selectedObject = nullptr;
+    Entity* selectedObject = nullptr;
     bool used = false;
     void Use() { used = true; }
 };
@@ -98,10 +98,10 @@ struct PointerEventData : BaseEventData {
     int clickCount = 0;
     bool eligibleForClick = false;
     bool dragging = false;
-    GameObject* pointerEnter = nullptr;     // the object under the pointer (the hit graphic's)
-    GameObject* pointerPress = nullptr;     // the object that took the press
-    GameObject* rawPointerPress = nullptr;  // the hit object at the press
-    GameObject* pointerCurrentRaycast = nullptr;
+    Entity* pointerEnter = nullptr;     // the object under the pointer (the hit graphic's)
+    Entity* pointerPress = nullptr;     // the object that took the press
+    Entity* rawPointerPress = nullptr;  // the hit object at the press
+    Entity* pointerCurrentRaycast = nullptr;
 };
 
 struct AxisEventData : BaseEventData {
@@ -123,7 +123,7 @@ struct ICancelHandler { virtual ~ICancelHandler() = default; virtual void OnCanc
 
 // The first enabled component of the object implementing H, or none.
 template <class H>
-H* HandlerOn(const GameObject* go) {
+H* HandlerOn(const Entity* go) {
     if (!go) return nullptr;
     for (const auto& c : go->components())
         if (auto* h = dynamic_cast<H*>(c.get()); h && c->enabled() && !c->destroyed()) return h;
@@ -132,15 +132,15 @@ H* HandlerOn(const GameObject* go) {
 
 // The object itself or its nearest parent with a handler of kind H.
 template <class H>
-GameObject* FindHandlerObject(GameObject* go) {
+Entity* FindHandlerObject(Entity* go) {
     for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
-        if (HandlerOn<H>(t->gameObject())) return t->gameObject();
+        if (HandlerOn<H>(t->entity())) return t->entity();
     return nullptr;
 }
 
 // Sends the event to every enabled handler of kind H on the object; true when there was one.
 template <class H, class Data>
-bool Execute(GameObject* go, Data& data, void (H::*method)(Data&)) {
+bool Execute(Entity* go, Data& data, void (H::*method)(Data&)) {
     if (!go || !go->activeInHierarchy()) return false;
     std::vector<H*> handlers;
     for (const auto& c : go->components())

@@ -122,8 +122,8 @@ void RectTransform::OnParentChanged() {
     RelayoutChildren();
 }
 
-GameObject* CreateUIObject(std::string name, Transform* parent) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(std::move(name));
+Entity* CreateUIObject(std::string name, Transform* parent) {
+    Entity* go = Entity::CreateWith<RectTransform>(std::move(name));
     if (parent) {
         auto* rt = static_cast<RectTransform*>(go->transform());
         go->transform()->SetParent(parent, false);
@@ -144,7 +144,7 @@ namespace {
 // the camera a caller names for it (its own, as a world-space caller would) changes nothing.
 const Camera* SeenThrough(const RectTransform* rect, const Camera* cam) {
     if (!cam) return nullptr;
-    const Canvas* canvas = rect->gameObject()->GetComponentInParent<Canvas>(true);
+    const Canvas* canvas = rect->entity()->GetComponentInParent<Canvas>(true);
     if (canvas && canvas->rootCanvas()->renderMode != RenderMode::WorldSpace) return nullptr;
     return cam;
 }

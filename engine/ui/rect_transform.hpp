@@ -68,7 +68,7 @@ private:
 };
 
 // Creates a UI object (with a RectTransform) under `parent`, keeping the parent's local space.
-GameObject* CreateUIObject(std::string name, Transform* parent = nullptr);
+Entity* CreateUIObject(std::string name, Transform* parent = nullptr);
 
 // Screen points against rectangles. A null camera means screen space is world space (an overlay);
 // for a rectangle on a screen canvas the camera is not needed and makes no difference.

@@ -22,7 +22,7 @@ bool PointerFraction(const Component* c, const PointerEventData& e, bool horizon
     Rect r = rt->rect();
     float len = horizontal ? r.width : r.height;
     if (len <= 0.0f) return false;
-    t = Mathf::Clamp01(horizontal ? (local.x - r.x) / len : (local.y - r.y) / len);
+    t = math::Clamp01(horizontal ? (local.x - r.x) / len : (local.y - r.y) / len);
     return true;
 }
 
@@ -39,11 +39,11 @@ Vector3 WorldCentre(const Selectable* s) {
 void Selectable::SetInteractable(bool value) {
     if (interactable_ == value) return;
     interactable_ = value;
-    if (!value && selected_ && UISystem::Get().selected() == gameObject()) UISystem::Get().SetSelected(nullptr);
+    if (!value && selected_ && UISystem::Get().selected() == entity()) UISystem::Get().SetSelected(nullptr);
     RefreshState();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && GroupsAllowInteraction(gameObject()); }
+bool Selectable::IsInteractable() const { return interactable_ && GroupsAllowInteraction(entity()); }
 
 SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -71,7 +71,7 @@ void Selectable::DoStateTransition(SelectionState state, bool) {
 void Selectable::Select() {
     UISystem& ui = UISystem::Get();
     if (ui.alreadySelecting()) return;
-    ui.SetSelected(gameObject());
+    ui.SetSelected(entity());
 }
 
 Selectable* Selectable::FindSelectable(Vector3 dir) const {
@@ -164,15 +164,15 @@ void Selectable::OnDeselect(BaseEventData&) {
     RefreshState();
 }
 
-void Selectable::Awake() {
+void Selectable::OnCreate() {
     UISystem::Get();
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
-void Selectable::OnEnable() {
+void Selectable::OnActivate() {
     UISystem::Get().selectables.Add(this);
     DoStateTransition(currentSelectionState(), true);
 }
-void Selectable::OnDisable() {
+void Selectable::OnDeactivate() {
     if (UISystem* ui = UISystem::Find()) ui->selectables.Remove(this);
     pointerInside_ = pointerDown_ = false;
     DoStateTransition(currentSelectionState(), true);
@@ -260,8 +260,8 @@ void Toggle::ShowGraphic() {
     if (graphic) graphic->canvasAlpha = isOn_ ? 1.0f : 0.0f;
 }
 
-void Toggle::OnEnable() {
-    Selectable::OnEnable();
+void Toggle::OnActivate() {
+    Selectable::OnActivate();
     if (auto* g = group_.get()) g->RegisterToggle(this);
     ShowGraphic();
 }
@@ -312,12 +312,12 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
 
 // ---------------------------------------------------------------------------------------------
 float Slider::ClampValue(float v) const {
-    v = Mathf::Clamp(v, std::min(min_, max_), std::max(min_, max_));
-    if (whole_) v = Mathf::Round(v);
+    v = math::Clamp(v, std::min(min_, max_), std::max(min_, max_));
+    if (whole_) v = math::Round(v);
     return v;
 }
 
-float Slider::value() const { return whole_ ? Mathf::Round(value_) : value_; }
+float Slider::value() const { return whole_ ? math::Round(value_) : value_; }
 
 void Slider::Set(float v, bool notify) {
     float nv = ClampValue(v);
@@ -347,10 +347,10 @@ void Slider::SetWholeNumbers(bool v) {
 }
 
 float Slider::normalizedValue() const {
-    if (Mathf::Approximately(min_, max_)) return 0.0f;
-    return Mathf::InverseLerp(min_, max_, value());
+    if (math::Approximately(min_, max_)) return 0.0f;
+    return math::InverseLerp(min_, max_, value());
 }
-void Slider::SetNormalizedValue(float v) { SetValue(Mathf::Lerp(min_, max_, v)); }
+void Slider::SetNormalizedValue(float v) { SetValue(math::Lerp(min_, max_, v)); }
 
 void Slider::UpdateVisuals() {
     const int axis = horizontal() ? 0 : 1;
@@ -425,15 +425,15 @@ Selectable* Slider::FindSelectableOnDown() const {
 
 // ---------------------------------------------------------------------------------------------
 void Scrollbar::Set(float v, bool notify) {
-    v = Mathf::Clamp01(v);
-    if (numberOfSteps > 1) v = Mathf::Round(v * static_cast<float>(numberOfSteps - 1)) / static_cast<float>(numberOfSteps - 1);
+    v = math::Clamp01(v);
+    if (numberOfSteps > 1) v = math::Round(v * static_cast<float>(numberOfSteps - 1)) / static_cast<float>(numberOfSteps - 1);
     if (value_ == v) return;
     value_ = v;
     if (auto* handle = handleRect.get()) {
         const bool horiz = direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft;
         const bool rev = direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
         const int axis = horiz ? 0 : 1;
-        float s = Mathf::Clamp01(size);
+        float s = math::Clamp01(size);
         float start = (rev ? 1.0f - v : v) * (1.0f - s);
         Vector2 amin = handle->anchorMin(), amax = handle->anchorMax();
         amin[axis] = start;

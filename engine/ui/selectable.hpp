@@ -34,7 +34,7 @@ struct Navigation {
 
 enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
-// Subclasses that override Awake, OnEnable or OnDisable call the base version first.
+// Subclasses that override OnCreate, OnActivate or OnDeactivate call the base version first.
 class Selectable : public Component,
                    public IPointerEnterHandler, public IPointerExitHandler, public IPointerDownHandler,
                    public IPointerUpHandler, public ISelectHandler, public IDeselectHandler,
@@ -74,9 +74,9 @@ public:
     void OnDeselect(BaseEventData& e) override;
     void OnMove(AxisEventData& e) override;
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
     void RemapReferences(const CloneMap& map) override;
 
     // Every enabled selectable on an active object, in creation order.
@@ -122,7 +122,7 @@ public:
 
     void OnPointerClick(PointerEventData& e) override;
     void OnSubmit(BaseEventData& e) override;
-    void OnEnable() override;
+    void OnActivate() override;
     void OnDestroy() override;
     void RemapReferences(const CloneMap& map) override;
 

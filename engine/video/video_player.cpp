@@ -4,8 +4,8 @@
 
 namespace engine::video {
 
-void VideoPlayer::Awake() {
-  if (playOnAwake) Play();
+void VideoPlayer::OnCreate() {
+  if (playOnStart) Play();
 }
 
 void VideoPlayer::Prepare() {
@@ -13,7 +13,7 @@ void VideoPlayer::Prepare() {
   // waiting because someone else prepared the clip first.
   if (prep_ != Prep::Pending) {
     prep_ = Prep::Pending;
-    prepAskedFrame_ = engine::Time::frameCount();
+    prepAskedFrame_ = engine::Time::frame();
   }
 }
 
@@ -45,7 +45,7 @@ void VideoPlayer::Stop() {
 
 void VideoPlayer::SetTime(double t) { time_ = t < 0 ? 0 : (t > clip.length ? clip.length : t); }
 
-void VideoPlayer::OnDisable() {
+void VideoPlayer::OnDeactivate() {
   // A disabled player stops decoding, as a real one does.
   Stop();
 }
@@ -55,7 +55,7 @@ void VideoPlayer::Update() {
     // Preparation finishes on a frame after the one it was asked in, never inside the call nor later in
     // the same frame (a splash screen that prepares the next clip from the previous one's end would
     // otherwise see it prepared before its own handler had returned to the frame).
-    if (engine::Time::frameCount() <= prepAskedFrame_) return;
+    if (engine::Time::frame() <= prepAskedFrame_) return;
     const bool wasPlaying = playing_;
     prep_ = Prep::Done;
     prepared_ = true;
@@ -67,7 +67,7 @@ void VideoPlayer::Update() {
     if (!wasPlaying) return;  // a clip started by its preparation runs from the next frame
   }
   if (!playing_) return;
-  time_ += engine::Time::unscaledDeltaTime();
+  time_ += engine::Time::unscaledDelta();
   if (time_ >= clip.length) {
     if (isLooping) {
       time_ = clip.length > 0 ? time_ - clip.length * static_cast<long>(time_ / clip.length) : 0.0;

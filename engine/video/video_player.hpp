@@ -16,7 +16,7 @@ struct VideoClip {
 class VideoPlayer : public engine::Component {
  public:
   VideoClip clip;
-  bool playOnAwake = false;
+  bool playOnStart = false;
   bool isLooping = false;
 
   // Raised with the player once Prepare has finished (on a later frame).
@@ -36,9 +36,9 @@ class VideoPlayer : public engine::Component {
   void SetTime(double t);
   double length() const { return clip.length; }
 
-  void Awake() override;
+  void OnCreate() override;
   void Update() override;
-  void OnDisable() override;
+  void OnDeactivate() override;
 
  private:
   enum class Prep { None, Pending, Done };

@@ -76,14 +76,14 @@ engine::InputActionAsset& ControlManagement::EnsureActions() {
     return *s->actions;
 }
 
-void ControlManagement::Awake() {
+void ControlManagement::OnCreate() {
     auto& set = EnsureActions();
     if (auto* player = GetComponent<engine::PlayerInput>(); player && !player->actions()) player->SetActions(set);
     auto* s = State();
     s->stepper = this;
     if (!s->afterUpdates) {
-        // After every LateUpdate: the flag must hold for the whole frame's updates, then clear.
-        s->afterUpdates = engine::Engine::Current().AddSystem(engine::Phase::LateUpdate, engine::order::LateUpdate + 500, [] {
+        // After every AfterUpdate: the flag must hold for the whole frame's updates, then clear.
+        s->afterUpdates = engine::Engine::Current().AddSystem(engine::Phase::AfterUpdate, engine::order::AfterUpdate + 500, [] {
             auto* st = State();
             if (st && st->stepper) st->stepper->AfterUpdates();
             else IsClickUsed = false;
@@ -103,7 +103,7 @@ void ControlManagement::AfterUpdates() {
     move = 0.0f;
     IsClickUsed = false;
     if (timerBetweenChange > 0)
-        timerBetweenChange -= engine::Time::unscaledDeltaTime();
+        timerBetweenChange -= engine::Time::unscaledDelta();
     else if (std::fabs(moved) > 0.1f)
         timerBetweenChange = timingBetweenChange;
     // A pointer that moved off everything takes the controller's highlight away.

@@ -44,7 +44,7 @@ public:
     std::string defaultGameBinding;
     bool uiInputModule = false;
 
-    void Awake() override;
+    void OnCreate() override;
     void OnInputMessage(std::string_view message, const engine::InputValue& value) override;
 
     // Queries.

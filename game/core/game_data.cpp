@@ -58,13 +58,13 @@ std::string GameData::lineInfo::GetText() const {
     return text;
 }
 
-void GameData::Awake() {
+void GameData::OnCreate() {
     if (instance && instance.get() != this) {
-        engine::Object::Destroy(gameObject());
+        engine::Object::Destroy(entity());
         return;
     }
     instance = this;
-    engine::Object::DontDestroyOnLoad(gameObject());
+    engine::Object::KeepAcrossLoads(entity());
 }
 
 void GameData::OnDestroy() {

@@ -114,7 +114,7 @@ public:
     std::int32_t saveSlotIndex = -1;
     std::string currentID;
 
-    void Awake() override;
+    void OnCreate() override;
     void OnDestroy() override;
 
     void addLineInfo(const lineInfo& line);

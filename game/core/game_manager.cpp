@@ -22,7 +22,7 @@ std::string GameManager::SceneTypeName(sceneType t) {
     return engine::EnumText(t, {{0, "LastDay"}, {1, "Crash"}, {2, "Bedroom"}, {3, "Memories"}, {4, "Credit"}, {5, "Menu"}});
 }
 
-void GameManager::Awake() {
+void GameManager::OnCreate() {
     engine::tween::Init();
     if (!optionData) optionData = &SharedOptions();
     if (!instance) {
@@ -30,12 +30,12 @@ void GameManager::Awake() {
         instance = this;
         AddAllInkPossible();
     }
-    if (!GameData::instance && !engine::Object::FindObjectOfType<GameData>(true)) {
-        auto* holder = engine::GameObject::Create("GameData created");
+    if (!GameData::instance && !engine::Object::FindFirst<GameData>(true)) {
+        auto* holder = engine::Entity::Create("GameData created");
         auto* data = holder->AddComponent<GameData>();
         data->dataForTheOption = optionData;
         holder->AddComponent<TranslationManager>();
-        engine::Object::DontDestroyOnLoad(holder);
+        engine::Object::KeepAcrossLoads(holder);
     }
     if (GameData::instance && GameData::instance->dataForTheOption) {
         subscribedOptions_ = GameData::instance->dataForTheOption;
@@ -68,7 +68,7 @@ std::shared_ptr<engine::TextAsset> GameManager::SeekInkByName(const std::string&
 }
 
 void GameManager::Update() {
-    if (pauseTimer > 0) pauseTimer = std::max(0.0f, pauseTimer - engine::Time::unscaledDeltaTime());
+    if (pauseTimer > 0) pauseTimer = std::max(0.0f, pauseTimer - engine::Time::unscaledDelta());
     if ((crash_manager && !crash_manager->on) || currentType == sceneType::Menu) return;
     if (ControlManagement::GetPauseKey(0)) {
         if (pauseTimer <= 0 && !escapePress) {
@@ -88,27 +88,27 @@ void GameManager::Update() {
 
 void GameManager::Pause() {
     pause = true;
-    engine::Time::SetTimeScale(0.0f);
+    engine::Time::SetScale(0.0f);
     if (Audio_Manager::instance) Audio_Manager::instance->Pause();
     if (CursorEmulator::instance) CursorEmulator::instance->Pause();
-    engine::Log::Error("No pause in " + gameObject()->name() + " | " + SceneTypeName(currentType));
+    engine::Log::Error("No pause in " + entity()->name() + " | " + SceneTypeName(currentType));
 }
 
 void GameManager::Resume() {
     if (Audio_Manager::instance) Audio_Manager::instance->TryAndPlayOneShot(Audio_Manager::instance->ui_clickOnResume);
     engine::Log::Info("Resume None");
     pause = false;
-    engine::Time::SetTimeScale(1.0f);
+    engine::Time::SetScale(1.0f);
     if (Audio_Manager::instance) Audio_Manager::instance->Resume(false);
     SoundBackOn();
     if (CursorEmulator::instance) CursorEmulator::instance->Resume();
-    engine::Log::Error("No pause in " + gameObject()->name() + " | " + SceneTypeName(currentType));
+    engine::Log::Error("No pause in " + entity()->name() + " | " + SceneTypeName(currentType));
 }
 
 void GameManager::LoadFromPause() {
     if (!pause) return;
     pause = false;
-    engine::Time::SetTimeScale(1.0f);
+    engine::Time::SetScale(1.0f);
     SoundBackOn();
     if (Audio_Manager::instance) Audio_Manager::instance->Resume(false);
     if (auto* cursor = CursorEmulator::instance.get()) {
@@ -143,7 +143,7 @@ engine::AsyncOperation GameManager::LoadSceneASync(const std::string& scene, eng
         if (timeline_manager) data.jumpingBridges = timeline_manager->jumpingBridges;
         data.empty = false;
     }
-    return engine::SceneManager::LoadSceneAsync(scene, mode);
+    return engine::Scenes::LoadSceneAsync(scene, mode);
 }
 
 void GameManager::LoadScene(SceneName scene, engine::LoadSceneMode mode) {
@@ -155,12 +155,12 @@ void GameManager::LoadScene(const std::string& scene, engine::LoadSceneMode mode
         audio->InstanceTryStop(audio->ld_hoverDoorLoop, false);
         audio->InstanceTryStop(audio->memory_hoverDoorLoop, false);
     }
-    engine::SceneManager::LoadScene(scene, mode);
+    engine::Scenes::LoadScene(scene, mode);
     engine::Resources::UnloadUnusedAssets();
 }
 
 void GameManager::UnloadScene(SceneName scene) {
-    engine::SceneManager::UnloadSceneAsync(SceneIndex::StringFromSceneName(scene));
+    engine::Scenes::UnloadSceneAsync(SceneIndex::StringFromSceneName(scene));
     engine::Log::Info("Unloading Assets");
 }
 
@@ -168,7 +168,7 @@ void GameManager::Switch() {
     if (instance && instance.get() != this) instance->main = false;
     main = true;
     instance = this;
-    engine::Log::Info("Switch GameManager. " + gameObject()->name());
+    engine::Log::Info("Switch GameManager. " + entity()->name());
 }
 
 void GameManager::Checkpoint(const std::string& id, bool addText) {
@@ -207,8 +207,8 @@ GameData::lineInfo::lineContext GameManager::GetContextFromID(const std::string&
 void GameManager::Restart() {
     if (story_manager) story_manager->Restart();
     if (timeline_manager) timeline_manager->ResetTimeline();
-    if (GameData::instance) engine::Object::Destroy(GameData::instance->gameObject());
-    engine::Time::SetTimeScale(1.0f);
+    if (GameData::instance) engine::Object::Destroy(GameData::instance->entity());
+    engine::Time::SetScale(1.0f);
     // Tweens with id 97 run the menu's own delayed calls and outlive every bulk stop.
     engine::tween::KillAll({97});
     SoundBackOn();
@@ -312,7 +312,7 @@ void GameManager::ChangeTextLanguage() {
 
 void GameManager::Resize() {
     // The text-size components come with the interface texts; the choice buttons are resized here.
-    for (auto* choices : engine::Object::FindObjectsOfType<Choice_Manager>(true)) choices->ReSizeButton();
+    for (auto* choices : engine::Object::FindAll<Choice_Manager>(true)) choices->ReSizeButton();
 }
 
 void GameManager::Load() { TranslationManager::LoadTranslationDocuments(); }

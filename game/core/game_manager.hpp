@@ -62,7 +62,7 @@ public:
     // The options asset of the run, used when a scene supplies none.
     static OptionData& SharedOptions();
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

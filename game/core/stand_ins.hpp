@@ -33,7 +33,7 @@ public:
     // Scene data until the voice database exists: length in seconds of a voice line by id.
     std::map<std::string, float> voiceLineLengths;
 
-    void Awake() override { instance = this; }
+    void OnCreate() override { instance = this; }
     // Length of the voice line in seconds, or -1 when the id has no voice.
     virtual float PlayDialog(const std::string& id) {
         auto it = voiceLineLengths.find(id);
@@ -77,7 +77,7 @@ public:
     engine::Vector2 position{};
     engine::Vector2 delta{};
 
-    void Awake() override { instance = this; }
+    void OnCreate() override { instance = this; }
     void OnDestroy() override {
         if (instance.get() == this) instance.reset();
     }

@@ -53,12 +53,12 @@ void BuildLastDayScene(const nlohmann::json& data, const std::string& source) {
     const auto& audioData = section("audio");
     const auto& uiData = section("ui");
 
-    auto* hubObject = engine::GameObject::Create(hubData.value("name", std::string("GameManager")));
+    auto* hubObject = engine::Entity::Create(hubData.value("name", std::string("GameManager")));
     auto* hub = hubObject->AddComponent<GameManager>();
     hub->currentType = GameManager::sceneType::LastDay;
     Read(hubData, "path", hub->path, source, "hub.");
 
-    auto* audio = engine::GameObject::Create("Audio_Manager")->AddComponent<Audio_Manager>();
+    auto* audio = engine::Entity::Create("Audio_Manager")->AddComponent<Audio_Manager>();
     if (audioData.contains("voiceLineLengths")) {
         const auto& lengths = audioData.at("voiceLineLengths");
         if (!lengths.is_object()) BadField(source, "audio.voiceLineLengths", "must be an object of numbers");
@@ -69,16 +69,16 @@ void BuildLastDayScene(const nlohmann::json& data, const std::string& source) {
             }
     }
 
-    auto* ui = engine::GameObject::Create("UI_Manager")->AddComponent<UI_Manager>();
+    auto* ui = engine::Entity::Create("UI_Manager")->AddComponent<UI_Manager>();
     Read(uiData, "dialogFadeDuration", ui->dialogFadeDuration, source, "ui.");
 
-    auto* staging = engine::GameObject::Create("Staging");
+    auto* staging = engine::Entity::Create("Staging");
     auto* timeline = staging->AddComponent<Timeline_Manager>();
     auto* camera = staging->AddComponent<Camera_Manager>();
     auto* animation = staging->AddComponent<CharacterAnimation_Manager>();
     auto* segments = staging->AddComponent<Segment_Manager>();
 
-    auto* story = engine::GameObject::Create("Story_Manager")->AddComponent<Story_Manager>();
+    auto* story = engine::Entity::Create("Story_Manager")->AddComponent<Story_Manager>();
     std::string start, realStart;
     Read(storyData, "startText", start, source, "story.");
     Read(storyData, "real_StartText", realStart, source, "story.");
@@ -99,7 +99,7 @@ void BuildLastDayScene(const nlohmann::json& data, const std::string& source) {
             }
     }
 
-    auto* cursor = engine::GameObject::Create("Cursor");
+    auto* cursor = engine::Entity::Create("Cursor");
     cursor->AddComponent<ControlManagement>();
     auto* player = cursor->AddComponent<engine::PlayerInput>();
     player->SetActions(ControlManagement::EnsureActions());
@@ -130,5 +130,5 @@ void BuildLastDaySceneFromFile(const std::string& sceneName) {
 }
 
 void RegisterLastDayScene() {
-    engine::SceneManager::RegisterBuilder(kSceneFile, [](engine::Scene) { BuildLastDaySceneFromFile(kSceneFile); });
+    engine::Scenes::RegisterBuilder(kSceneFile, [](engine::Scene) { BuildLastDaySceneFromFile(kSceneFile); });
 }

@@ -21,7 +21,7 @@ struct InputScene : InputParts, StoryScene {
         : StoryScene(script, {}, [&](StoryScene& s) {
               keyboard = &in.AddKeyboard();
               in.AddMouse();
-              auto* cursor = engine::GameObject::Create("Cursor");
+              auto* cursor = engine::Entity::Create("Cursor");
               control = cursor->AddComponent<ControlManagement>();
               auto* player = cursor->AddComponent<engine::PlayerInput>();
               player->SetActions(ControlManagement::EnsureActions());
@@ -109,7 +109,7 @@ TEST(ControlTap, HighlightedThoughtChoiceIsChosen) {
 // The doors of the current segment that a gamepad can pick, and the pointer's hover gate.
 TEST(ControlDoors, SelectableDoorsAndTheHoverGate) {
     InputScene s("Bar");
-    auto* cursor = engine::GameObject::Create("Pointer")->AddComponent<CursorEmulator>();
+    auto* cursor = engine::Entity::Create("Pointer")->AddComponent<CursorEmulator>();
     struct DoorCase {
         const char* name;
         float activeness;
@@ -120,7 +120,7 @@ TEST(ControlDoors, SelectableDoorsAndTheHoverGate) {
         {"Window", 1.0f, false, false}, {"Fading", 0.5f, false, false}, {"Closed", 1.0f, true, false},
         {"Care", 1.0f, false, true}};
     for (const auto& d : doors) {
-        auto* door = engine::GameObject::Create(d.name)->AddComponent<RecordingDoor>();
+        auto* door = engine::Entity::Create(d.name)->AddComponent<RecordingDoor>();
         door->doorName = d.name;
         door->activenessByTimeline = d.activeness;
         door->inactive = d.inactive;
@@ -274,7 +274,7 @@ TEST(ControlDispatch, RequestsGoToTheDirectorOfTheSceneKind) {
     };
     for (const auto& c : cases) {
         InputScene s("Bar");
-        auto* go = engine::GameObject::Create("Directors");
+        auto* go = engine::Entity::Create("Directors");
         auto* choices = go->AddComponent<RecordingChoices>();
         s.ui->choice_Manager = choices;
         s.hub->currentType = c.kind;

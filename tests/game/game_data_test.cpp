@@ -14,7 +14,7 @@ struct GameDataTest : ::testing::Test {
     GameData* data = nullptr;
     void SetUp() override {
         TranslationManager::ForgetTables();
-        data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
+        data = engine::Entity::Create("GameData")->AddComponent<GameData>();
     }
     std::vector<std::string> Ids() const {
         std::vector<std::string> ids;

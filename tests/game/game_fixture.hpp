@@ -51,7 +51,7 @@ public:
     std::vector<Shown> shown;
     std::vector<std::vector<std::string>> choiceLists;
     void ChangeDialogTo(const std::string& text, const std::string& id) override {
-        shown.push_back({engine::Time::time(), text, id});
+        shown.push_back({engine::Time::now(), text, id});
         UI_Manager::ChangeDialogTo(text, id);
     }
     std::vector<std::map<int, int>> hiddenLists;
@@ -171,7 +171,7 @@ public:
     void FocusOnTD(int i, bool on) override { Record("FocusOnTD " + std::to_string(i) + " " + engine::ValueText(on)); }
     void ChangeThoughFocus(bool on) override { Record("ChangeThoughFocus " + engine::ValueText(on)); }
     void Choose_ByController(int i) override { Record("Choose_ByController " + std::to_string(i)); }
-    void ChangeTextLanguage() override { Record("ChangeTextLanguage " + this->gameObject()->name()); }
+    void ChangeTextLanguage() override { Record("ChangeTextLanguage " + this->entity()->name()); }
 };
 
 class RecordingChoices : public Choice_Manager {
@@ -216,14 +216,14 @@ struct StoryScene {
         TranslationManager::ForgetTables();
         engine::Resources::SetRoot(std::string(GAME_TEST_FIXTURES) + "/NoResources");
         engine::BuildScope scope;
-        hub = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        ui = engine::GameObject::Create("UI")->AddComponent<RecordingUI>();
-        audio = engine::GameObject::Create("Audio")->AddComponent<RecordingAudio>();
+        hub = engine::Entity::Create("GameManager")->AddComponent<GameManager>();
+        ui = engine::Entity::Create("UI")->AddComponent<RecordingUI>();
+        audio = engine::Entity::Create("Audio")->AddComponent<RecordingAudio>();
         audio->voiceLineLengths = std::move(voices);
-        auto* staging = engine::GameObject::Create("Staging");
+        auto* staging = engine::Entity::Create("Staging");
         timeline = staging->AddComponent<RecordingTimeline>();
         segment = staging->AddComponent<RecordingSegment>();
-        story = engine::GameObject::Create("Story")->AddComponent<Story_Manager>();
+        story = engine::Entity::Create("Story")->AddComponent<Story_Manager>();
         story->startText = Fixture(script);
         hub->ui_manager = ui;
         hub->story_manager = story;

@@ -81,10 +81,10 @@ TEST(HubLanguage, ChangeGoesToTheFirstDirectorPresent) {
                           {false, false, false, "ChangeTextLanguage Segments"}};
     for (const auto& c : cases) {
         StoryScene s("Bar");
-        s.hub->segment_manager = engine::GameObject::Create("Segments")->AddComponent<Segments>();
-        if (c.crash) s.hub->crash_manager = engine::GameObject::Create("Crash")->AddComponent<RecordingCrash>();
-        if (c.memory) s.hub->memorie_manager = engine::GameObject::Create("Memory")->AddComponent<RecordingMemory>();
-        if (c.bedroom) s.hub->bedroom_manager = engine::GameObject::Create("Bedroom")->AddComponent<RecordingBedroom>();
+        s.hub->segment_manager = engine::Entity::Create("Segments")->AddComponent<Segments>();
+        if (c.crash) s.hub->crash_manager = engine::Entity::Create("Crash")->AddComponent<RecordingCrash>();
+        if (c.memory) s.hub->memorie_manager = engine::Entity::Create("Memory")->AddComponent<RecordingMemory>();
+        if (c.bedroom) s.hub->bedroom_manager = engine::Entity::Create("Bedroom")->AddComponent<RecordingBedroom>();
         Calls().clear();
         s.hub->ChangeTextLanguage();
         EXPECT_EQ(Calls(), std::vector<std::string>{c.expected});
@@ -97,14 +97,14 @@ TEST(HubInstance, FirstInstanceRuleAcrossASceneLoad) {
     engine::Engine eng;
     engine::LogCapture log;
     TranslationManager::ForgetTables();
-    engine::SceneManager::RegisterBuilder("HubA", [](engine::Scene) {
-        engine::GameObject::Create("HubA")->AddComponent<GameManager>();
+    engine::Scenes::RegisterBuilder("HubA", [](engine::Scene) {
+        engine::Entity::Create("HubA")->AddComponent<GameManager>();
     });
-    engine::SceneManager::RegisterBuilder("HubB", [](engine::Scene) {
-        engine::GameObject::Create("HubB")->AddComponent<GameManager>();
+    engine::Scenes::RegisterBuilder("HubB", [](engine::Scene) {
+        engine::Entity::Create("HubB")->AddComponent<GameManager>();
     });
-    engine::SceneManager::RegisterBuilder("Memory", [](engine::Scene) {
-        auto* hub = engine::GameObject::Create("MemoryHub")->AddComponent<GameManager>();
+    engine::Scenes::RegisterBuilder("Memory", [](engine::Scene) {
+        auto* hub = engine::Entity::Create("MemoryHub")->AddComponent<GameManager>();
         hub->currentType = GameManager::sceneType::Memories;
     });
     ASSERT_TRUE(eng.Boot("HubA"));
@@ -114,12 +114,12 @@ TEST(HubInstance, FirstInstanceRuleAcrossASceneLoad) {
     EXPECT_TRUE(first->main);
     GameData* data = GameData::instance.get();
     ASSERT_NE(data, nullptr);
-    EXPECT_EQ(data->gameObject()->name(), "GameData created");
-    EXPECT_EQ(engine::Object::FindObjectsOfType<GameData>().size(), 1u);
+    EXPECT_EQ(data->entity()->name(), "GameData created");
+    EXPECT_EQ(engine::Object::FindAll<GameData>().size(), 1u);
 
-    engine::SceneManager::LoadScene("Memory", engine::LoadSceneMode::Additive);
+    engine::Scenes::LoadScene("Memory", engine::LoadSceneMode::Additive);
     eng.Step(0.02f);
-    auto* memoryHub = engine::GameObject::Find("MemoryHub")->GetComponent<GameManager>();
+    auto* memoryHub = engine::Entity::Find("MemoryHub")->GetComponent<GameManager>();
     EXPECT_EQ(GameManager::instance.get(), first);
     EXPECT_FALSE(memoryHub->main);
     EXPECT_TRUE(memoryHub->allInkLoad.empty());
@@ -128,14 +128,14 @@ TEST(HubInstance, FirstInstanceRuleAcrossASceneLoad) {
     EXPECT_FALSE(first->main);
     EXPECT_TRUE(log.Contains("Switch GameManager. MemoryHub"));
 
-    engine::SceneManager::LoadScene("HubB");
+    engine::Scenes::LoadScene("HubB");
     eng.Step(0.02f);
     eng.Step(0.02f);
     ASSERT_TRUE(GameManager::instance);
-    EXPECT_EQ(GameManager::instance->gameObject()->name(), "HubB");
+    EXPECT_EQ(GameManager::instance->entity()->name(), "HubB");
     EXPECT_TRUE(GameManager::instance->main);
     EXPECT_EQ(GameData::instance.get(), data);
-    EXPECT_EQ(engine::Object::FindObjectsOfType<GameData>().size(), 1u);
+    EXPECT_EQ(engine::Object::FindAll<GameData>().size(), 1u);
 }
 
 TEST(HubPause, PauseKeyActsOncePerPressAndWaitsOneSecond) {
@@ -143,7 +143,7 @@ TEST(HubPause, PauseKeyActsOncePerPressAndWaitsOneSecond) {
     StoryScene s("Bar", {}, [&](StoryScene&) {
         in.AddKeyboard();
         in.AddMouse();
-        engine::GameObject::Create("Cursor")->AddComponent<ControlManagement>();
+        engine::Entity::Create("Cursor")->AddComponent<ControlManagement>();
     });
     auto& kb = *engine::Keyboard::current();
     auto frames = [&](int n) { for (int i = 0; i < n; ++i) in.Frame(1.0 / 60); };
@@ -163,7 +163,7 @@ TEST(HubPause, PauseKeyActsOncePerPressAndWaitsOneSecond) {
     frames(1);
     EXPECT_FALSE(s.hub->pause);
     EXPECT_TRUE(s.log.Contains("Resume None"));
-    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(engine::Time::scale(), 1.0f);
 
     // After the player stops writing, the hub is a menu hub and the key does nothing.
     s.hub->StopWriting();
@@ -188,7 +188,7 @@ TEST(HubScreenplay, LinesFromIdsAndTheHandOverBeforeALoad) {
 
     s.story->keyMemories = KeyThough::CARE;
     s.story->currentVariable->push_back({"v", true});
-    engine::SceneManager::RegisterBuilder("Elsewhere", [](engine::Scene) {});
+    engine::Scenes::RegisterBuilder("Elsewhere", [](engine::Scene) {});
     s.hub->LoadSceneASync(SceneName::CrashScene, engine::LoadSceneMode::Additive);
     EXPECT_TRUE(s.log.Contains("Load CrashScene with HubMemories-CrashScene and number3"));
     EXPECT_EQ(GameData::instance->keyMemories, KeyThough::CARE);

@@ -293,7 +293,7 @@ struct ThoughtDispatch : MainStoryDispatch {
     IconList list;
     void SetUp() override {
         MainStoryDispatch::SetUp();
-        auto* go = engine::GameObject::Create("Thought");
+        auto* go = engine::Entity::Create("Thought");
         thought = go->AddComponent<RecordingThought>();
         door = go->AddComponent<RecordingDoor>();
         door->doorName = "Door1";
@@ -377,7 +377,7 @@ TEST_F(MainStoryDispatch, SceneDirectorsDispatchToTheirOwnTargets) {
         {Director::Crash, "🗻 5", {"TM_Value_OnChange 5", next}, ""},
         {Director::Crash, "⛺Chk", {next}, "Reach checkpoint named : Chk, congrats."},
     };
-    auto* go = engine::GameObject::Create("Directors");
+    auto* go = engine::Entity::Create("Directors");
     auto* crash = go->AddComponent<RecordingCrash>();
     auto* bedroom = go->AddComponent<RecordingBedroom>();
     auto* memory = go->AddComponent<RecordingMemory>();

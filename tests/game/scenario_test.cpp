@@ -29,7 +29,7 @@ DemoRun PlayDemo(int language, int taps) {
     in.AddMouse();
     RegisterLastDayScene();
     EXPECT_TRUE(eng.Boot("Tusquel-redoProto"));
-    auto* ui = engine::Object::FindObjectOfType<UI_Manager>();
+    auto* ui = engine::Object::FindFirst<UI_Manager>();
     EXPECT_NE(ui, nullptr);
     if (!ui) return run;
     ui->onDialogChanged.Add([&](const std::string& text, const std::string&) {

@@ -242,7 +242,7 @@ namespace {
 
 TEST(StoryStart, CarriedStateReachesTheNewDayWithTheKeyJustWon) {
     StoryScene s("Flags", {}, [](StoryScene& sc) {
-        auto* data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
+        auto* data = engine::Entity::Create("GameData")->AddComponent<GameData>();
         data->empty = false;
         data->keyMemories = KeyThough::TRUST_ME;
         data->lastUnlockedMemories = KeyThough::CARE;

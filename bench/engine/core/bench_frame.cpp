@@ -37,14 +37,14 @@ struct Runner : engine::Component {};
 
 engine::Sequence Loop(int* ticks) {
     while (true) {
-        co_await engine::NextFrame();
+        co_await engine::Wait::NextFrame();
         ++*ticks;
     }
 }
 
 engine::Sequence Delay(int* ticks) {
     while (true) {
-        co_await engine::WaitForSeconds(0.05f);
+        co_await engine::Wait::Seconds(0.05f);
         ++*ticks;
     }
 }
@@ -55,10 +55,10 @@ void BM_Frame(benchmark::State& state) {
     engine::Engine eng;
     // ten components per object, the way scene hierarchies group their behaviours
     for (int i = 0; i < components; i += 10) {
-        auto* go = engine::GameObject::Create("obj");
+        auto* go = engine::Entity::Create("obj");
         for (int k = 0; k < 10 && i + k < components; ++k) go->AddComponent<Empty>();
     }
-    auto* runner = engine::GameObject::Create("runner")->AddComponent<Runner>();
+    auto* runner = engine::Entity::Create("runner")->AddComponent<Runner>();
     int ticks = 0;
     for (int i = 0; i < sequences; ++i) runner->StartSequence(i % 2 ? Delay(&ticks) : Loop(&ticks));
     eng.Step(1.0f / 60);  // Start of everything

@@ -26,7 +26,7 @@ struct Cue : tl::Marker {};
 
 struct Counter : engine::Component, tl::INotificationReceiver {
     long heard = 0;
-    void OnNotify(tl::PlayableDirector&, const tl::Marker&) override { ++heard; }
+    void OnNotify(tl::Director&, const tl::Marker&) override { ++heard; }
 };
 
 struct SumMixer : tl::TrackMixer {
@@ -72,7 +72,7 @@ std::shared_ptr<tl::TimelineAsset> MakeAsset() {
 struct Scene {
     engine::Engine eng;
     std::vector<float> values = std::vector<float>(5000, 0.0f);
-    tl::PlayableDirector* director = nullptr;
+    tl::Director* director = nullptr;
 
     Scene() {
         Register();
@@ -95,10 +95,10 @@ struct Scene {
             }
             seq.AppendCallback([] {}).SetLoops(-1, tw::LoopType::Restart);
         }
-        auto* go = engine::GameObject::Create("director");
-        director = go->AddComponent<tl::PlayableDirector>();
+        auto* go = engine::Entity::Create("director");
+        director = go->AddComponent<tl::Director>();
         director->playableAsset = MakeAsset();
-        auto* target = engine::GameObject::Create("receiver");
+        auto* target = engine::Entity::Create("receiver");
         target->AddComponent<Counter>();
         director->SetReferenceValue("Receiver", target);
         director->extrapolationMode = tl::DirectorWrapMode::Hold;

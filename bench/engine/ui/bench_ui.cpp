@@ -28,19 +28,19 @@ void BM_UIFrame(benchmark::State& state) {
     const int panels = static_cast<int>(state.range(0));
     Engine eng;
     Screen::SetResolution(1920, 1080);
-    GameObject* c = CreateUIObject("Canvas");
+    Entity* c = CreateUIObject("Canvas");
     c->AddComponent<Canvas>();
     for (int p = 0; p < panels; ++p) {
-        GameObject* panel = CreateUIObject("panel", c->transform());
+        Entity* panel = CreateUIObject("panel", c->transform());
         panel->AddComponent<CanvasGroup>();
         for (int i = 0; i < 10; ++i) {
-            GameObject* b = CreateUIObject("button", panel->transform());
+            Entity* b = CreateUIObject("button", panel->transform());
             auto* rt = static_cast<RectTransform*>(b->transform());
             rt->SetSizeDelta({150, 40});
             rt->SetAnchoredPosition({-800.0f + 170.0f * static_cast<float>(i), -500.0f + 50.0f * static_cast<float>(p % 20)});
             b->AddComponent<Image>();
             b->AddComponent<Button>();
-            GameObject* label = CreateUIObject("label", b->transform());
+            Entity* label = CreateUIObject("label", b->transform());
             label->AddComponent<text::RichText>()->SetText("Option");
         }
     }
@@ -67,9 +67,9 @@ std::string Page() {
 void BM_TypedPage(benchmark::State& state) {
     Engine eng;
     Screen::SetResolution(1920, 1080);
-    GameObject* c = CreateUIObject("Canvas");
+    Entity* c = CreateUIObject("Canvas");
     c->AddComponent<Canvas>();
-    GameObject* go = CreateUIObject("page", c->transform());
+    Entity* go = CreateUIObject("page", c->transform());
     static_cast<RectTransform*>(go->transform())->SetSizeDelta({900, 1000});
     auto* t = go->AddComponent<text::RichText>();
     t->SetFontSize(24);
@@ -85,7 +85,7 @@ void BM_TypedPage(benchmark::State& state) {
 // A new text every frame (the hover colouring rewrites its line each frame): parse and layout.
 void BM_PageRelayout(benchmark::State& state) {
     Engine eng;
-    GameObject* go = CreateUIObject("page");
+    Entity* go = CreateUIObject("page");
     static_cast<RectTransform*>(go->transform())->SetSizeDelta({900, 1000});
     auto* t = go->AddComponent<text::RichText>();
     t->SetFontSize(24);

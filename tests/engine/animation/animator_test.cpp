@@ -41,7 +41,7 @@ std::shared_ptr<AnimatorController> Controller(const char* name = "Diane") {
 
 struct AnimatorTest : ::testing::Test {
     Engine eng;
-    GameObject* go = GameObject::Create("Diane");
+    Entity* go = Entity::Create("Diane");
     Animator* animator = go->AddComponent<Animator>();
     std::shared_ptr<AnimatorController> controller = Controller();
 
@@ -157,7 +157,7 @@ TEST_F(AnimatorTest, ParametersKeepTheirTypeAndWarnOnMisuse) {
 }
 
 TEST_F(AnimatorTest, TheFrameAdvancesEnabledAnimatorsByGameTime) {
-    GameObject* other = GameObject::Create("Other");
+    Entity* other = Entity::Create("Other");
     auto* stopped = other->AddComponent<Animator>();
     stopped->SetRuntimeAnimatorController(controller);
     stopped->SetEnabled(false);
@@ -167,7 +167,7 @@ TEST_F(AnimatorTest, TheFrameAdvancesEnabledAnimatorsByGameTime) {
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25F);
     EXPECT_FLOAT_EQ(stopped->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0F);
 
-    Time::SetTimeScale(0.0F);
+    Time::SetScale(0.0F);
     eng.Step(0.5F);
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25F) << "a frozen game";
 
@@ -203,7 +203,7 @@ std::shared_ptr<AnimatorController> PhoneController() {
 
 TEST(AnimatorTransitions, ParametersSwitchStatesAndTriggersAreConsumed) {
     Engine eng;
-    auto* animator = GameObject::Create("Phone")->AddComponent<Animator>();
+    auto* animator = Entity::Create("Phone")->AddComponent<Animator>();
     animator->SetRuntimeAnimatorController(PhoneController());
     struct Step {
         const char* what;
@@ -239,7 +239,7 @@ TEST(AnimatorTransitions, ParametersSwitchStatesAndTriggersAreConsumed) {
 
 TEST(Animator, WithoutAControllerEverythingIsEmpty) {
     Engine eng;
-    auto* animator = GameObject::Create("Bare")->AddComponent<Animator>();
+    auto* animator = Entity::Create("Bare")->AddComponent<Animator>();
     LogCapture log;
     EXPECT_EQ(animator->layerCount(), 0);
     EXPECT_TRUE(animator->GetCurrentAnimatorClipInfo(0).empty());

@@ -22,7 +22,7 @@ struct BrainScene : ::testing::Test {
     CameraBrain* brain = nullptr;
 
     BrainScene() {
-        GameObject* go = GameObject::Create("Main Camera");
+        Entity* go = Entity::Create("Main Camera");
         go->SetTag("MainCamera");
         camera = go->AddComponent<Camera>();
         brain = go->AddComponent<CameraBrain>();
@@ -30,7 +30,7 @@ struct BrainScene : ::testing::Test {
     }
 
     static VirtualCamera* Shot(const char* name, int priority, Vector3 at, float fov) {
-        GameObject* go = GameObject::Create(name);
+        Entity* go = Entity::Create(name);
         go->transform()->SetPosition(at);
         auto* shot = go->AddComponent<VirtualCamera>();
         shot->priority = priority;
@@ -40,7 +40,7 @@ struct BrainScene : ::testing::Test {
 
     [[nodiscard]] std::string Live() const {
         VirtualCamera* live = brain->activeVirtualCamera();
-        return live ? live->gameObject()->name() : "none";
+        return live ? live->entity()->name() : "none";
     }
 };
 
@@ -75,7 +75,7 @@ TEST_F(BrainScene, PicksByPriorityThenLatestEnabledAndBlendsOverTheBlendTime) {
              a->SetEnabled(true);
          }, "A", true, {4, 8, 0}, 80},
         {"an inactive object's shot does not count", [&] {
-             a->gameObject()->SetActive(false);
+             a->entity()->SetActive(false);
              b->priority = 5;
          }, "B", true, {4, 8, 0}, 80},
     };
@@ -125,7 +125,7 @@ TEST_F(BrainScene, BlendTimeIsGameTimeUnlessTheBrainIgnoresTheTimeScale) {
     eng.Step(kFrame);
     Shot("B", 20, {8, 0, 0}, 60);
     eng.Step(kFrame);
-    Time::SetTimeScale(0.0F);
+    Time::SetScale(0.0F);
     eng.StepFrames(2, kFrame);
     EXPECT_EQ(camera->transform()->position(), Vector3(0, 0, 0)) << "a paused game holds the blend";
     brain->ignoreTimeScale = true;
@@ -139,7 +139,7 @@ TEST_F(BrainScene, AnOverrideMixesTwoShotsUntilReleased) {
     eng.Step(kFrame);
     EXPECT_EQ(Live(), "A");
 
-    brain->SetCameraOverride(a, b, 0.25F);
+    brain->SetShotOverride(a, b, 0.25F);
     eng.Step(kFrame);
     EXPECT_EQ(camera->transform()->position(), Vector3(2, 0, 0));
     EXPECT_NEAR(camera->fieldOfView, 50.0F, 1e-4F);
@@ -148,26 +148,26 @@ TEST_F(BrainScene, AnOverrideMixesTwoShotsUntilReleased) {
     EXPECT_TRUE(brain->IsLive(b));
     EXPECT_TRUE(b->isLive());
 
-    brain->SetCameraOverride(a, b, 1.0F);
+    brain->SetShotOverride(a, b, 1.0F);
     eng.Step(kFrame);
     EXPECT_EQ(Live(), "B") << "a lower priority shown by the override";
     EXPECT_FALSE(brain->IsBlending());
     EXPECT_FALSE(a->isLive());
 
-    brain->ReleaseCameraOverride();
+    brain->ReleaseShotOverride();
     eng.Step(kFrame);
     EXPECT_EQ(Live(), "A");
     EXPECT_TRUE(brain->IsBlending()) << "back to the priority choice with a blend";
 }
 
 TEST_F(BrainScene, FollowLookAtAndTheFocusTarget) {
-    GameObject* hero = GameObject::Create("Hero");
+    Entity* hero = Entity::Create("Hero");
     hero->transform()->SetPosition({0, 0, 10});
     VirtualCamera* shot = Shot("Shot", 10, {}, 60);
     shot->follow = hero->transform();
     shot->followOffset = {0, 0, -7};
     shot->lookAt = hero->transform();
-    auto* post = shot->gameObject()->AddComponent<VirtualCameraPostProcessing>();
+    auto* post = shot->entity()->AddComponent<VirtualCameraPostProcessing>();
     post->profile = std::make_shared<VolumeProfile>();
     DepthOfField* dof = post->profile->Add<DepthOfField>();
     post->focusTarget = hero->transform();
@@ -190,7 +190,7 @@ TEST_F(BrainScene, EnumerationIncludesInactiveAndDisabledShotsWithTheirNoise) {
     VirtualCamera* on = Shot("On", 10, {}, 60);
     VirtualCamera* disabled = Shot("Disabled", 10, {}, 60);
     disabled->SetEnabled(false);
-    GameObject* hidden = GameObject::Create("Hidden");
+    Entity* hidden = Entity::Create("Hidden");
     hidden->SetActive(false);
     auto* inactive = hidden->AddComponent<VirtualCamera>();
     auto* noise = hidden->AddComponent<CameraNoise>();
@@ -206,7 +206,7 @@ TEST_F(BrainScene, EnumerationIncludesInactiveAndDisabledShotsWithTheirNoise) {
 TEST_F(BrainScene, NoiseShakesTheShotScaledByItsGains) {
     brain->defaultBlend = {BlendStyle::Cut, 0.0F};
     VirtualCamera* shot = Shot("Shaky", 10, {1, 2, 3}, 60);
-    auto* noise = shot->gameObject()->AddComponent<CameraNoise>();
+    auto* noise = shot->entity()->AddComponent<CameraNoise>();
     noise->positionAmplitude = {0.2F, 0.1F, 0.0F};
     noise->rotationAmplitude = {2.0F, 1.0F, 0.0F};
 
@@ -248,11 +248,11 @@ TEST_F(BrainScene, ClonedShotsAndCamerasJoinTheSystem) {
     brain->defaultBlend = {BlendStyle::Cut, 0.0F};
     VirtualCamera* a = Shot("A", 10, {1, 0, 0}, 60);
     eng.Step(kFrame);
-    GameObject* copy = Object::Instantiate(a->gameObject(), Vector3(7, 0, 0), Quaternion::identity);
+    Entity* copy = Object::Clone(a->entity(), Vector3(7, 0, 0), Quaternion::identity);
     eng.Step(kFrame);
     EXPECT_EQ(brain->activeVirtualCamera(), copy->GetComponent<VirtualCamera>()) << "enabled last, so live";
 
-    GameObject* secondCamera = Object::Instantiate(camera->gameObject());
+    Entity* secondCamera = Object::Clone(camera->entity());
     EXPECT_NE(secondCamera->GetComponent<CameraBrain>(), nullptr);
     eng.Step(kFrame);
     EXPECT_EQ(Camera::allCameras().size(), 2U);
@@ -267,7 +267,7 @@ TEST_F(BrainScene, WithoutShotsTheCameraKeepsItsPose) {
     VirtualCamera* only = Shot("Only", 10, {5, 5, 5}, 60);
     eng.Step(kFrame);
     EXPECT_FALSE(brain->IsBlending()) << "the first shot is cut to";
-    Object::Destroy(only->gameObject());
+    Object::Destroy(only->entity());
     eng.Step(kFrame);
     eng.Step(kFrame);
     EXPECT_EQ(brain->activeVirtualCamera(), nullptr);

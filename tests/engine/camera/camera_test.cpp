@@ -20,7 +20,7 @@ struct CameraScene : ::testing::Test {
     ~CameraScene() override { RenderPipelineManager::beginCameraRendering().Clear(); }
 
     static Camera* MakeCamera(const char* name, float depth, const char* tag = "Untagged") {
-        GameObject* go = GameObject::Create(name);
+        Entity* go = Entity::Create(name);
         go->SetTag(tag);
         auto* camera = go->AddComponent<Camera>();
         camera->depth = depth;
@@ -99,7 +99,7 @@ TEST_F(CameraScene, EachFrameRendersEnabledCamerasInDepthOrderAfterTheirEvent) {
 
     std::vector<std::string> events;
     RenderPipelineManager::beginCameraRendering().Add([&](Camera& c) {
-        events.push_back(c.gameObject()->name() + " (" + std::to_string(Graphics::renders().size()) + " before)");
+        events.push_back(c.entity()->name() + " (" + std::to_string(Graphics::renders().size()) + " before)");
     });
     eng.Step(1.0F / 60);
     EXPECT_EQ(events, (std::vector<std::string>{"Background (0 before)", "Main (1 before)", "Overlay (2 before)"}));
@@ -108,7 +108,7 @@ TEST_F(CameraScene, EachFrameRendersEnabledCamerasInDepthOrderAfterTheirEvent) {
     EXPECT_EQ(rendered, (std::vector<std::string>{"Background", "Main", "Overlay"}));
 
     // The next frame's record replaces this one.
-    overlay->gameObject()->SetActive(false);
+    overlay->entity()->SetActive(false);
     eng.Step(1.0F / 60);
     EXPECT_EQ(Graphics::renders().size(), 2U);
     EXPECT_EQ(Graphics::RenderCount(overlay), 0);
@@ -205,7 +205,7 @@ TEST_F(CameraScene, RenderersAreVisibleWhileACameraOfThePassSeesTheirBounds) {
     };
     std::vector<Made> made(cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        GameObject* go = GameObject::Create(cases[i].what);
+        Entity* go = Entity::Create(cases[i].what);
         go->transform()->SetPosition(cases[i].at);
         go->SetLayer(cases[i].layer);
         go->AddComponent<MeshFilter>()->sharedMesh = cube;

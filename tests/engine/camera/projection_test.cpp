@@ -48,7 +48,7 @@ TEST(CameraProjection, WorldToScreenMatchesHandComputedPointsAndRoundTrips) {
         {"aspect 2 at 60 degrees", 60.0F, {0, 0, 800, 400}, {0, 0, 0}, {0, 0, 0},
          {10 * kTan30, -5 * kTan30, 10}, {600, 100, 10}},
         {"narrow 30 degrees, tall screen", 30.0F, {0, 0, 500, 1000}, {0, 0, 0}, {0, 0, 0},
-         {0, 4 * std::tan(15.0F * Mathf::Deg2Rad), 4}, {250, 1000, 4}},
+         {0, 4 * std::tan(15.0F * math::Deg2Rad), 4}, {250, 1000, 4}},
         // turned to look down +x: its right is world -z
         {"moved and turned camera", 60.0F, {0, 0, 1920, 1080}, {1, 2, 3}, {0, 90, 0},
          {11, 2, 3 - 10 * kTan30 * 16 / 9 * 0.5F}, {1440, 540, 10}},

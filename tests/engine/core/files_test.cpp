@@ -125,7 +125,7 @@ TEST_F(ResourcesTest, LoadByPathSharesOneObjectAndLoadAllIsSorted) {
     EXPECT_EQ(log.texts(LogLevel::Error).size(), 3u);  // missing, bad JSON (cause and result)
 }
 
-TEST_F(ResourcesTest, RegisteredAssetsLoadersAndPrefabs) {
+TEST_F(ResourcesTest, RegisteredAssetsLoadersAndTemplates) {
     Engine eng;
     Resources::SetRoot(dir.string());
     struct Sprite {
@@ -141,13 +141,13 @@ TEST_F(ResourcesTest, RegisteredAssetsLoadersAndPrefabs) {
     EXPECT_EQ(Resources::Load<Sprite>("UI/made")->id, "made");
     EXPECT_EQ(Resources::Load<Sprite>("UI/made")->id, "made");
     EXPECT_EQ(calls, 1);
-    Resources::RegisterPrefab("UI/Menu", [](Transform*) { return GameObject::Create("Menu"); });
-    auto* parent = GameObject::Create("root");
-    GameObject* menu = Resources::Instantiate("UI/Menu", parent->transform());
+    Resources::RegisterTemplate("UI/Menu", [](Transform*) { return Entity::Create("Menu"); });
+    auto* parent = Entity::Create("root");
+    Entity* menu = Resources::Clone("UI/Menu", parent->transform());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->transform()->parent(), parent->transform());
     LogCapture log;
-    EXPECT_EQ(Resources::Instantiate("UI/Nothing"), nullptr);
+    EXPECT_EQ(Resources::Clone("UI/Nothing"), nullptr);
     EXPECT_EQ(log.texts(LogLevel::Error).size(), 1u);
 }
 

@@ -22,25 +22,25 @@ protected:
     void Frame() { eng.Step(1.0f / 60); }
 };
 
-TEST_F(Lifecycle, AwakeAndOnEnableAtCreationStartInNextUpdateThenUpdateAndLateUpdate) {
-    auto* go = GameObject::Create("a");
+TEST_F(Lifecycle, OnCreateAndOnActivateAtCreationStartInNextUpdateThenUpdateAndAfterUpdate) {
+    auto* go = Entity::Create("a");
     go->AddComponent<Recorder>();
-    EXPECT_EQ(Journal(), (Lines{"a:Awake:0", "a:OnEnable"}));
+    EXPECT_EQ(Journal(), (Lines{"a:OnCreate:0", "a:OnActivate"}));
     Frame();
-    EXPECT_EQ(Journal(), (Lines{"a:Awake:0", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}));
+    EXPECT_EQ(Journal(), (Lines{"a:OnCreate:0", "a:OnActivate", "a:Start", "a:Update", "a:AfterUpdate"}));
 }
 
 TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndRefsReadAsNoneAfterwards) {
-    auto* go = GameObject::Create("a");
+    auto* go = Entity::Create("a");
     Ref<Recorder> r = go->AddComponent<Recorder>();
-    Ref<GameObject> g = go;
+    Ref<Entity> g = go;
     Frame();
     Journal().clear();
     Object::Destroy(go);
     EXPECT_TRUE(r);  // still alive until the end of the frame
     EXPECT_EQ(Journal(), Lines{});
     Frame();
-    EXPECT_EQ(Journal(), (Lines{"a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
+    EXPECT_EQ(Journal(), (Lines{"a:Update", "a:AfterUpdate", "a:OnDeactivate", "a:OnDestroy"}));
     EXPECT_FALSE(r);
     EXPECT_TRUE(r == nullptr);
     EXPECT_TRUE(g == nullptr);
@@ -50,7 +50,7 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndRefsReadAsNoneAfterward
 }
 
 TEST_F(Lifecycle, DestroyImmediateAndDestroyingAComponentAlone) {
-    auto* go = GameObject::Create("a");
+    auto* go = Entity::Create("a");
     Ref<Recorder> r1 = go->AddComponent<Recorder>();
     Ref<Recorder> r2 = go->AddComponent<Recorder>();
     r2->tagName = "second";
@@ -58,7 +58,7 @@ TEST_F(Lifecycle, DestroyImmediateAndDestroyingAComponentAlone) {
     EXPECT_FALSE(r2);
     EXPECT_TRUE(r1);
     EXPECT_EQ(go->GetComponents<Recorder>().size(), 1u);
-    EXPECT_EQ(Only("second"), (Lines{"second:OnDisable", "second:OnDestroy"}));
+    EXPECT_EQ(Only("second"), (Lines{"second:OnDeactivate", "second:OnDestroy"}));
     // the transform cannot go on its own
     Object::DestroyImmediate(go->transform());
     EXPECT_EQ(log.texts(LogLevel::Error).size(), 1u);
@@ -67,7 +67,7 @@ TEST_F(Lifecycle, DestroyImmediateAndDestroyingAComponentAlone) {
 }
 
 TEST_F(Lifecycle, DestroyWithADelayWaitsForGameTime) {
-    Ref<GameObject> g = GameObject::Create("a");
+    Ref<Entity> g = Entity::Create("a");
     Object::Destroy(g.get(), 0.1f);
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_TRUE(g);
@@ -76,8 +76,8 @@ TEST_F(Lifecycle, DestroyWithADelayWaitsForGameTime) {
 }
 
 TEST_F(Lifecycle, ChildrenAreDestroyedWithTheirParent) {
-    auto* parent = GameObject::Create("p");
-    auto* child = GameObject::Create("c");
+    auto* parent = Entity::Create("p");
+    auto* child = Entity::Create("c");
     child->transform()->SetParent(parent->transform());
     parent->AddComponent<Recorder>();
     Ref<Recorder> rc = child->AddComponent<Recorder>();
@@ -85,14 +85,14 @@ TEST_F(Lifecycle, ChildrenAreDestroyedWithTheirParent) {
     Frame();
     EXPECT_FALSE(rc);
     EXPECT_EQ(Only("OnDestroy"), (Lines{"p:OnDestroy", "c:OnDestroy"}));
-    // OnDisable of the whole tree comes before any OnDestroy
+    // OnDeactivate of the whole tree comes before any OnDestroy
     auto all = Only(":On");
-    EXPECT_EQ(all, (Lines{"p:OnEnable", "c:OnEnable", "p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}));
+    EXPECT_EQ(all, (Lines{"p:OnCreate:0", "p:OnActivate", "c:OnCreate:0", "c:OnActivate", "p:OnDeactivate", "c:OnDeactivate", "p:OnDestroy", "c:OnDestroy"}));
 }
 
 TEST_F(Lifecycle, DeactivationDisablesTheSubtreeAndReactivationEnablesIt) {
-    auto* parent = GameObject::Create("p");
-    auto* child = GameObject::Create("c");
+    auto* parent = Entity::Create("p");
+    auto* child = Entity::Create("c");
     child->transform()->SetParent(parent->transform());
     child->AddComponent<Recorder>();
     Frame();
@@ -103,23 +103,23 @@ TEST_F(Lifecycle, DeactivationDisablesTheSubtreeAndReactivationEnablesIt) {
     Frame();
     parent->SetActive(true);
     Frame();
-    EXPECT_EQ(Journal(), (Lines{"c:OnDisable", "c:OnEnable", "c:Update", "c:LateUpdate"}));
+    EXPECT_EQ(Journal(), (Lines{"c:OnDeactivate", "c:OnActivate", "c:Update", "c:AfterUpdate"}));
 }
 
 TEST_F(Lifecycle, AComponentOnAnInactiveObjectWaitsForActivation) {
-    auto* go = GameObject::Create("a");
+    auto* go = Entity::Create("a");
     go->SetActive(false);
     go->AddComponent<Recorder>();
     Frame();
     EXPECT_EQ(Journal(), Lines{});
     go->SetActive(true);
-    EXPECT_EQ(Journal(), (Lines{"a:Awake:0", "a:OnEnable"}));
+    EXPECT_EQ(Journal(), (Lines{"a:OnCreate:0", "a:OnActivate"}));
     Frame();
     EXPECT_EQ(Journal().at(2), "a:Start");
 }
 
 TEST_F(Lifecycle, EnabledTogglesFireOnlyOnChangeAndStartWaitsForEnable) {
-    auto* go = GameObject::Create("a");
+    auto* go = Entity::Create("a");
     auto* r = go->AddComponent<Recorder>();
     r->SetEnabled(false);
     r->SetEnabled(false);
@@ -127,29 +127,29 @@ TEST_F(Lifecycle, EnabledTogglesFireOnlyOnChangeAndStartWaitsForEnable) {
     r->SetEnabled(true);
     r->SetEnabled(true);
     Frame();
-    EXPECT_EQ(Journal(), (Lines{"a:Awake:0", "a:OnEnable", "a:OnDisable", "a:OnEnable", "a:Start", "a:Update",
-                                "a:LateUpdate"}));
+    EXPECT_EQ(Journal(), (Lines{"a:OnCreate:0", "a:OnActivate", "a:OnDeactivate", "a:OnActivate", "a:Start", "a:Update",
+                                "a:AfterUpdate"}));
 }
 
-TEST_F(Lifecycle, BuildScopeHoldsAwakeUntilFieldsAreSet) {
+TEST_F(Lifecycle, BuildScopeHoldsOnCreateUntilFieldsAreSet) {
     {
         BuildScope scope;
-        auto* r = GameObject::Create("a")->AddComponent<Recorder>();
+        auto* r = Entity::Create("a")->AddComponent<Recorder>();
         r->field = 7;
-        auto* r2 = GameObject::Create("b")->AddComponent<Recorder>();
+        auto* r2 = Entity::Create("b")->AddComponent<Recorder>();
         r2->field = 8;
         EXPECT_EQ(Journal(), Lines{});
     }
-    EXPECT_EQ(Journal(), (Lines{"a:Awake:7", "a:OnEnable", "b:Awake:8", "b:OnEnable"}));
+    EXPECT_EQ(Journal(), (Lines{"a:OnCreate:7", "a:OnActivate", "b:OnCreate:8", "b:OnActivate"}));
 }
 
 TEST_F(Lifecycle, UpdateOrderIsObjectCreationThenComponentAddOrder) {
-    auto* first = GameObject::Create("first");
-    auto* second = GameObject::Create("second");
+    auto* first = Entity::Create("first");
+    auto* second = Entity::Create("second");
     second->AddComponent<Recorder>();
     first->AddComponent<Recorder>()->tagName = "first.1";
     first->AddComponent<Recorder>()->tagName = "first.2";
-    Object::DontDestroyOnLoad(GameObject::Create("persistent")->AddComponent<Recorder>());
+    Object::KeepAcrossLoads(Entity::Create("persistent")->AddComponent<Recorder>());
     Frame();
     EXPECT_EQ(Only(":Update"), (Lines{"persistent:Update", "first.1:Update", "first.2:Update", "second:Update"}));
 }
@@ -157,14 +157,14 @@ TEST_F(Lifecycle, UpdateOrderIsObjectCreationThenComponentAddOrder) {
 TEST_F(Lifecycle, AComponentAddedDuringUpdateStartsNextFrame) {
     struct Spawner : Component {
         void Update() override {
-            if (!done) GameObject::Create("late")->AddComponent<Recorder>();
+            if (!done) Entity::Create("late")->AddComponent<Recorder>();
             done = true;
         }
         bool done = false;
     };
-    GameObject::Create("s")->AddComponent<Spawner>();
+    Entity::Create("s")->AddComponent<Spawner>();
     Frame();
-    EXPECT_EQ(Only("late"), (Lines{"late:Awake:0", "late:OnEnable"}));
+    EXPECT_EQ(Only("late"), (Lines{"late:OnCreate:0", "late:OnActivate"}));
     Frame();
     EXPECT_EQ(Only("late").at(2), "late:Start");
 }
@@ -173,8 +173,8 @@ TEST_F(Lifecycle, ExceptionsFromHooksAreLoggedAndTheFrameGoesOn) {
     struct Thrower : Component {
         void Update() override { throw std::runtime_error("boom"); }
     };
-    GameObject::Create("t")->AddComponent<Thrower>();
-    GameObject::Create("a")->AddComponent<Recorder>();
+    Entity::Create("t")->AddComponent<Thrower>();
+    Entity::Create("a")->AddComponent<Recorder>();
     Frame();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Exception in Update: boom"));
     EXPECT_EQ(Only(":Update"), Lines{"a:Update"});
@@ -188,9 +188,9 @@ struct Marker : Component {
 };
 
 TEST_F(Lifecycle, ComponentQueriesHonourTheInactiveFlag) {
-    auto* root = GameObject::Create("root");
-    auto* a = GameObject::Create("a");
-    auto* b = GameObject::Create("b");
+    auto* root = Entity::Create("root");
+    auto* a = Entity::Create("a");
+    auto* b = Entity::Create("b");
     a->transform()->SetParent(root->transform());
     b->transform()->SetParent(a->transform());
     b->AddComponent<Marker>()->id = 2;
@@ -202,29 +202,29 @@ TEST_F(Lifecycle, ComponentQueriesHonourTheInactiveFlag) {
     EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 2u);
     EXPECT_EQ(b->GetComponentInParent<Marker>(), nullptr);
     EXPECT_EQ(b->GetComponentInParent<Marker>(true)->id, 2);
-    EXPECT_EQ(Object::FindObjectOfType<Marker>(), nullptr);
-    EXPECT_EQ(Object::FindObjectsOfType<Marker>(true).size(), 2u);
+    EXPECT_EQ(Object::FindFirst<Marker>(), nullptr);
+    EXPECT_EQ(Object::FindAll<Marker>(true).size(), 2u);
     a->SetActive(true);
-    EXPECT_EQ(Object::FindObjectOfType<Marker>()->id, 1);
-    EXPECT_EQ(GameObject::Find("b"), b);
-    EXPECT_EQ(GameObject::Find("root/a/b"), b);
+    EXPECT_EQ(Object::FindFirst<Marker>()->id, 1);
+    EXPECT_EQ(Entity::Find("b"), b);
+    EXPECT_EQ(Entity::Find("root/a/b"), b);
     EXPECT_EQ(root->transform()->Find("a/b"), b->transform());
 }
 
-TEST_F(Lifecycle, InstantiateClonesTheHierarchyAndRemapsInnerReferences) {
+TEST_F(Lifecycle, CloneCopiesTheHierarchyAndRemapsInnerReferences) {
     struct Linked : Component {
         Ref<Marker> inner;
         Ref<Marker> outer;
         int awakeSeen = -1;
-        void Awake() override { awakeSeen = inner ? inner->id : -2; }
+        void OnCreate() override { awakeSeen = inner ? inner->id : -2; }
         void RemapReferences(const CloneMap& map) override {
             inner = map.Map(inner);
             outer = map.Map(outer);
         }
     };
-    auto* outside = GameObject::Create("outside")->AddComponent<Marker>();
-    auto* tpl = GameObject::Create("tpl");
-    auto* child = GameObject::Create("child");
+    auto* outside = Entity::Create("outside")->AddComponent<Marker>();
+    auto* tpl = Entity::Create("tpl");
+    auto* child = Entity::Create("child");
     child->transform()->SetParent(tpl->transform());
     child->transform()->SetLocalPosition({1, 2, 3});
     auto* m = child->AddComponent<Marker>();
@@ -233,24 +233,24 @@ TEST_F(Lifecycle, InstantiateClonesTheHierarchyAndRemapsInnerReferences) {
     l->inner = m;
     l->outer = outside;
 
-    auto* parent = GameObject::Create("parent");
+    auto* parent = Entity::Create("parent");
     parent->transform()->SetPosition({10, 0, 0});
-    Linked* clone = Object::Instantiate(l, parent->transform());
+    Linked* clone = Object::Clone(l, parent->transform());
     ASSERT_NE(clone, nullptr);
     EXPECT_NE(clone, l);
-    EXPECT_EQ(clone->gameObject()->name(), "tpl(Clone)");
+    EXPECT_EQ(clone->entity()->name(), "tpl(Clone)");
     EXPECT_EQ(clone->transform()->parent(), parent->transform());
     Transform* cchild = clone->transform()->Find("child");
     ASSERT_NE(cchild, nullptr);
     EXPECT_EQ(clone->inner.get(), cchild->GetComponent<Marker>());
     EXPECT_EQ(clone->outer.get(), outside);
-    EXPECT_EQ(clone->awakeSeen, 5);  // Awake after the references were remapped
+    EXPECT_EQ(clone->awakeSeen, 5);  // OnCreate after the references were remapped
     EXPECT_EQ(cchild->position(), Vector3(11, 2, 3));
 
     // a clone is itself a template: its transforms and components copy again
     {
         LogCapture log;
-        Linked* second = Object::Instantiate(clone);
+        Linked* second = Object::Clone(clone);
         ASSERT_NE(second, nullptr);
         Transform* schild = second->transform()->Find("child");
         ASSERT_NE(schild, nullptr);
@@ -261,21 +261,21 @@ TEST_F(Lifecycle, InstantiateClonesTheHierarchyAndRemapsInnerReferences) {
     // an inactive template gives an inactive clone whose components wait for activation
     tpl->SetActive(false);
     l->awakeSeen = -1;  // copied into the clone
-    Linked* dormant = Object::Instantiate(l);
-    EXPECT_FALSE(dormant->gameObject()->activeSelf());
+    Linked* dormant = Object::Clone(l);
+    EXPECT_FALSE(dormant->entity()->activeSelf());
     EXPECT_EQ(dormant->awakeSeen, -1);
-    dormant->gameObject()->SetActive(true);
+    dormant->entity()->SetActive(true);
     EXPECT_EQ(dormant->awakeSeen, 5);
 }
 
-TEST_F(Lifecycle, DontDestroyOnLoadIsForRootsOnly) {
-    auto* root = GameObject::Create("root");
-    auto* child = GameObject::Create("child");
+TEST_F(Lifecycle, KeepAcrossLoadsIsForRootsOnly) {
+    auto* root = Entity::Create("root");
+    auto* child = Entity::Create("child");
     child->transform()->SetParent(root->transform());
-    Object::DontDestroyOnLoad(child);
+    Object::KeepAcrossLoads(child);
     EXPECT_EQ(log.texts(LogLevel::Warning).size(), 1u);
     EXPECT_FALSE(child->scene().isPersistent());
-    Object::DontDestroyOnLoad(root);
+    Object::KeepAcrossLoads(root);
     EXPECT_TRUE(root->scene().isPersistent());
     EXPECT_TRUE(child->scene().isPersistent());
 }
@@ -284,8 +284,8 @@ TEST_F(Lifecycle, DontDestroyOnLoadIsForRootsOnly) {
 // Transforms
 
 TEST_F(Lifecycle, TransformWorldAndLocalPoses) {
-    auto* p = GameObject::Create("p")->transform();
-    auto* c = GameObject::Create("c")->transform();
+    auto* p = Entity::Create("p")->transform();
+    auto* c = Entity::Create("c")->transform();
     p->SetPosition({1, 0, 0});
     p->SetRotation(Quaternion::Euler(0, 90, 0));
     p->SetLocalScale({2, 2, 2});
@@ -309,16 +309,16 @@ TEST_F(Lifecycle, TransformWorldAndLocalPoses) {
 }
 
 TEST_F(Lifecycle, SiblingOrderCanBeChanged) {
-    auto* p = GameObject::Create("p")->transform();
+    auto* p = Entity::Create("p")->transform();
     std::vector<Transform*> kids;
     for (const char* n : {"a", "b", "c"}) {
-        kids.push_back(GameObject::Create(n)->transform());
+        kids.push_back(Entity::Create(n)->transform());
         kids.back()->SetParent(p);
     }
     kids[2]->SetAsFirstSibling();
     kids[0]->SetSiblingIndex(5);
     std::string order;
-    for (Transform* t : p->children()) order += t->gameObject()->name();
+    for (Transform* t : p->children()) order += t->entity()->name();
     EXPECT_EQ(order, "cba");
     EXPECT_EQ(kids[1]->GetSiblingIndex(), 1);
 }
@@ -332,11 +332,11 @@ struct Owning : engine::Component {
     std::vector<std::unique_ptr<int>> items;
 };
 
-TEST_F(Lifecycle, InstantiateLeavesOutComponentsThatCannotBeCopied) {
-    auto* tpl = GameObject::Create("tpl");
+TEST_F(Lifecycle, CloneLeavesOutComponentsThatCannotBeCopied) {
+    auto* tpl = Entity::Create("tpl");
     tpl->AddComponent<Owning>();
     tpl->AddComponent<Marker>()->id = 3;
-    GameObject* clone = Object::Instantiate(tpl);
+    Entity* clone = Object::Clone(tpl);
     EXPECT_EQ(clone->GetComponent<Owning>(), nullptr);
     EXPECT_EQ(clone->GetComponent<Marker>()->id, 3);
     EXPECT_EQ(log.texts(LogLevel::Error).size(), 1u);
@@ -347,7 +347,7 @@ TEST_F(Lifecycle, InstantiateLeavesOutComponentsThatCannotBeCopied) {
 namespace {
 
 TEST_F(Lifecycle, TransformMovesTurnsAndLooks) {
-    auto* t = GameObject::Create("t")->transform();
+    auto* t = Entity::Create("t")->transform();
     t->SetRotation(Quaternion::Euler(0, 90, 0));
     t->Translate({0, 0, 2});  // along its own forward, which is world right
     EXPECT_EQ(t->position(), Vector3(2, 0, 0));
@@ -357,7 +357,7 @@ TEST_F(Lifecycle, TransformMovesTurnsAndLooks) {
     EXPECT_EQ(t->forward(), Vector3::back);
     t->LookAt(Vector3(2, 5, 1));
     EXPECT_EQ(t->forward(), Vector3::up);
-    auto* child = GameObject::Create("c")->transform();
+    auto* child = Entity::Create("c")->transform();
     child->SetParent(t, false);
     child->SetLocalPosition({0, 0, 1});
     EXPECT_EQ(child->position(), Vector3(2, 1, 1));

@@ -15,16 +15,16 @@ inline std::vector<std::string>& Journal() {
 
 class Recorder : public engine::Component {
 public:
-    std::string tagName;  // set before Awake inside a BuildScope, or left to the object name
+    std::string tagName;  // set before OnCreate inside a BuildScope, or left to the object name
     int field = 0;
 
     std::string who() const { return tagName.empty() ? name() : tagName; }
-    void Awake() override { Journal().push_back(who() + ":Awake:" + std::to_string(field)); }
-    void OnEnable() override { Journal().push_back(who() + ":OnEnable"); }
+    void OnCreate() override { Journal().push_back(who() + ":OnCreate:" + std::to_string(field)); }
+    void OnActivate() override { Journal().push_back(who() + ":OnActivate"); }
     void Start() override { Journal().push_back(who() + ":Start"); }
     void Update() override { Journal().push_back(who() + ":Update"); }
-    void LateUpdate() override { Journal().push_back(who() + ":LateUpdate"); }
-    void OnDisable() override { Journal().push_back(who() + ":OnDisable"); }
+    void AfterUpdate() override { Journal().push_back(who() + ":AfterUpdate"); }
+    void OnDeactivate() override { Journal().push_back(who() + ":OnDeactivate"); }
     void OnDestroy() override { Journal().push_back(who() + ":OnDestroy"); }
 };
 

@@ -15,15 +15,15 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-class Scenes : public ::testing::Test {
+class SceneLoading : public ::testing::Test {
 protected:
     void SetUp() override {
         Journal().clear();
-        SceneManager::SetBuildList({"Menu", "Level", "Extra"});
+        Scenes::SetBuildList({"Menu", "Level", "Extra"});
         for (std::string n : {"Menu", "Level", "Extra"})
-            SceneManager::RegisterBuilder(n, [n](Scene) {
+            Scenes::RegisterBuilder(n, [n](Scene) {
                 Journal().push_back("build " + n);
-                GameObject::Create(n)->AddComponent<Recorder>();
+                Entity::Create(n)->AddComponent<Recorder>();
             });
         eng.Boot();
         Journal().clear();
@@ -33,40 +33,40 @@ protected:
     LogCapture log;
 };
 
-TEST_F(Scenes, BootLoadsTheFirstSceneOfTheBuildList) {
-    Scene s = SceneManager::GetActiveScene();
+TEST_F(SceneLoading, BootLoadsTheFirstSceneOfTheBuildList) {
+    Scene s = Scenes::GetActiveScene();
     EXPECT_EQ(s.name(), "Menu");
     EXPECT_EQ(s.buildIndex(), 0);
-    EXPECT_EQ(SceneManager::sceneCount(), 1);
-    EXPECT_EQ(SceneManager::GetBuildIndexByName("Extra"), 2);
-    EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(1), "Level");
+    EXPECT_EQ(Scenes::sceneCount(), 1);
+    EXPECT_EQ(Scenes::GetBuildIndexByName("Extra"), 2);
+    EXPECT_EQ(Scenes::GetSceneNameByBuildIndex(1), "Level");
 }
 
-TEST_F(Scenes, SingleLoadAtTheEndOfTheFrameDestroysTheOldBeforeCreatingTheNew) {
-    Ref<GameObject> kept = GameObject::Create("kept");
-    Object::DontDestroyOnLoad(kept.get());
+TEST_F(SceneLoading, SingleLoadAtTheEndOfTheFrameDestroysTheOldBeforeCreatingTheNew) {
+    Ref<Entity> kept = Entity::Create("kept");
+    Object::KeepAcrossLoads(kept.get());
     Lines loaded;
-    SceneManager::sceneLoaded().Add([&](Scene s, LoadSceneMode) { loaded.push_back(s.name()); });
+    Scenes::sceneLoaded().Add([&](Scene s, LoadSceneMode) { loaded.push_back(s.name()); });
     struct Caller : Component {
         void Update() override {
-            if (!asked) SceneManager::LoadScene("Level");
+            if (!asked) Scenes::LoadScene("Level");
             asked = true;
-            Journal().push_back("after the call, active is " + SceneManager::GetActiveScene().name());
+            Journal().push_back("after the call, active is " + Scenes::GetActiveScene().name());
         }
         bool asked = false;
     };
-    GameObject::Create("caller")->AddComponent<Caller>();
+    Entity::Create("caller")->AddComponent<Caller>();
     Frame();
-    EXPECT_EQ(Journal(), (Lines{"Menu:Start", "Menu:Update", "after the call, active is Menu", "Menu:LateUpdate",
-                                "Menu:OnDisable", "Menu:OnDestroy", "build Level", "Level:Awake:0", "Level:OnEnable"}));
+    EXPECT_EQ(Journal(), (Lines{"Menu:Start", "Menu:Update", "after the call, active is Menu", "Menu:AfterUpdate",
+                                "Menu:OnDeactivate", "Menu:OnDestroy", "build Level", "Level:OnCreate:0", "Level:OnActivate"}));
     EXPECT_EQ(loaded, Lines{"Level"});
-    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level");
+    EXPECT_EQ(Scenes::GetActiveScene().name(), "Level");
     EXPECT_TRUE(kept);
-    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_EQ(Scenes::sceneCount(), 1);
 }
 
-TEST_F(Scenes, AsyncProgressHoldsAtNinetyPercentAndActivatesTheFrameAfterItIsAllowed) {
-    AsyncOperation op = SceneManager::LoadSceneAsync("Level");
+TEST_F(SceneLoading, AsyncProgressHoldsAtNinetyPercentAndActivatesTheFrameAfterItIsAllowed) {
+    AsyncOperation op = Scenes::LoadSceneAsync("Level");
     op.SetAllowSceneActivation(false);
     std::vector<float> progress;
     for (int i = 0; i < 6; ++i) {
@@ -78,28 +78,28 @@ TEST_F(Scenes, AsyncProgressHoldsAtNinetyPercentAndActivatesTheFrameAfterItIsAll
     EXPECT_FLOAT_EQ(progress[2], 0.9f);
     EXPECT_FLOAT_EQ(progress[5], 0.9f);
     EXPECT_FALSE(op.isDone());
-    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Menu");
+    EXPECT_EQ(Scenes::GetActiveScene().name(), "Menu");
 
     op.SetAllowSceneActivation(true);
     Frame();  // allowed during this frame: no activation yet
     EXPECT_FALSE(op.isDone());
-    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Menu");
+    EXPECT_EQ(Scenes::GetActiveScene().name(), "Menu");
     Frame();
     EXPECT_TRUE(op.isDone());
     EXPECT_FLOAT_EQ(op.progress(), 1.0f);
-    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level");
+    EXPECT_EQ(Scenes::GetActiveScene().name(), "Level");
 }
 
-TEST_F(Scenes, ASequenceAwaitingALoadResumesAfterTheNewSceneStarted) {
+TEST_F(SceneLoading, ASequenceAwaitingALoadResumesAfterTheNewSceneStarted) {
     struct Loader : Component {
         Sequence Run() {
-            AsyncOperation op = SceneManager::LoadSceneAsync("Extra", LoadSceneMode::Additive);
+            AsyncOperation op = Scenes::LoadSceneAsync("Extra", LoadSceneMode::Additive);
             co_await op;
             Journal().push_back("load done");
         }
         void Start() override { StartSequence(Run()); }
     };
-    GameObject::Create("loader")->AddComponent<Loader>();
+    Entity::Create("loader")->AddComponent<Loader>();
     for (int i = 0; i < 8; ++i) Frame();
     auto extra = Only("Extra:Start");
     ASSERT_EQ(extra.size(), 1u);
@@ -110,10 +110,10 @@ TEST_F(Scenes, ASequenceAwaitingALoadResumesAfterTheNewSceneStarted) {
     EXPECT_LT(start, done);
 }
 
-TEST_F(Scenes, LoadsReadyTogetherActivateByPriorityThenRequestOrder) {
-    AsyncOperation low = SceneManager::LoadSceneAsync("Extra", LoadSceneMode::Additive);
-    AsyncOperation high = SceneManager::LoadSceneAsync("Level", LoadSceneMode::Additive);
-    AsyncOperation same = SceneManager::LoadSceneAsync("Menu", LoadSceneMode::Additive);
+TEST_F(SceneLoading, LoadsReadyTogetherActivateByPriorityThenRequestOrder) {
+    AsyncOperation low = Scenes::LoadSceneAsync("Extra", LoadSceneMode::Additive);
+    AsyncOperation high = Scenes::LoadSceneAsync("Level", LoadSceneMode::Additive);
+    AsyncOperation same = Scenes::LoadSceneAsync("Menu", LoadSceneMode::Additive);
     high.SetPriority(5);
     for (int i = 0; i < 6 && !low.isDone(); ++i) Frame();
     ASSERT_TRUE(low.isDone() && high.isDone() && same.isDone());
@@ -121,52 +121,52 @@ TEST_F(Scenes, LoadsReadyTogetherActivateByPriorityThenRequestOrder) {
     EXPECT_EQ(high.priority(), 5);
 }
 
-TEST_F(Scenes, AdditiveLoadKeepsTheActiveSceneAndUnloadDestroysOnlyThatScene) {
+TEST_F(SceneLoading, AdditiveLoadKeepsTheActiveSceneAndUnloadDestroysOnlyThatScene) {
     Lines unloaded;
-    SceneManager::sceneUnloaded().Add([&](Scene s) { unloaded.push_back(s.name()); });
-    AsyncOperation add = SceneManager::LoadSceneAsync("Extra", LoadSceneMode::Additive);
+    Scenes::sceneUnloaded().Add([&](Scene s) { unloaded.push_back(s.name()); });
+    AsyncOperation add = Scenes::LoadSceneAsync("Extra", LoadSceneMode::Additive);
     for (int i = 0; i < 5 && !add.isDone(); ++i) Frame();
     ASSERT_TRUE(add.isDone());
-    EXPECT_EQ(SceneManager::sceneCount(), 2);
-    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Menu");
-    Scene extra = SceneManager::GetSceneByName("Extra");
+    EXPECT_EQ(Scenes::sceneCount(), 2);
+    EXPECT_EQ(Scenes::GetActiveScene().name(), "Menu");
+    Scene extra = Scenes::GetSceneByName("Extra");
     EXPECT_EQ(extra.rootCount(), 1);
-    EXPECT_EQ(GameObject::Find("Extra")->scene(), extra);
+    EXPECT_EQ(Entity::Find("Extra")->scene(), extra);
 
-    AsyncOperation un = SceneManager::UnloadSceneAsync(extra);
+    AsyncOperation un = Scenes::UnloadSceneAsync(extra);
     EXPECT_FALSE(un.isDone());
     Frame();
     EXPECT_TRUE(un.isDone());
     EXPECT_EQ(unloaded, Lines{"Extra"});
     EXPECT_FALSE(extra.IsValid());
-    EXPECT_EQ(GameObject::Find("Extra"), nullptr);
-    EXPECT_NE(GameObject::Find("Menu"), nullptr);
+    EXPECT_EQ(Entity::Find("Extra"), nullptr);
+    EXPECT_NE(Entity::Find("Menu"), nullptr);
     EXPECT_EQ(Only("OnDestroy"), Lines{"Extra:OnDestroy"});
 }
 
-TEST_F(Scenes, UnknownScenesAreLoggedErrorsAndNoneResults) {
-    SceneManager::LoadScene("Nowhere");
-    AsyncOperation op = SceneManager::LoadSceneAsync("Nowhere");
-    AsyncOperation byIndex = SceneManager::LoadSceneAsync(42);
-    AsyncOperation unload = SceneManager::UnloadSceneAsync("Nowhere");
+TEST_F(SceneLoading, UnknownScenesAreLoggedErrorsAndNoneResults) {
+    Scenes::LoadScene("Nowhere");
+    AsyncOperation op = Scenes::LoadSceneAsync("Nowhere");
+    AsyncOperation byIndex = Scenes::LoadSceneAsync(42);
+    AsyncOperation unload = Scenes::UnloadSceneAsync("Nowhere");
     EXPECT_FALSE(op.valid());
     EXPECT_FALSE(op.isDone());
     EXPECT_FALSE(byIndex.valid());
     EXPECT_FALSE(unload.valid());
     EXPECT_EQ(log.texts(LogLevel::Error).size(), 4u);
     // unloading the only scene is refused too
-    EXPECT_FALSE(SceneManager::UnloadSceneAsync(SceneManager::GetActiveScene()).valid());
+    EXPECT_FALSE(Scenes::UnloadSceneAsync(Scenes::GetActiveScene()).valid());
     Frame();
-    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Menu");
+    EXPECT_EQ(Scenes::GetActiveScene().name(), "Menu");
 }
 
-TEST_F(Scenes, ObjectsMadeByABuilderBelongToTheNewSceneEvenWhenAdditive) {
-    SceneManager::LoadScene("Extra", LoadSceneMode::Additive);
+TEST_F(SceneLoading, ObjectsMadeByABuilderBelongToTheNewSceneEvenWhenAdditive) {
+    Scenes::LoadScene("Extra", LoadSceneMode::Additive);
     Frame();
-    GameObject* go = GameObject::Find("Extra");
+    Entity* go = Entity::Find("Extra");
     ASSERT_NE(go, nullptr);
     EXPECT_EQ(go->scene().name(), "Extra");
-    EXPECT_EQ(GameObject::Create("later")->scene().name(), "Menu");
+    EXPECT_EQ(Entity::Create("later")->scene().name(), "Menu");
 }
 
 }  // namespace
@@ -177,31 +177,31 @@ namespace {
 // one destroys its own object, and the static handle never dangles.
 struct Service : Component {
     static inline Ref<Service> instance;
-    void Awake() override {
+    void OnCreate() override {
         if (instance && instance.get() != this) {
-            Object::Destroy(gameObject());
+            Object::Destroy(entity());
             return;
         }
         instance = this;
-        Object::DontDestroyOnLoad(gameObject());
+        Object::KeepAcrossLoads(entity());
     }
 };
 
 TEST(SceneSingletons, TheFirstInstanceSurvivesLoadsAndTheStaticHandleReadsNoneAfterwards) {
     {
         Engine eng;
-        SceneManager::SetBuildList({"One", "Two"});
+        Scenes::SetBuildList({"One", "Two"});
         for (const char* n : {"One", "Two"})
-            SceneManager::RegisterBuilder(n, [](Scene) { GameObject::Create("service")->AddComponent<Service>(); });
+            Scenes::RegisterBuilder(n, [](Scene) { Entity::Create("service")->AddComponent<Service>(); });
         eng.Boot();
         Service* first = Service::instance.get();
         ASSERT_NE(first, nullptr);
-        SceneManager::LoadScene("Two");
+        Scenes::LoadScene("Two");
         eng.Step(1.0f / 60);
         eng.Step(1.0f / 60);
         EXPECT_EQ(Service::instance.get(), first);
-        EXPECT_EQ(Object::FindObjectsOfType<Service>().size(), 1u);
-        EXPECT_TRUE(first->gameObject()->scene().isPersistent());
+        EXPECT_EQ(Object::FindAll<Service>().size(), 1u);
+        EXPECT_TRUE(first->entity()->scene().isPersistent());
     }
     EXPECT_TRUE(Service::instance == nullptr);
 }

@@ -24,15 +24,15 @@ enum class Kind { NextFrame, EndOfFrame, Seconds, SecondsRealtime, UntilFrame3, 
 
 Sequence Waiter(Kind kind, float amount, Resumed* out) {
     switch (kind) {
-        case Kind::NextFrame: co_await NextFrame(); break;
-        case Kind::EndOfFrame: co_await WaitForEndOfFrame(); break;
-        case Kind::Seconds: co_await WaitForSeconds(amount); break;
-        case Kind::SecondsRealtime: co_await WaitForSecondsRealtime(amount); break;
-        case Kind::UntilFrame3: co_await WaitUntil([] { return Time::frameCount() >= 3; }); break;
-        case Kind::WhileBeforeFrame3: co_await WaitWhile([] { return Time::frameCount() < 3; }); break;
-        case Kind::UntilTrue: co_await WaitUntil([] { return true; }); break;
+        case Kind::NextFrame: co_await Wait::NextFrame(); break;
+        case Kind::EndOfFrame: co_await Wait::EndOfFrame(); break;
+        case Kind::Seconds: co_await Wait::Seconds(amount); break;
+        case Kind::SecondsRealtime: co_await Wait::RealSeconds(amount); break;
+        case Kind::UntilFrame3: co_await Wait::Until([] { return Time::frame() >= 3; }); break;
+        case Kind::WhileBeforeFrame3: co_await Wait::While([] { return Time::frame() < 3; }); break;
+        case Kind::UntilTrue: co_await Wait::Until([] { return true; }); break;
     }
-    out->frame = Time::frameCount();
+    out->frame = Time::frame();
     out->phase = Engine::Current().currentPhase();
 }
 
@@ -50,11 +50,11 @@ class SequenceWaits : public ::testing::TestWithParam<WaitCase> {};
 TEST_P(SequenceWaits, ResumeOnTheExpectedFrameAndPhase) {
     const WaitCase& c = GetParam();
     Engine eng;
-    Time::SetTimeScale(c.timeScale);
-    auto* host = GameObject::Create("host")->AddComponent<Host>();
+    Time::SetScale(c.timeScale);
+    auto* host = Entity::Create("host")->AddComponent<Host>();
     Resumed r;
     eng.AddSystem(Phase::Update, order::Update, [&] {
-        if (Time::frameCount() == 1) host->StartSequence(Waiter(c.kind, c.amount, &r));
+        if (Time::frame() == 1) host->StartSequence(Waiter(c.kind, c.amount, &r));
     });
     for (int i = 0; i < 12 && r.frame < 0; ++i) eng.Step(1.0f / 60);
     EXPECT_EQ(r.frame, c.frame) << c.label;
@@ -80,13 +80,13 @@ protected:
     Lines j;  // outlives the engine
     Engine eng;
     LogCapture log;
-    Host* host = GameObject::Create("host")->AddComponent<Host>();
+    Host* host = Entity::Create("host")->AddComponent<Host>();
 };
 
 TEST_F(Sequences, StartingRunsTheBodyAtOnceUpToItsFirstWait) {
     auto body = [](Lines* j) -> Sequence {
         j->push_back("a");
-        co_await NextFrame();
+        co_await Wait::NextFrame();
         j->push_back("b");
     };
     SequenceHandle h = host->StartSequence(body(&j));
@@ -100,20 +100,20 @@ TEST_F(Sequences, StartingRunsTheBodyAtOnceUpToItsFirstWait) {
 
 TEST_F(Sequences, GameTimeWaitsNeverElapseWhileTheTimeScaleIsZero) {
     auto body = [](Lines* j) -> Sequence {
-        co_await WaitForSeconds(0.1f);
+        co_await Wait::Seconds(0.1f);
         j->push_back("game");
     };
     auto real = [](Lines* j) -> Sequence {
-        co_await WaitForSecondsRealtime(0.1f);
+        co_await Wait::RealSeconds(0.1f);
         j->push_back("real");
     };
     host->StartSequence(body(&j));
     host->StartSequence(real(&j));
-    Time::SetTimeScale(0.0f);
+    Time::SetScale(0.0f);
     for (int i = 0; i < 120; ++i) Frame();
     EXPECT_EQ(j, Lines{"real"});
-    EXPECT_EQ(Time::deltaTime(), 0.0f);
-    Time::SetTimeScale(1.0f);
+    EXPECT_EQ(Time::delta(), 0.0f);
+    Time::SetScale(1.0f);
     for (int i = 0; i < 7; ++i) Frame();
     EXPECT_EQ(j, (Lines{"real", "game"}));
 }
@@ -121,11 +121,11 @@ TEST_F(Sequences, GameTimeWaitsNeverElapseWhileTheTimeScaleIsZero) {
 TEST_F(Sequences, ASequenceThatStopsItselfRunsOnToItsNextWaitOnly) {
     SequenceHandle h;
     auto again = [](Lines* j, SequenceHandle* self) -> Sequence {
-        co_await NextFrame();
+        co_await Wait::NextFrame();
         j->push_back("before stop");
         self->Stop();
         j->push_back("after stop");
-        co_await NextFrame();
+        co_await Wait::NextFrame();
         j->push_back("never");
     };
     h = host->StartSequence(again(&j, &h));
@@ -136,14 +136,14 @@ TEST_F(Sequences, ASequenceThatStopsItselfRunsOnToItsNextWaitOnly) {
 
 TEST_F(Sequences, StopAllFromInsideOneOfItsOwnSequences) {
     auto other = [](Lines* j) -> Sequence {
-        co_await NextFrame();
+        co_await Wait::NextFrame();
         j->push_back("other resumed");
     };
     auto stopper = [](Lines* j, Host* h) -> Sequence {
-        co_await NextFrame();
+        co_await Wait::NextFrame();
         h->StopAllSequences();
         j->push_back("stopper goes on");
-        co_await NextFrame();
+        co_await Wait::NextFrame();
         j->push_back("never");
     };
     host->StartSequence(stopper(&j, host));
@@ -160,7 +160,7 @@ TEST_F(Sequences, StopByHandleIsIdempotentAndNoneIsSafe) {
     };
     auto body = [](Lines* j) -> Sequence {
         Guard g{j};
-        co_await NextFrame();
+        co_await Wait::NextFrame();
         j->push_back("never");
     };
     SequenceHandle h = host->StartSequence(body(&j));
@@ -177,16 +177,16 @@ TEST_F(Sequences, StopByHandleIsIdempotentAndNoneIsSafe) {
 TEST_F(Sequences, OwnerDestructionAndDeactivationEndTheirSequences) {
     auto body = [](Lines* j, const char* who) -> Sequence {
         while (true) {
-            co_await NextFrame();
+            co_await Wait::NextFrame();
             j->push_back(who);
         }
     };
-    auto* other = GameObject::Create("other")->AddComponent<Host>();
+    auto* other = Entity::Create("other")->AddComponent<Host>();
     SequenceHandle a = host->StartSequence(body(&j, "a"));
     SequenceHandle b = other->StartSequence(body(&j, "b"));
     Frame();
-    Object::Destroy(host->gameObject());
-    other->gameObject()->SetActive(false);
+    Object::Destroy(host->entity());
+    other->entity()->SetActive(false);
     EXPECT_FALSE(b.IsRunning());
     Frame();
     EXPECT_FALSE(a.IsRunning());
@@ -200,7 +200,7 @@ TEST_F(Sequences, OwnerDestructionAndDeactivationEndTheirSequences) {
 TEST_F(Sequences, NestedSequencesRunInlineAndOthersCanBeAwaited) {
     auto inner = [](Lines* j) -> Sequence {
         j->push_back("inner start");
-        co_await NextFrame();
+        co_await Wait::NextFrame();
         j->push_back("inner end");
     };
     auto outer = [inner](Lines* j) -> Sequence {
@@ -224,9 +224,9 @@ TEST_F(Sequences, ResumeInStartOrderAfterUpdate) {
         Lines* j = nullptr;
         void Update() override { j->push_back("update"); }
     };
-    GameObject::Create("u")->AddComponent<Updater>()->j = &j;
+    Entity::Create("u")->AddComponent<Updater>()->j = &j;
     auto body = [](Lines* j, const char* who) -> Sequence {
-        co_await NextFrame();
+        co_await Wait::NextFrame();
         j->push_back(who);
     };
     host->StartSequence(body(&j, "first"));
@@ -237,12 +237,12 @@ TEST_F(Sequences, ResumeInStartOrderAfterUpdate) {
 
 TEST_F(Sequences, AnExceptionIsLoggedAndEndsOnlyThatSequence) {
     auto bad = []() -> Sequence {
-        co_await NextFrame();
+        co_await Wait::NextFrame();
         throw std::runtime_error("bad step");
     };
     auto good = [](Lines* j) -> Sequence {
-        co_await NextFrame();
-        co_await NextFrame();
+        co_await Wait::NextFrame();
+        co_await Wait::NextFrame();
         j->push_back("good");
     };
     SequenceHandle b = host->StartSequence(bad());
@@ -259,7 +259,7 @@ TEST_F(Sequences, AnUnownedSequenceEndsWithTheEngine) {
     {
         Engine inner;
         auto body = []() -> Sequence {
-            while (true) co_await NextFrame();
+            while (true) co_await Wait::NextFrame();
         };
         h = StartSequence(body());
         inner.Step(0.1f);

@@ -111,20 +111,20 @@ TEST(Text, DecodingBytesOfTextFiles) {
 }
 
 TEST(Curves, HermiteKeysAndClampedEnds) {
-    AnimationCurve lin = AnimationCurve::Linear(0, 0, 2, 4);
+    Curve lin = Curve::Linear(0, 0, 2, 4);
     EXPECT_FLOAT_EQ(lin.Evaluate(1), 2);
     EXPECT_FLOAT_EQ(lin.Evaluate(-5), 0);
     EXPECT_FLOAT_EQ(lin.Evaluate(9), 4);
-    AnimationCurve ease = AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Curve ease = Curve::EaseInOut(0, 0, 1, 1);
     EXPECT_FLOAT_EQ(ease.Evaluate(0.5f), 0.5f);
     EXPECT_FLOAT_EQ(ease.Evaluate(0.25f), 0.15625f);  // 3t^2 - 2t^3
-    AnimationCurve step({Keyframe(0, 1, 0, std::numeric_limits<float>::infinity()), Keyframe(1, 3)});
+    Curve step({Keyframe(0, 1, 0, std::numeric_limits<float>::infinity()), Keyframe(1, 3)});
     EXPECT_FLOAT_EQ(step.Evaluate(0.9f), 1);
-    AnimationCurve loop = AnimationCurve::Linear(0, 0, 1, 1);
+    Curve loop = Curve::Linear(0, 0, 1, 1);
     loop.postWrapMode = WrapMode::Loop;
     EXPECT_NEAR(loop.Evaluate(1.25f), 0.25f, 1e-6f);
-    EXPECT_EQ(AnimationCurve().Evaluate(1), 0);
-    AnimationCurve c;
+    EXPECT_EQ(Curve().Evaluate(1), 0);
+    Curve c;
     EXPECT_EQ(c.AddKey(1, 1), 0);
     EXPECT_EQ(c.AddKey(0, 5), 0);
     EXPECT_EQ(c.AddKey(1, 2), -1);
@@ -179,33 +179,33 @@ TEST(Math, MatricesInvertAndProject) {
 }
 
 TEST(Math, ScalarHelpers) {
-    EXPECT_FLOAT_EQ(Mathf::Repeat(-1, 3), 2);
-    EXPECT_FLOAT_EQ(Mathf::PingPong(4, 3), 2);
-    EXPECT_FLOAT_EQ(Mathf::DeltaAngle(350, 10), 20);
-    EXPECT_FLOAT_EQ(Mathf::DeltaAngle(10, 350), -20);
-    EXPECT_FLOAT_EQ(Mathf::InverseLerp(2, 2, 5), 0);
-    EXPECT_FLOAT_EQ(Mathf::MoveTowards(0, 10, 3), 3);
-    EXPECT_FLOAT_EQ(Mathf::Lerp(0, 10, 2), 10);
-    EXPECT_TRUE(Mathf::Approximately(1.0f, 1.0f + 1e-7f));
-    EXPECT_EQ(Mathf::RoundToInt(2.5f), 2);
-    EXPECT_EQ(Mathf::RoundToInt(3.5f), 4);
+    EXPECT_FLOAT_EQ(math::Repeat(-1, 3), 2);
+    EXPECT_FLOAT_EQ(math::PingPong(4, 3), 2);
+    EXPECT_FLOAT_EQ(math::DeltaAngle(350, 10), 20);
+    EXPECT_FLOAT_EQ(math::DeltaAngle(10, 350), -20);
+    EXPECT_FLOAT_EQ(math::InverseLerp(2, 2, 5), 0);
+    EXPECT_FLOAT_EQ(math::MoveTowards(0, 10, 3), 3);
+    EXPECT_FLOAT_EQ(math::Lerp(0, 10, 2), 10);
+    EXPECT_TRUE(math::Approximately(1.0f, 1.0f + 1e-7f));
+    EXPECT_EQ(math::RoundToInt(2.5f), 2);
+    EXPECT_EQ(math::RoundToInt(3.5f), 4);
     EXPECT_EQ(Color::Lerp(Color::black, Color::white, 0.25f), Color(0.25f, 0.25f, 0.25f, 1));
     // sRGB: the linear segment near black, the curve above it, and the way back
-    EXPECT_NEAR(Mathf::GammaToLinearSpace(0.02f), 0.02f / 12.92f, 1e-7);
-    EXPECT_NEAR(Mathf::GammaToLinearSpace(0.5f), 0.214041f, 1e-5);
-    EXPECT_FLOAT_EQ(Mathf::GammaToLinearSpace(1.0f), 1.0f);
+    EXPECT_NEAR(math::GammaToLinearSpace(0.02f), 0.02f / 12.92f, 1e-7);
+    EXPECT_NEAR(math::GammaToLinearSpace(0.5f), 0.214041f, 1e-5);
+    EXPECT_FLOAT_EQ(math::GammaToLinearSpace(1.0f), 1.0f);
     for (float v : {0.0f, 0.001f, 0.04045f, 0.3f, 0.73f, 1.0f})
-        EXPECT_NEAR(Mathf::LinearToGammaSpace(Mathf::GammaToLinearSpace(v)), v, 1e-5) << v;
+        EXPECT_NEAR(math::LinearToGammaSpace(math::GammaToLinearSpace(v)), v, 1e-5) << v;
     Color lin = Color(0.5f, 1.0f, 0.0f, 0.3f).linear();
     EXPECT_NEAR(lin.r, 0.214041f, 1e-5);
     EXPECT_FLOAT_EQ(lin.a, 0.3f);
     EXPECT_NEAR(lin.gamma().r, 0.5f, 1e-5);
     // noise: deterministic, in range, varies between lattice points
-    float n1 = Mathf::PerlinNoise(0.3f, 0.7f), n2 = Mathf::PerlinNoise(1.3f, 0.7f);
-    EXPECT_EQ(n1, Mathf::PerlinNoise(0.3f, 0.7f));
+    float n1 = math::PerlinNoise(0.3f, 0.7f), n2 = math::PerlinNoise(1.3f, 0.7f);
+    EXPECT_EQ(n1, math::PerlinNoise(0.3f, 0.7f));
     EXPECT_NE(n1, n2);
     for (float x = -3; x < 3; x += 0.37f) {
-        float n = Mathf::PerlinNoise(x, x * 0.5f);
+        float n = math::PerlinNoise(x, x * 0.5f);
         EXPECT_GE(n, 0.0f);
         EXPECT_LE(n, 1.0f);
     }

@@ -143,7 +143,7 @@ TEST_F(InputTest, PressPointAndTheLargestActuationWin) {
 
 // With the check, a key already down when the action is enabled is reported at the next update;
 // without it, the key counts only once it has been let go and pressed again.
-TEST_F(InputTest, InitialStateCheckOnEnable) {
+TEST_F(InputTest, InitialStateCheckOnActivate) {
     Keyboard& kb = in.AddKeyboard();
     auto asset = Fixture(R"([
       {"name":"Checked","id":"a","type":"Value","expectedControlType":"Button","initialStateCheck":true,

@@ -47,7 +47,7 @@ protected:
         shared = input_test::LoadBasicMecanic();
     }
     PlayerInput& Make(const std::string& scheme, std::vector<std::string> only = {}) {
-        GameObject* go = GameObject::Create("Cursor");
+        Entity* go = Entity::Create("Cursor");
         recorder = go->AddComponent<Recorder>();
         recorder->only = std::move(only);
         player = go->AddComponent<PlayerInput>();

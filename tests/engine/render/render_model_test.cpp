@@ -24,7 +24,7 @@ struct RenderScene : ::testing::Test {
         return m;
     }
     static MeshRenderer* Renderer(const char* name, std::vector<std::shared_ptr<Material>> materials) {
-        auto* r = GameObject::Create(name)->AddComponent<MeshRenderer>();
+        auto* r = Entity::Create(name)->AddComponent<MeshRenderer>();
         r->SetSharedMaterials(std::move(materials));
         return r;
     }
@@ -168,7 +168,7 @@ TEST_F(RenderScene, BakingASkinnedMeshCopiesItsRestPoseWithScale) {
     mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
     mesh->SetUVs(3, std::vector<Vector3>(3, Vector3(0, 0, 1)));
     ASSERT_TRUE(mesh->SetTriangles({0, 1, 2}));
-    GameObject* go = GameObject::Create("Body");
+    Entity* go = Entity::Create("Body");
     go->transform()->SetLocalScale({2, 2, 2});
     auto* skinned = go->AddComponent<SkinnedMeshRenderer>();
     skinned->sharedMesh = mesh;
@@ -188,7 +188,7 @@ TEST_F(RenderScene, AFiltersOwnMeshIsACopyAndClonesMakeTheirOwn) {
     auto quad = std::make_shared<Mesh>();
     quad->name = "Quad";
     quad->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
-    GameObject* original = GameObject::Create("Transition");
+    Entity* original = Entity::Create("Transition");
     auto* filter = original->AddComponent<MeshFilter>();
     filter->sharedMesh = quad;
 
@@ -199,7 +199,7 @@ TEST_F(RenderScene, AFiltersOwnMeshIsACopyAndClonesMakeTheirOwn) {
     EXPECT_TRUE(quad->colors().empty()) << "the shared mesh is untouched";
     EXPECT_EQ(filter->mesh(), own);
 
-    GameObject* clone = Object::Instantiate(original);
+    Entity* clone = Object::Clone(original);
     auto cloneMesh = clone->GetComponent<MeshFilter>()->mesh();
     cloneMesh->SetColors(std::vector<Color>(4, Color::red));
     EXPECT_NE(cloneMesh, own);
@@ -207,9 +207,9 @@ TEST_F(RenderScene, AFiltersOwnMeshIsACopyAndClonesMakeTheirOwn) {
 }
 
 TEST_F(RenderScene, ParticleSystemsPlayStopAndClearTheirChildren) {
-    GameObject* root = GameObject::Create("Hover");
+    Entity* root = Entity::Create("Hover");
     auto* parent = root->AddComponent<ParticleSystem>();
-    GameObject* child = GameObject::Create("Sparks");
+    Entity* child = Entity::Create("Sparks");
     child->transform()->SetParent(root->transform());
     auto* sparks = child->AddComponent<ParticleSystem>();
     EXPECT_TRUE(parent->isStopped()) << "nothing plays unasked";
@@ -225,15 +225,15 @@ TEST_F(RenderScene, ParticleSystemsPlayStopAndClearTheirChildren) {
     parent->Clear();
     EXPECT_EQ(parent->clearCount(), 2);
 
-    auto* autoPlay = GameObject::Create("Auto")->AddComponent<ParticleSystem>();
+    auto* autoPlay = Entity::Create("Auto")->AddComponent<ParticleSystem>();
     EXPECT_FALSE(autoPlay->isPlaying());
-    ParticleSystem* onAwake = nullptr;
+    ParticleSystem* onStart = nullptr;
     {
         BuildScope scope;  // the setting is seen by the first enable
-        onAwake = GameObject::Create("OnAwake")->AddComponent<ParticleSystem>();
-        onAwake->main.playOnAwake = true;
+        onStart = Entity::Create("OnStart")->AddComponent<ParticleSystem>();
+        onStart->main.playOnStart = true;
     }
-    EXPECT_TRUE(onAwake->isPlaying());
+    EXPECT_TRUE(onStart->isPlaying());
 }
 
 TEST_F(RenderScene, VisibilityChangesRaiseTheirEventsOnce) {

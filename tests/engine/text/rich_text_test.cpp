@@ -16,10 +16,10 @@ class RichTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Screen::SetResolution(1920, 1080);
-        GameObject* c = ui::CreateUIObject("Canvas");
+        Entity* c = ui::CreateUIObject("Canvas");
         c->AddComponent<ui::Canvas>();
         canvasRoot = c->transform();
-        GameObject* go = ui::CreateUIObject("Text", canvasRoot);
+        Entity* go = ui::CreateUIObject("Text", canvasRoot);
         rect = static_cast<ui::RectTransform*>(go->transform());
         rect->SetSizeDelta({100, 100});
         text = go->AddComponent<RichText>();
@@ -94,7 +94,7 @@ TEST_F(RichTextTest, ScreenPointHitsTheRectangle) {
                           {{909, 540}, false}, {{960, 591}, false}};
     for (const Case& c : cases) EXPECT_EQ(text->ContainsScreenPoint(c.p), c.hit) << c.p.x << "," << c.p.y;
     // A text laid over it takes the UI hit too.
-    EXPECT_EQ(ui::UISystem::Get().Raycast({960, 540}), text->gameObject());
+    EXPECT_EQ(ui::UISystem::Get().Raycast({960, 540}), text->entity());
     text->raycastTarget = false;
     EXPECT_EQ(ui::UISystem::Get().Raycast({960, 540}), nullptr);
 }
@@ -112,13 +112,13 @@ TEST_F(RichTextTest, SpritesMakeSubMeshesThatCanBeDestroyed) {
     text->ForceMeshUpdate();  // reused, not doubled
     EXPECT_EQ(text->GetComponentsInChildren<TextSubMeshUI>().size(), 1u);
 
-    Object::DestroyImmediate(mesh->gameObject());
+    Object::DestroyImmediate(mesh->entity());
     EXPECT_EQ(text->GetComponentInChildren<TextSubMeshUI>(), nullptr);
     eng.Step(1.0f / 60);  // drawing builds what the text needs again
     EXPECT_NE(text->GetComponentInChildren<TextSubMeshUI>(), nullptr);
 
     // A text outside any canvas gets the world-space kind.
-    GameObject* world = ui::CreateUIObject("Door");
+    Entity* world = ui::CreateUIObject("Door");
     auto* label = world->AddComponent<RichText>();
     label->SetText("<sprite name=\"s\">");
     label->ForceMeshUpdate();
@@ -170,7 +170,7 @@ TEST_F(RichTextTest, AnimatorMovesCharactersAndRestartsOnNewText) {
     EXPECT_EQ(anim.characterCount(), 3);
     EXPECT_FLOAT_EQ(anim.GetCharAlpha(0), 1.0f);
 
-    Object::DestroyImmediate(text->gameObject());
+    Object::DestroyImmediate(text->entity());
     EXPECT_EQ(anim.characterCount(), 0);
     EXPECT_EQ(anim.GetCharCorners(0), (std::array<Vector3, 4>{}));
 }
@@ -180,7 +180,7 @@ TEST_F(RichTextTest, ServesAsALabelOfControls) {
     dd->captionText = text;
     dd->AddOptions({"<b>Bold</b>", "two"});
     EXPECT_EQ(text->shownText(), "Bold");
-    EXPECT_EQ(ui::UIDriver::ShownText(text->gameObject()), "Bold");
+    EXPECT_EQ(ui::UIDriver::ShownText(text->entity()), "Bold");
 }
 
 }  // namespace

@@ -85,8 +85,8 @@ void RegisterTypes() {
 // A receiver component that records the markers it hears, and may act on one.
 struct Recorder : engine::Component, tl::INotificationReceiver {
     std::vector<std::string> heard;
-    std::function<void(tl::PlayableDirector&, const tl::Marker&)> onMarker;
-    void OnNotify(tl::PlayableDirector& d, const tl::Marker& m) override {
+    std::function<void(tl::Director&, const tl::Marker&)> onMarker;
+    void OnNotify(tl::Director& d, const tl::Marker& m) override {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%s@%g", m.typeName().c_str(), m.time);
         heard.push_back(buf);
@@ -102,11 +102,11 @@ protected:
     std::shared_ptr<tl::TimelineAsset> Load(const json& doc) { return tl::LoadTimeline(doc, "scenes/test.timeline.json"); }
 
     // A director on its own object, with a receiver bound to the marker track "Cues".
-    tl::PlayableDirector* MakeDirector(std::shared_ptr<const tl::TimelineAsset> asset) {
-        auto* go = engine::GameObject::Create("director");
-        auto* d = go->AddComponent<tl::PlayableDirector>();
+    tl::Director* MakeDirector(std::shared_ptr<const tl::TimelineAsset> asset) {
+        auto* go = engine::Entity::Create("director");
+        auto* d = go->AddComponent<tl::Director>();
         d->playableAsset = std::move(asset);
-        auto* target = engine::GameObject::Create("receiver");
+        auto* target = engine::Entity::Create("receiver");
         recorder = target->AddComponent<Recorder>();
         d->SetReferenceValue("Receiver", target);
         return d;
@@ -285,9 +285,9 @@ TEST_F(TimelineTest, WrapAtTheEnd) {
         auto* d = MakeDirector(Load(MarkerDoc({1.0}, 1.0)));
         d->extrapolationMode = c.mode;
         std::vector<std::string> events;
-        d->played.Add([&](tl::PlayableDirector&) { events.push_back("played"); });
-        d->paused.Add([&](tl::PlayableDirector&) { events.push_back("paused"); });
-        d->stopped.Add([&](tl::PlayableDirector&) { events.push_back("stopped"); });
+        d->played.Add([&](tl::Director&) { events.push_back("played"); });
+        d->paused.Add([&](tl::Director&) { events.push_back("paused"); });
+        d->stopped.Add([&](tl::Director&) { events.push_back("stopped"); });
         d->Play();
         eng.StepFrames(3, 0.4f);
         EXPECT_EQ(events, (std::vector<std::string>{"played", c.event}));
@@ -300,7 +300,7 @@ TEST_F(TimelineTest, WrapAtTheEnd) {
 TEST_F(TimelineTest, AReceiverThatStopsOrMovesTheDirectorEndsTheFrameOnePausingDoesNot) {
     // A receiver acts on the marker at 0.2 of a frame that crosses 0.1, 0.2 and 0.3; then the
     // director plays on for one more frame.
-    using Act = std::function<void(tl::PlayableDirector&)>;
+    using Act = std::function<void(tl::Director&)>;
     struct Case {
         const char* name;
         Act act;
@@ -313,23 +313,23 @@ TEST_F(TimelineTest, AReceiverThatStopsOrMovesTheDirectorEndsTheFrameOnePausingD
                                          "CueMarker@0.3"};
     const Case cases[] = {
         {"pause standing on the marker",
-         [](tl::PlayableDirector& d) {
+         [](tl::Director& d) {
              d.Pause();
              d.SetTime(0.2);
          },
          upTo2, all},
         // The time is already past 0.3 and resumes from there: holding 0.3 back would lose it.
-        {"pause only", [](tl::PlayableDirector& d) { d.Pause(); }, all, all},
-        {"stop", [](tl::PlayableDirector& d) { d.Stop(); }, upTo2, twice},
-        {"jump back", [](tl::PlayableDirector& d) { d.SetTime(0.0); }, upTo2, twice},
+        {"pause only", [](tl::Director& d) { d.Pause(); }, all, all},
+        {"stop", [](tl::Director& d) { d.Stop(); }, upTo2, twice},
+        {"jump back", [](tl::Director& d) { d.SetTime(0.0); }, upTo2, twice},
         // The first asset is freed here, while its markers are being sent.
-        {"another asset", [this](tl::PlayableDirector& d) { d.Play(Load(MarkerDoc({0.4}, 1.0))); }, upTo2,
+        {"another asset", [this](tl::Director& d) { d.Play(Load(MarkerDoc({0.4}, 1.0))); }, upTo2,
          {"CueMarker@0.1", "CueMarker@0.2", "CueMarker@0.4"}},
     };
     for (const auto& c : cases) {
         auto* d = MakeDirector(Load(MarkerDoc({0.1, 0.2, 0.3}, 1.0)));
         bool acted = false;
-        recorder->onMarker = [&](tl::PlayableDirector& dir, const tl::Marker& m) {
+        recorder->onMarker = [&](tl::Director& dir, const tl::Marker& m) {
             if (m.time == 0.2 && !acted) {
                 acted = true;
                 c.act(dir);
@@ -432,14 +432,14 @@ TEST_F(TimelineTest, DirectorsAdvanceOnGameTime) {
     auto* d = MakeDirector(Load(MarkerDoc({}, 10.0)));
     d->SetSpeed(2.0);
     d->Play();
-    engine::Time::SetTimeScale(0.5f);
+    engine::Time::SetScale(0.5f);
     eng.StepFrames(2, 0.5f);
     EXPECT_DOUBLE_EQ(d->time(), 1.0);
-    engine::Time::SetTimeScale(0.0f);
+    engine::Time::SetScale(0.0f);
     eng.StepFrames(2, 0.5f);
     EXPECT_DOUBLE_EQ(d->time(), 1.0);
-    engine::Time::SetTimeScale(1.0f);
-    d->gameObject()->SetActive(false);
+    engine::Time::SetScale(1.0f);
+    d->entity()->SetActive(false);
     eng.StepFrames(2, 0.5f);
     EXPECT_DOUBLE_EQ(d->time(), 1.0) << "an inactive director stands";
 }

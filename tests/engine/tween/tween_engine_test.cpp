@@ -42,11 +42,11 @@ TEST(TweenShortcuts, ReachEachKindOfProperty) {
     Label l;
     Fill f;
     auto lin = [](tw::Tween t) { t.SetEase(tw::Ease::Linear); };
-    lin(tw::DOFade(&g, 0.0f, 1.0f));
-    lin(tw::DOFade(&l, 0.0f, 1.0f));
-    lin(tw::DOFillAmount(&f, 1.0f, 1.0f));
-    lin(tw::DOAnchorPosY(&r, 20.0f, 1.0f));
-    lin(tw::DOSizeDelta(&r, engine::Vector2{30, 50}, 1.0f));
+    lin(tw::Fade(&g, 0.0f, 1.0f));
+    lin(tw::Fade(&l, 0.0f, 1.0f));
+    lin(tw::FillTo(&f, 1.0f, 1.0f));
+    lin(tw::AnchorYTo(&r, 20.0f, 1.0f));
+    lin(tw::SizeTo(&r, engine::Vector2{30, 50}, 1.0f));
     tw::Update(0.5f, 0.5f);
     EXPECT_FLOAT_EQ(g.alpha, 0.5f);
     EXPECT_FLOAT_EQ(l.color.a, 0.5f);
@@ -80,16 +80,16 @@ struct Chars {
 TEST(TweenShortcuts, CharacterTweensMoveOneCharacterAndTargetItsText) {
     engine::Engine eng;
     Chars a;
-    a.text = engine::GameObject::Create("line");
+    a.text = engine::Entity::Create("line");
     a.offset[1] = {0, 0, 5};
     // A line's way out: the character fades, drifts, tilts the short way and grows, together;
     // the fade comes in from 0, written at once.
     auto s = tw::NewSequence();
-    s.Insert(0.0f, tw::DOFadeChar(&a, 1, 0.0f, 1.0f).From().SetEase(tw::Ease::Linear))
-        .Join(tw::DOOffsetChar(&a, 1, engine::Vector3{2, 0, 5}, 1.0f).SetEase(tw::Ease::Linear))
-        .Join(tw::DORotateChar(&a, 1, engine::Vector3{0, 0, 350}, 1.0f).SetEase(tw::Ease::Linear))
-        .Join(tw::DOScaleChar(&a, 2, 2.0f, 1.0f).SetEase(tw::Ease::Linear))
-        .Join(tw::DOColorChar(&a, 2, engine::Color{0, 0, 0, 1}, 1.0f).SetEase(tw::Ease::Linear));
+    s.Insert(0.0f, tw::FadeChar(&a, 1, 0.0f, 1.0f).From().SetEase(tw::Ease::Linear))
+        .Join(tw::OffsetChar(&a, 1, engine::Vector3{2, 0, 5}, 1.0f).SetEase(tw::Ease::Linear))
+        .Join(tw::RotateChar(&a, 1, engine::Vector3{0, 0, 350}, 1.0f).SetEase(tw::Ease::Linear))
+        .Join(tw::ScaleChar(&a, 2, 2.0f, 1.0f).SetEase(tw::Ease::Linear))
+        .Join(tw::ColorChar(&a, 2, engine::Color{0, 0, 0, 1}, 1.0f).SetEase(tw::Ease::Linear));
     EXPECT_FLOAT_EQ(a.color[1].a, 0.0f) << "a from-tween writes its start at once";
     tw::Update(0.5f, 0.5f);
     EXPECT_FLOAT_EQ(a.color[1].a, 0.5f);
@@ -100,7 +100,7 @@ TEST(TweenShortcuts, CharacterTweensMoveOneCharacterAndTargetItsText) {
     EXPECT_EQ(a.color[0], (engine::Color{1, 1, 1, 1})) << "other characters are untouched";
     EXPECT_EQ(a.scale[1], (engine::Vector3{1, 1, 1}));
 
-    tw::DOFadeChar(&a, 0, 0.0f, 1.0f);
+    tw::FadeChar(&a, 0, 0.0f, 1.0f);
     EXPECT_EQ(tw::Kill(a.text), 1) << "a character's tween targets its text";
     EXPECT_TRUE(s.IsActive());
     tw::Clear();
@@ -111,11 +111,11 @@ TEST(TweenInEngine, UpdatesAfterComponentsAndSequencesOnGameOrUnscaledTime) {
     float game = 0.0f, menu = 0.0f;
     tw::To<float>([&] { return game; }, [&](float v) { game = v; }, 1.0f, 1.0f).SetEase(tw::Ease::Linear);
     tw::To<float>([&] { return menu; }, [&](float v) { menu = v; }, 1.0f, 1.0f).SetEase(tw::Ease::Linear).SetUpdate(true);
-    engine::Time::SetTimeScale(0.0f);
+    engine::Time::SetScale(0.0f);
     eng.StepFrames(2, kDt);
     EXPECT_EQ(game, 0.0f);
     EXPECT_FLOAT_EQ(menu, 0.5f);
-    engine::Time::SetTimeScale(1.0f);
+    engine::Time::SetScale(1.0f);
     eng.Step(kDt);
     EXPECT_FLOAT_EQ(game, 0.25f);
 }
@@ -150,18 +150,18 @@ TEST(TweenInEngine, HandlesKeptPastTheirEngineAreDeadAndQuiet) {
 
 engine::Sequence WaitBoth(tw::Tween open, tw::Tween close, std::vector<std::string>& log) {
     co_await tw::WaitForCompletion(open);
-    log.push_back("opened@" + std::to_string(engine::Time::frameCount()));
+    log.push_back("opened@" + std::to_string(engine::Time::frame()));
     close.PlayBackwards();
     co_await tw::WaitForRewind(close);
-    log.push_back("closed@" + std::to_string(engine::Time::frameCount()));
+    log.push_back("closed@" + std::to_string(engine::Time::frame()));
 }
 
 TEST(TweenInEngine, SequencesWaitForCompletionAndRewind) {
     engine::Engine eng;
     Group g;
     std::vector<std::string> log;
-    auto open = tw::DOFade(&g, 0.0f, 0.5f);  // done in frame 2
-    auto close = tw::DOFade(&g, 0.5f, 0.5f).SetAutoKill(false).Pause();
+    auto open = tw::Fade(&g, 0.0f, 0.5f);  // done in frame 2
+    auto close = tw::Fade(&g, 0.5f, 0.5f).SetAutoKill(false).Pause();
     close.Complete();
     engine::StartSequence(WaitBoth(open, close, log));
     eng.StepFrames(6, kDt);
@@ -174,8 +174,8 @@ TEST(TweenInEngine, AWaitOnAKilledTweenEnds) {
     engine::Engine eng;
     Group g;
     std::vector<std::string> log;
-    auto open = tw::DOFade(&g, 0.0f, 10.0f);
-    auto close = tw::DOFade(&g, 0.0f, 10.0f);
+    auto open = tw::Fade(&g, 0.0f, 10.0f);
+    auto close = tw::Fade(&g, 0.0f, 10.0f);
     engine::StartSequence(WaitBoth(open, close, log));
     eng.Step(kDt);
     open.Kill();
@@ -187,11 +187,11 @@ TEST(TweenInEngine, AWaitOnAKilledTweenEnds) {
 
 TEST(TweenInEngine, TransformShortcutsAndDestroyedTargets) {
     engine::Engine eng;
-    auto* a = engine::GameObject::Create("a");
-    auto* b = engine::GameObject::Create("b");
+    auto* a = engine::Entity::Create("a");
+    auto* b = engine::Entity::Create("b");
     bool killed = false;
-    tw::DOLocalMoveX(a->transform(), 4.0f, 1.0f).SetEase(tw::Ease::Linear);
-    tw::DOScale(b->transform(), 3.0f, 1.0f).SetEase(tw::Ease::Linear).OnKill([&] { killed = true; });
+    tw::LocalMoveXTo(a->transform(), 4.0f, 1.0f).SetEase(tw::Ease::Linear);
+    tw::ScaleTo(b->transform(), 3.0f, 1.0f).SetEase(tw::Ease::Linear).OnKill([&] { killed = true; });
     eng.Step(kDt);
     EXPECT_FLOAT_EQ(a->transform()->localPosition().x, 1.0f);
     EXPECT_FLOAT_EQ(b->transform()->localScale().y, 1.5f);

@@ -39,7 +39,7 @@ TEST_F(UITest, SliderFiresOnlyOnChange) {
         for (float v : c.sets) s->SetValue(v);
         EXPECT_EQ(fired, c.fired) << c.name;
         EXPECT_FLOAT_EQ(s->value(), c.final) << c.name;
-        Object::DestroyImmediate(s->gameObject());
+        Object::DestroyImmediate(s->entity());
     }
 }
 
@@ -47,7 +47,7 @@ TEST_F(UITest, SliderFollowsPointerAndPad) {
     auto* s = Control<Slider>("s", {500, 500}, {200, 20});  // 400..600
     s->SetMaxValue(10);
     s->SetWholeNumbers(true);
-    GameObject* fillGo = CreateUIObject("fill", s->transform());
+    Entity* fillGo = CreateUIObject("fill", s->transform());
     s->fillRect = static_cast<RectTransform*>(fillGo->transform());
     std::vector<float> fired;
     s->onValueChanged.AddListener([&](float v) { fired.push_back(v); });
@@ -62,7 +62,7 @@ TEST_F(UITest, SliderFollowsPointerAndPad) {
     Frame();
     EXPECT_FLOAT_EQ(s->fillRect->anchorMax().x, 0.8f);
 
-    UISystem::Get().SetSelected(s->gameObject());
+    UISystem::Get().SetSelected(s->entity());
     UIDriver::Navigate(MoveDirection::Right);
     Frame();
     UIDriver::Navigate(MoveDirection::Right);
@@ -70,11 +70,11 @@ TEST_F(UITest, SliderFollowsPointerAndPad) {
     UIDriver::Navigate(MoveDirection::Right);  // at the end: no change, no event
     Frame();
     EXPECT_EQ(fired, (std::vector<float>{2, 8, 9, 10}));
-    EXPECT_EQ(UISystem::Get().selected(), s->gameObject());
+    EXPECT_EQ(UISystem::Get().selected(), s->entity());
 }
 
 TEST_F(UITest, ToggleGroupKeepsOneOn) {
-    GameObject* groupGo = CreateUIObject("group", root);
+    Entity* groupGo = CreateUIObject("group", root);
     auto* group = groupGo->AddComponent<ToggleGroup>();
     std::vector<Toggle*> toggles;
     std::vector<std::string> events;
@@ -99,11 +99,11 @@ protected:
     void SetUp() override {
         UITest::SetUp();
         dropdown = Control<Dropdown>("dd", {500, 500}, {200, 40});
-        GameObject* caption = CreateUIObject("caption", dropdown->transform());
+        Entity* caption = CreateUIObject("caption", dropdown->transform());
         dropdown->captionText = caption->AddComponent<Text>();
         // Template: a list with one item (a toggle with a label), hidden.
-        GameObject* templ = Box("Template", {500, 400}, {200, 160}, dropdown->transform());
-        GameObject* item = Box("Item", {500, 460}, {200, 40}, templ->transform());
+        Entity* templ = Box("Template", {500, 400}, {200, 160}, dropdown->transform());
+        Entity* item = Box("Item", {500, 460}, {200, 40}, templ->transform());
         item->AddComponent<Toggle>();
         CreateUIObject("Label", item->transform())->AddComponent<Text>();
         templ->SetActive(false);
@@ -116,13 +116,13 @@ protected:
 };
 
 TEST_F(DropdownTest, ValueNotifiesOnlyOnChange) {
-    EXPECT_EQ(UIDriver::ShownText(dropdown->gameObject()), "Low");
+    EXPECT_EQ(UIDriver::ShownText(dropdown->entity()), "Low");
     dropdown->SetValue(2);
     dropdown->SetValue(2);
     dropdown->SetValue(7);  // clamped to the last: no change
     dropdown->SetValueWithoutNotify(1);
     EXPECT_EQ(fired, (std::vector<int>{2}));
-    EXPECT_EQ(UIDriver::ShownText(dropdown->gameObject()), "Medium");
+    EXPECT_EQ(UIDriver::ShownText(dropdown->entity()), "Medium");
     dropdown->ClearOptions();
     EXPECT_EQ(dropdown->value(), 0);
     dropdown->SetValue(1);  // no options: nothing to choose
@@ -134,11 +134,11 @@ TEST_F(DropdownTest, ListShowsOptionsAndAClickChooses) {
     ASSERT_TRUE(dropdown->IsExpanded());
     std::vector<Toggle*> items = dropdown->items();
     ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(UIDriver::ShownText(items[2]->gameObject()), "High");
+    EXPECT_EQ(UIDriver::ShownText(items[2]->entity()), "High");
     EXPECT_TRUE(items[0]->isOn());
-    EXPECT_EQ(UISystem::Get().selected(), items[0]->gameObject());
+    EXPECT_EQ(UISystem::Get().selected(), items[0]->entity());
 
-    EXPECT_TRUE(UIDriver::Click(items[2]->gameObject()));
+    EXPECT_TRUE(UIDriver::Click(items[2]->entity()));
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(dropdown->value(), 2);
     EXPECT_EQ(fired, (std::vector<int>{2}));
@@ -146,7 +146,7 @@ TEST_F(DropdownTest, ListShowsOptionsAndAClickChooses) {
 
     // Choosing the option already chosen closes the list without an event.
     dropdown->Show();
-    UIDriver::Click(dropdown->items()[2]->gameObject());
+    UIDriver::Click(dropdown->items()[2]->entity());
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(fired, (std::vector<int>{2}));
 
@@ -159,7 +159,7 @@ TEST_F(DropdownTest, ListShowsOptionsAndAClickChooses) {
     Frame();
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(dropdown->value(), 2);
-    EXPECT_EQ(UISystem::Get().selected(), dropdown->gameObject());
+    EXPECT_EQ(UISystem::Get().selected(), dropdown->entity());
 }
 
 // The shown list stacks its items, so the pointer picks the option it is on.
@@ -178,8 +178,8 @@ TEST_F(DropdownTest, PointerPicksAnItemOfTheShownList) {
     EXPECT_EQ(fired, (std::vector<int>{2}));
 
     // Items inside a content rectangle: it grows to hold them all, keeping its top.
-    GameObject* templ = dropdown->templ->gameObject();
-    GameObject* contentGo = CreateUIObject("Content", templ->transform());
+    Entity* templ = dropdown->templ->entity();
+    Entity* contentGo = CreateUIObject("Content", templ->transform());
     auto* content = static_cast<RectTransform*>(contentGo->transform());
     content->SetAnchors({0, 1}, {1, 1});
     content->SetPivot({0.5f, 1});
@@ -217,7 +217,7 @@ TEST_F(DropdownTest, PressOutsideClosesTheList) {
 
 TEST_F(UITest, InputFieldEditsSubmitsAndEnds) {
     auto* field = Control<InputField>("name", {500, 500}, {300, 40});
-    GameObject* label = CreateUIObject("Text", field->transform());
+    Entity* label = CreateUIObject("Text", field->transform());
     field->textComponent = label->AddComponent<Text>();
     field->characterLimit = 5;
     std::vector<std::string> events;
@@ -237,7 +237,7 @@ TEST_F(UITest, InputFieldEditsSubmitsAndEnds) {
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(events, (std::vector<std::string>{"value Mir\xC3\xA9v", "value Mir\xC3\xA9", "submit Mir\xC3\xA9",
                                                 "end Mir\xC3\xA9"}));
-    EXPECT_EQ(UIDriver::ShownText(field->gameObject()), "Mir\xC3\xA9");
+    EXPECT_EQ(UIDriver::ShownText(field->entity()), "Mir\xC3\xA9");
 
     // Losing the selection ends the edit.
     events.clear();
@@ -248,9 +248,9 @@ TEST_F(UITest, InputFieldEditsSubmitsAndEnds) {
 }
 
 TEST_F(UITest, ScrollViewNormalisedPosition) {
-    GameObject* view = Box("view", {500, 500}, {200, 200});
+    Entity* view = Box("view", {500, 500}, {200, 200});
     auto* scroll = view->AddComponent<ScrollRect>();
-    GameObject* contentGo = CreateUIObject("content", view->transform());
+    Entity* contentGo = CreateUIObject("content", view->transform());
     auto* content = static_cast<RectTransform*>(contentGo->transform());
     content->SetAnchors({0, 1}, {1, 1});
     content->SetPivot({0.5f, 1});
@@ -280,9 +280,9 @@ TEST_F(UITest, ScrollViewNormalisedPosition) {
 // A list scrolled by a finger that lands on one of its buttons: a small slip still clicks the
 // button, a real drag scrolls and clicks nothing.
 TEST_F(UITest, DraggingAcrossAButtonScrollsInsteadOfClicking) {
-    GameObject* view = Box("view", {500, 500}, {200, 200});
+    Entity* view = Box("view", {500, 500}, {200, 200});
     auto* scroll = view->AddComponent<ScrollRect>();
-    GameObject* contentGo = CreateUIObject("content", view->transform());
+    Entity* contentGo = CreateUIObject("content", view->transform());
     auto* content = static_cast<RectTransform*>(contentGo->transform());
     content->SetAnchors({0, 1}, {1, 1});
     content->SetPivot({0.5f, 1});
@@ -320,7 +320,7 @@ TEST_F(UITest, DraggingAcrossAButtonScrollsInsteadOfClicking) {
     }
 
     // A button that takes its own drags (an event trigger beside it) keeps its click.
-    button->gameObject()->AddComponent<EventTrigger>();
+    button->entity()->AddComponent<EventTrigger>();
     scroll->SetVerticalNormalizedPosition(1.0f);
     clicks = 0;
     UIDriver::PointerDown({500, 500});
@@ -332,12 +332,12 @@ TEST_F(UITest, DraggingAcrossAButtonScrollsInsteadOfClicking) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(UITest, VerticalLayoutStacksChildrenAndRelaysOnEnable) {
-    GameObject* panel = CreateUIObject("panel", root);
+TEST_F(UITest, VerticalLayoutStacksChildrenAndRelaysOnActivate) {
+    Entity* panel = CreateUIObject("panel", root);
     static_cast<RectTransform*>(panel->transform())->SetSizeDelta({300, 500});  // top edge y = 250
     std::vector<RectTransform*> kids;
     for (float h : {40.0f, 60.0f, 20.0f}) {
-        GameObject* k = CreateUIObject("k", panel->transform());
+        Entity* k = CreateUIObject("k", panel->transform());
         static_cast<RectTransform*>(k->transform())->SetSizeDelta({100, h});
         kids.push_back(static_cast<RectTransform*>(k->transform()));
     }
@@ -356,7 +356,7 @@ TEST_F(UITest, VerticalLayoutStacksChildrenAndRelaysOnEnable) {
     EXPECT_FLOAT_EQ(layout->preferredLength(), 10 + 40 + 4 + 60 + 4 + 20);
 
     // A hidden child leaves no gap, after the next frame's layout.
-    kids[1]->gameObject()->SetActive(false);
+    kids[1]->entity()->SetActive(false);
     Frame();
     EXPECT_FLOAT_EQ(topOf(kids[2]), 250 - 10 - 40 - 4);
 
@@ -368,11 +368,11 @@ TEST_F(UITest, VerticalLayoutStacksChildrenAndRelaysOnEnable) {
 }
 
 TEST_F(UITest, HorizontalLayoutRowsChildrenAndOnlyWhileEnabled) {
-    GameObject* bar = CreateUIObject("bar", root);
+    Entity* bar = CreateUIObject("bar", root);
     static_cast<RectTransform*>(bar->transform())->SetSizeDelta({500, 300});  // left -250, top 150
     std::vector<RectTransform*> kids;
     for (float w : {40.0f, 60.0f, 20.0f}) {
-        GameObject* k = CreateUIObject("k", bar->transform());
+        Entity* k = CreateUIObject("k", bar->transform());
         static_cast<RectTransform*>(k->transform())->SetSizeDelta({w, 50});
         kids.push_back(static_cast<RectTransform*>(k->transform()));
     }
@@ -422,15 +422,15 @@ namespace {
 // A copy of a control works its own parts, not the template's.
 TEST_F(UITest, ClonedControlsPointAtTheirOwnParts) {
     auto* slider = Control<Slider>("s", {500, 500}, {200, 20});
-    GameObject* fill = CreateUIObject("fill", slider->transform());
+    Entity* fill = CreateUIObject("fill", slider->transform());
     slider->fillRect = static_cast<RectTransform*>(fill->transform());
-    GameObject* groupGo = CreateUIObject("group", root);
+    Entity* groupGo = CreateUIObject("group", root);
     auto* toggle = Control<Toggle>("t", {500, 300});
     toggle->graphic = Box("check", {500, 300}, {10, 10}, toggle->transform())->GetComponent<Image>();
     toggle->SetGroup(groupGo->AddComponent<ToggleGroup>());
     slider->SetValue(0.25f);
 
-    GameObject* sc = Object::Instantiate(slider->gameObject(), root);
+    Entity* sc = Object::Clone(slider->entity(), root);
     auto* copy = sc->GetComponent<Slider>();
     EXPECT_EQ(copy->targetGraphic.get(), sc->GetComponent<Image>());
     ASSERT_TRUE(copy->fillRect);
@@ -439,7 +439,7 @@ TEST_F(UITest, ClonedControlsPointAtTheirOwnParts) {
     EXPECT_FLOAT_EQ(copy->fillRect->anchorMax().x, 0.5f);
     EXPECT_FLOAT_EQ(slider->fillRect->anchorMax().x, 0.25f);
 
-    GameObject* tc = Object::Instantiate(toggle->gameObject(), root);
+    Entity* tc = Object::Clone(toggle->entity(), root);
     auto* tcopy = tc->GetComponent<Toggle>();
     EXPECT_EQ(tcopy->graphic->transform()->parent(), tc->transform());
     EXPECT_EQ(tcopy->group(), toggle->group());  // outside the copied tree: shared

@@ -26,7 +26,7 @@ public:
 
 class PointerTest : public UITest {
 protected:
-    Recorder* Rec(GameObject* go) {
+    Recorder* Rec(Entity* go) {
         auto* r = go->AddComponent<Recorder>();
         r->log = &events;
         return r;
@@ -37,8 +37,8 @@ protected:
 
 TEST_F(PointerTest, EnterExitAndClickReachTheTopmostControl) {
     // "back" spans 100..300; "front", drawn later, overlaps it at 200..400.
-    GameObject* back = Box("back", {200, 500}, {200, 100});
-    GameObject* front = Box("front", {300, 500}, {200, 100});
+    Entity* back = Box("back", {200, 500}, {200, 100});
+    Entity* front = Box("front", {300, 500}, {200, 100});
     Rec(back);
     Rec(front);
 
@@ -62,8 +62,8 @@ TEST_F(PointerTest, EnterExitAndClickReachTheTopmostControl) {
 }
 
 TEST_F(PointerTest, ReleaseElsewhereGivesNoClick) {
-    GameObject* a = Box("a", {200, 500}, {100, 100});
-    GameObject* b = Box("b", {600, 500}, {100, 100});
+    Entity* a = Box("a", {200, 500}, {100, 100});
+    Entity* b = Box("b", {600, 500}, {100, 100});
     Rec(a);
     Rec(b);
     UIDriver::PointerDown({200, 500});
@@ -75,7 +75,7 @@ TEST_F(PointerTest, ReleaseElsewhereGivesNoClick) {
 
 TEST_F(PointerTest, ChildHitGoesToNearestHandlingParent) {
     auto* button = Control<Button>("button", {500, 500}, {200, 100});
-    GameObject* label = Box("label", {500, 500}, {50, 20}, button->transform());
+    Entity* label = Box("label", {500, 500}, {50, 20}, button->transform());
     int clicks = 0;
     button->onClick.AddListener([&] { ++clicks; });
     Rec(Box("outer", {900, 500}, {10, 10}));  // unrelated
@@ -90,7 +90,7 @@ TEST_F(PointerTest, ChildHitGoesToNearestHandlingParent) {
 // Boxes stacked on one screen point across canvases: what is drawn last is hit first.
 TEST_F(PointerTest, DrawingOrderAndHitsFollowHierarchyAndCanvases) {
     auto canvasOf = [](const char* name, RenderMode mode, int order) {
-        GameObject* go = CreateUIObject(name);
+        Entity* go = CreateUIObject(name);
         auto* c = go->AddComponent<Canvas>();
         c->renderMode = mode;
         c->sortingOrder = order;
@@ -99,13 +99,13 @@ TEST_F(PointerTest, DrawingOrderAndHitsFollowHierarchyAndCanvases) {
     const Vector2 at{500, 500}, size{100, 100};
     Transform* top = canvasOf("top", RenderMode::ScreenSpaceOverlay, 1);
     Box("t", at, size, top);
-    GameObject* a = Box("a", at, size);
+    Entity* a = Box("a", at, size);
     Box("b", at, size);
     Box("a1", at, size, a->transform());
-    GameObject* nested = CreateUIObject("nested", a->transform());
+    Entity* nested = CreateUIObject("nested", a->transform());
     nested->AddComponent<Canvas>()->sortingOrder = 5;  // inside another canvas: drawn as part of it
     Box("n", at, size, nested->transform());
-    GameObject* off = CreateUIObject("off", a->transform());
+    Entity* off = CreateUIObject("off", a->transform());
     off->AddComponent<Canvas>()->SetEnabled(false);
     Box("hidden", at, size, off->transform());
     Box("u", at, size, canvasOf("under", RenderMode::ScreenSpaceOverlay, -1));
@@ -117,25 +117,25 @@ TEST_F(PointerTest, DrawingOrderAndHitsFollowHierarchyAndCanvases) {
     for (const Graphic* g : GraphicsInDrawingOrder()) names.push_back(g->name());
     EXPECT_EQ(names, drawn);
     names.clear();
-    for (const GameObject* go : UISystem::Get().RaycastAll(at)) names.push_back(go->name());
+    for (const Entity* go : UISystem::Get().RaycastAll(at)) names.push_back(go->name());
     EXPECT_EQ(names, (std::vector<std::string>(drawn.rbegin(), drawn.rend())));
 }
 
 TEST_F(PointerTest, HitTargetRules) {
     struct Case {
         const char* name;
-        void (*setup)(GameObject* front);
+        void (*setup)(Entity* front);
         bool backClicked;
     };
     const Case cases[] = {
-        {"front takes the hit", [](GameObject*) {}, false},
-        {"front not taking hits", [](GameObject* f) { f->GetComponent<Image>()->raycastTarget = false; }, true},
-        {"front hidden", [](GameObject* f) { f->SetActive(false); }, true},
-        {"front image disabled", [](GameObject* f) { f->GetComponent<Image>()->SetEnabled(false); }, true},
-        {"front scaled to zero", [](GameObject* f) { f->transform()->SetLocalScale({0, 1, 1}); }, true},
-        {"group lets hits through", [](GameObject* f) { f->AddComponent<CanvasGroup>()->blocksRaycasts = false; }, true},
-        {"not interactable still blocks", [](GameObject* f) { f->GetComponent<Button>()->SetInteractable(false); }, false},
-        {"transparent still blocks", [](GameObject* f) { f->AddComponent<CanvasGroup>()->alpha = 0.0f; }, false},
+        {"front takes the hit", [](Entity*) {}, false},
+        {"front not taking hits", [](Entity* f) { f->GetComponent<Image>()->raycastTarget = false; }, true},
+        {"front hidden", [](Entity* f) { f->SetActive(false); }, true},
+        {"front image disabled", [](Entity* f) { f->GetComponent<Image>()->SetEnabled(false); }, true},
+        {"front scaled to zero", [](Entity* f) { f->transform()->SetLocalScale({0, 1, 1}); }, true},
+        {"group lets hits through", [](Entity* f) { f->AddComponent<CanvasGroup>()->blocksRaycasts = false; }, true},
+        {"not interactable still blocks", [](Entity* f) { f->GetComponent<Button>()->SetInteractable(false); }, false},
+        {"transparent still blocks", [](Entity* f) { f->AddComponent<CanvasGroup>()->alpha = 0.0f; }, false},
     };
     for (const Case& c : cases) {
         auto* back = Control<Button>("back", {500, 500}, {200, 200});
@@ -143,12 +143,12 @@ TEST_F(PointerTest, HitTargetRules) {
         int backClicks = 0, frontClicks = 0;
         back->onClick.AddListener([&] { ++backClicks; });
         front->onClick.AddListener([&] { ++frontClicks; });
-        c.setup(front->gameObject());
+        c.setup(front->entity());
         Click({500, 500});
         EXPECT_EQ(backClicks, c.backClicked ? 1 : 0) << c.name;
         EXPECT_EQ(frontClicks, 0 + (!c.backClicked && front->IsInteractable() ? 1 : 0)) << c.name;
-        Object::DestroyImmediate(back->gameObject());
-        Object::DestroyImmediate(front->gameObject());
+        Object::DestroyImmediate(back->entity());
+        Object::DestroyImmediate(front->entity());
         UIDriver::PointerMove({0, 0});
         Frame();
     }
@@ -168,9 +168,9 @@ TEST_F(PointerTest, NestedGroupsDecideInteractability) {
         {true, true, false, false, false},  // its own flag
     };
     for (const Case& c : cases) {
-        GameObject* outer = CreateUIObject("outer", root);
+        Entity* outer = CreateUIObject("outer", root);
         auto* og = outer->AddComponent<CanvasGroup>();
-        GameObject* inner = CreateUIObject("inner", outer->transform());
+        Entity* inner = CreateUIObject("inner", outer->transform());
         auto* ig = inner->AddComponent<CanvasGroup>();
         auto* button = Control<Button>("b", {500, 500}, {100, 100}, inner->transform());
         og->interactable = c.outer;
@@ -193,7 +193,7 @@ TEST_F(PointerTest, NestedGroupsDecideInteractability) {
 }
 
 TEST_F(PointerTest, EventTriggerEntriesAndClearingDuringDispatch) {
-    GameObject* zone = Box("zone", {500, 500}, {100, 100});
+    Entity* zone = Box("zone", {500, 500}, {100, 100});
     auto* trigger = zone->AddComponent<EventTrigger>();
     std::vector<std::string> seen;
     auto add = [&](EventTriggerType type, std::string tag) {
@@ -222,7 +222,7 @@ TEST_F(PointerTest, EventTriggerEntriesAndClearingDuringDispatch) {
 
 // Listeners may tear down what is calling them: the control, its object, the hovered chain.
 TEST_F(PointerTest, ListenerMayDestroyItsControl) {
-    GameObject* panel = Box("panel", {500, 500}, {300, 300});
+    Entity* panel = Box("panel", {500, 500}, {300, 300});
     Rec(panel);
     auto* button = Control<Button>("button", {500, 500}, {100, 100}, panel->transform());
     int clicks = 0;
@@ -240,19 +240,19 @@ TEST_F(PointerTest, ListenerMayDestroyItsControl) {
 }
 
 TEST_F(PointerTest, PressSelectsAndClearsSelection) {
-    GameObject* esGo = GameObject::Create("EventSystem");
+    Entity* esGo = Entity::Create("EventSystem");
     auto* es = esGo->AddComponent<EventSystem>();
     auto* button = Control<Button>("b", {500, 500});
     Box("plain", {900, 500}, {100, 100});
     Click({500, 500});
-    EXPECT_EQ(es->currentSelectedGameObject(), button->gameObject());
+    EXPECT_EQ(es->currentSelected(), button->entity());
     EXPECT_TRUE(button->hasSelection());
     Click({900, 500});
-    EXPECT_EQ(es->currentSelectedGameObject(), nullptr);
+    EXPECT_EQ(es->currentSelected(), nullptr);
     EXPECT_FALSE(button->hasSelection());
-    es->SetSelectedGameObject(button->gameObject());
+    es->SetSelected(button->entity());
     EXPECT_EQ(button->currentSelectionState(), SelectionState::Selected);
-    es->SetSelectedGameObject(nullptr);
+    es->SetSelected(nullptr);
     EXPECT_EQ(button->currentSelectionState(), SelectionState::Normal);
 }
 
@@ -276,7 +276,7 @@ TEST_F(PointerTest, PadNavigationBetweenButtons) {
         {MoveDirection::Up, "a"},  // nothing above: stays
         {MoveDirection::Down, "c"},
     };
-    UISystem::Get().SetSelected(a->gameObject());
+    UISystem::Get().SetSelected(a->entity());
     for (const Step& s : steps) {
         UIDriver::Navigate(s.move);
         Frame();
@@ -292,23 +292,23 @@ TEST_F(PointerTest, PadNavigationBetweenButtons) {
     c->navigation.selectOnRight = b;
     UIDriver::Navigate(MoveDirection::Right);
     Frame();
-    EXPECT_EQ(UISystem::Get().selected(), b->gameObject());
+    EXPECT_EQ(UISystem::Get().selected(), b->entity());
     b->navigation.mode = Navigation::Mode::None;
     UIDriver::Navigate(MoveDirection::Left);
     Frame();
-    EXPECT_EQ(UISystem::Get().selected(), b->gameObject());
+    EXPECT_EQ(UISystem::Get().selected(), b->entity());
 
     // Disabled and hidden controls are no targets.
-    UISystem::Get().SetSelected(a->gameObject());
+    UISystem::Get().SetSelected(a->entity());
     b->SetEnabled(false);
     UIDriver::Navigate(MoveDirection::Right);
     Frame();
-    EXPECT_EQ(UISystem::Get().selected(), far->gameObject());
-    UISystem::Get().SetSelected(c->gameObject());
-    a->gameObject()->SetActive(false);
+    EXPECT_EQ(UISystem::Get().selected(), far->entity());
+    UISystem::Get().SetSelected(c->entity());
+    a->entity()->SetActive(false);
     UIDriver::Navigate(MoveDirection::Up);
     Frame();
-    EXPECT_EQ(UISystem::Get().selected(), c->gameObject());
+    EXPECT_EQ(UISystem::Get().selected(), c->entity());
 }
 
 }  // namespace

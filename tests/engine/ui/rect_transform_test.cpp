@@ -28,12 +28,12 @@ TEST_F(UITest, RectFollowsAnchorsPivotAndSize) {
         {"stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -10}, {0, 0}, {-90, -45, 180, 90}, {10, 5}},
         {"stretched across", {0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0, 30}, {0, 0}, {-100, 0, 200, 30}, {0, 50}},
     };
-    GameObject* parentGo = CreateUIObject("parent");
+    Entity* parentGo = CreateUIObject("parent");
     auto* parent = static_cast<RectTransform*>(parentGo->transform());
     parent->SetPivot({0, 0});
     parent->SetSizeDelta({200, 100});
     for (const Layout& c : cases) {
-        GameObject* go = CreateUIObject(c.name, parent);
+        Entity* go = CreateUIObject(c.name, parent);
         auto* rt = static_cast<RectTransform*>(go->transform());
         rt->SetAnchors(c.anchorMin, c.anchorMax);
         rt->SetPivot(c.pivot);
@@ -48,14 +48,14 @@ TEST_F(UITest, RectFollowsAnchorsPivotAndSize) {
 }
 
 TEST_F(UITest, ParentResizeKeepsAnchoredPositionsAndStretches) {
-    GameObject* parentGo = CreateUIObject("parent", root);
+    Entity* parentGo = CreateUIObject("parent", root);
     auto* parent = static_cast<RectTransform*>(parentGo->transform());
     parent->SetSizeDelta({200, 100});
-    GameObject* go = CreateUIObject("child", parent);
+    Entity* go = CreateUIObject("child", parent);
     auto* child = static_cast<RectTransform*>(go->transform());
     child->SetAnchors({1, 1}, {1, 1});
     child->SetAnchoredPosition({-10, -10});
-    GameObject* fillGo = CreateUIObject("fill", parent);
+    Entity* fillGo = CreateUIObject("fill", parent);
     auto* fill = static_cast<RectTransform*>(fillGo->transform());
     fill->SetAnchors({0, 0}, {1, 1});
     fill->SetSizeDelta({0, 0});
@@ -91,7 +91,7 @@ TEST_F(UITest, ScreenCanvasMapsUnitsToPixels) {
 }
 
 TEST_F(UITest, ScreenPointAgainstRectangle) {
-    GameObject* go = Box("box", {500, 300}, {100, 50});
+    Entity* go = Box("box", {500, 300}, {100, 50});
     auto* rt = static_cast<RectTransform*>(go->transform());
     struct Case {
         Vector2 p;
@@ -121,10 +121,10 @@ TEST_F(UITest, ScreenPointAgainstRectangle) {
 }
 
 TEST_F(UITest, WorldCanvasHitThroughCamera) {
-    GameObject* camGo = GameObject::Create("cam");
+    Entity* camGo = Entity::Create("cam");
     auto* cam = camGo->AddComponent<Camera>();
     camGo->transform()->SetPosition({0, 0, -10});
-    GameObject* worldGo = CreateUIObject("world");
+    Entity* worldGo = CreateUIObject("world");
     auto* world = worldGo->AddComponent<Canvas>();
     world->renderMode = RenderMode::WorldSpace;
     world->worldCamera = cam;
@@ -150,7 +150,7 @@ TEST_F(UITest, WorldCanvasHitThroughCamera) {
     for (RenderMode mode : {RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera}) {
         canvas->renderMode = mode;
         canvas->worldCamera = cam;
-        GameObject* box = Box("box", {300, 200}, {100, 50});
+        Entity* box = Box("box", {300, 200}, {100, 50});
         auto* rt = static_cast<RectTransform*>(box->transform());
         Frame();
         EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rt, {340, 220}, cam));

@@ -18,15 +18,15 @@ class UITest : public ::testing::Test {
 protected:
     void SetUp() override {
         Screen::SetResolution(1920, 1080);
-        GameObject* go = CreateUIObject("Canvas");
+        Entity* go = CreateUIObject("Canvas");
         canvas = go->AddComponent<Canvas>();
         root = static_cast<RectTransform*>(go->transform());
     }
 
     // A box centred on the screen point `centre`, `size` wide and high, with an image taking hits.
-    GameObject* Box(const std::string& name, Vector2 centre, Vector2 size, Transform* parent = nullptr) {
+    Entity* Box(const std::string& name, Vector2 centre, Vector2 size, Transform* parent = nullptr) {
         Transform* p = parent ? parent : root;
-        GameObject* go = CreateUIObject(name, p);
+        Entity* go = CreateUIObject(name, p);
         auto* rt = static_cast<RectTransform*>(go->transform());
         rt->SetSizeDelta(size);
         Vector3 local = p->InverseTransformPoint({centre.x, centre.y, 0.0f});
@@ -38,7 +38,7 @@ protected:
 
     template <class T>
     T* Control(const std::string& name, Vector2 centre, Vector2 size = {100, 40}, Transform* parent = nullptr) {
-        GameObject* go = Box(name, centre, size, parent);
+        Entity* go = Box(name, centre, size, parent);
         return go->AddComponent<T>();
     }
 

@@ -14,7 +14,7 @@ namespace {
 struct VideoTest : ::testing::Test {
   engine::Engine eng;
   VideoPlayer* MakePlayer(double length) {
-    auto* go = engine::GameObject::Create("logo");
+    auto* go = engine::Entity::Create("logo");
     auto* p = go->AddComponent<VideoPlayer>();
     p->clip = {"logo", length};
     p->prepareCompleted.Add([this](VideoPlayer*) { events.push_back("prepared@" + std::to_string(frame)); });
@@ -48,7 +48,7 @@ TEST_F(VideoTest, PreparesOnALaterFrameThenPlaysToItsEnd) {
 
 TEST_F(VideoTest, PlaysOnUnscaledTimeAndStopRewinds) {
   auto* p = MakePlayer(10.0);
-  engine::Time::SetTimeScale(0.0f);
+  engine::Time::SetScale(0.0f);
   p->Play();  // prepares first
   Frames(3);
   EXPECT_TRUE(p->isPlaying());
@@ -93,7 +93,7 @@ TEST_F(VideoTest, ClipsChainedFromTheirHandlersEachPrepareOnALaterFrameAndFinish
   };
   std::vector<Logo> logos;
   for (auto [name, length] : {std::pair{"a", 1.0}, std::pair{"b", 0.0}, std::pair{"c", 0.5}}) {
-    auto* p = engine::GameObject::Create(name)->AddComponent<VideoPlayer>();
+    auto* p = engine::Entity::Create(name)->AddComponent<VideoPlayer>();
     p->clip = {name, length};
     logos.push_back({p, name});
   }
