@@ -157,7 +157,12 @@ struct EngineImpl {
     }
 };
 
+// Clock comparisons allow this much so that sums of float deltas reach their targets.
+inline constexpr double kTimeEpsilon = 1e-6;
+
 EngineImpl* CurrentImpl();
+// The entity and all its descendants, parents before children.
+void CollectTree(Entity* go, std::vector<Entity*>& out);
 void StopSequenceState(EngineImpl* e, SequenceState* s);
 SequenceHandle StartOwned(Component* owner, Sequence seq);
 void MergePending(SceneData& s);
@@ -166,7 +171,7 @@ void ProcessSceneRequests(EngineImpl& e);
 void ProcessFetches(EngineImpl& e);
 SceneData* CreateScene(EngineImpl& e, std::string name, int buildIndex, bool persistent);
 
-// Lifecycle operations (engine.cpp).
+// Lifecycle operations (lifecycle.cpp, clone.cpp; the sequence pass in sequence.cpp).
 struct EngineAccess {
     static void Awaken(EngineImpl& e, Component* c);
     static void QueueStart(EngineImpl& e, Component* c);

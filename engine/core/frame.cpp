@@ -1,181 +1,16 @@
-// The engine object, its frame loop, time and application state.
+// The engine object and its frame loop: systems by phase and order, stepping, booting, running.
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
-#include "engine/core/application.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/engine_internal.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
-#include "engine/core/time.hpp"
 
 namespace engine {
-
-namespace detail {
-
-namespace {
-constexpr double kTimeEpsilon = 1e-6;
-
-bool OtherDone(const std::weak_ptr<SequenceState>& w) {
-    auto o = w.lock();
-    return !o || o->finished || o->done || o->stopped;
-}
-}  // namespace
-
-void EngineAccess::RunStart(EngineImpl& e) {
-    if (e.pendingStart.empty()) return;
-    auto list = std::move(e.pendingStart);
-    e.pendingStart.clear();
-    for (Component* c : list) {
-        if (c->destroying_) continue;
-        c->startQueued_ = false;
-        if (c->started_ || !c->awoken_ || !c->enabled_ || !c->entity_->activeInHierarchy_) continue;
-        c->started_ = true;
-        Refresh(c);
-        Guard("Start", [&] { c->Start(); });
-    }
-}
-
-void EngineAccess::RunUpdate(EngineImpl& e, bool late) {
-    for (std::size_t si = 0; si < e.scenes.size(); ++si) {
-        SceneData& s = *e.scenes[si];
-        MergePending(s);
-        auto& list = s.behaviours;
-        const std::size_t n = list.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = list[i];
-            if (!c || !c->updatable_) continue;
-            try {
-                if (late)
-                    c->AfterUpdate();
-                else
-                    c->Update();
-            } catch (const std::exception& ex) {
-                Log::Error(std::string(late ? "Exception in AfterUpdate: " : "Exception in Update: ") + ex.what());
-            } catch (...) {
-                Log::Error(late ? "Exception in AfterUpdate" : "Exception in Update");
-            }
-        }
-    }
-}
-
-void EngineAccess::RunSequences(EngineImpl& e, bool endOfFrame) {
-    e.inEndOfFrameSequences = endOfFrame;
-    for (std::size_t i = 0; i < e.sequences.size(); ++i) {
-        SequenceState* s = e.sequences[i].get();
-        if (s->finished || s->running) continue;
-        if (s->stopped) {
-            StopSequenceState(&e, s);
-            continue;
-        }
-        bool ready = false;
-        if (endOfFrame) {
-            ready = s->wait == WaitKind::EndOfFrame &&
-                    (s->waitFrame < e.frame || (s->waitFrame == e.frame && !s->waitFromEndOfFrame));
-        } else {
-            switch (s->wait) {
-                case WaitKind::NextFrame: ready = e.frame > s->waitFrame; break;
-                case WaitKind::GameTime: ready = e.frame > s->waitFrame && e.time + kTimeEpsilon >= s->target; break;
-                case WaitKind::RealTime:
-                    ready = e.frame > s->waitFrame && e.unscaledTime + kTimeEpsilon >= s->target;
-                    break;
-                case WaitKind::Until:
-                case WaitKind::While: {
-                    // a condition is first tested again on the frame after the wait began
-                    if (e.frame <= s->waitFrame) break;
-                    bool holds = false;
-                    s->running = true;
-                    try {
-                        bool v = s->condition ? s->condition() : true;
-                        holds = s->wait == WaitKind::Until ? v : !v;
-                    } catch (const std::exception& ex) {
-                        Log::Error(std::string("Exception in a sequence condition: ") + ex.what());
-                        s->stopped = true;
-                    } catch (...) {
-                        Log::Error("Exception in a sequence condition");
-                        s->stopped = true;
-                    }
-                    s->running = false;
-                    if (s->stopped) {
-                        StopSequenceState(&e, s);
-                        continue;
-                    }
-                    ready = holds;
-                    if (ready) s->condition = nullptr;
-                    break;
-                }
-                case WaitKind::Operation:
-                    ready = !s->operation || s->operation->done;
-                    if (ready) s->operation.reset();
-                    break;
-                case WaitKind::Other: ready = OtherDone(s->other); break;
-                default: break;
-            }
-        }
-        if (!ready) continue;
-        s->wait = WaitKind::None;
-        s->running = true;
-        s->leaf.resume();  // exceptions end in the promise
-        s->running = false;
-        if (s->done || s->stopped) StopSequenceState(&e, s);
-    }
-    e.inEndOfFrameSequences = false;
-}
-
-void EngineAccess::RunDestroys(EngineImpl& e) {
-    for (std::size_t i = 0; i < e.pendingDestroy.size();) {
-        if (e.pendingDestroy[i].due > e.time + kTimeEpsilon) {
-            ++i;
-            continue;
-        }
-        Ref<Object> r = e.pendingDestroy[i].obj;
-        e.pendingDestroy.erase(e.pendingDestroy.begin() + static_cast<std::ptrdiff_t>(i));
-        if (Object* o = r.get()) Object::DestroyImmediate(o);
-    }
-}
-
-void EngineAccess::RunQuit(EngineImpl& e) {
-    if (!e.quitRequested || e.quitProcessed) return;
-    e.quitProcessed = true;
-    Guard("Application.quitting", [&] { e.quitting.Invoke(); });
-    std::vector<Ref<Component>> all;
-    ForEachComponent(
-        false,
-        [](Component* c, void* ctx) {
-            if (!c->isTransform_) static_cast<std::vector<Ref<Component>>*>(ctx)->emplace_back(c);
-            return true;
-        },
-        &all);
-    for (auto& r : all)
-        if (Component* c = r.get()) Guard("OnQuit", [&] { c->OnQuit(); });
-}
-
-void EngineAccess::Teardown(EngineImpl& e) {
-    e.sceneRequests.clear();
-    e.pendingDestroy.clear();
-    for (int pass = 0; pass < 8; ++pass) {
-        bool any = false;
-        for (std::size_t i = 0; i < e.scenes.size(); ++i) {
-            SceneData* s = e.scenes[i].get();
-            for (auto& g : s->objects)
-                if (!g->destroying_) any = true;
-            DestroySceneObjects(e, s);
-        }
-        if (!any) break;
-    }
-    for (std::size_t i = 0; i < e.sequences.size(); ++i) StopSequenceState(&e, e.sequences[i].get());
-    e.objectsDirty = true;
-    for (auto& s : e.scenes) s->dirty = true;
-    Compact(e);
-}
-
-}  // namespace detail
 
 using detail::EngineAccess;
 using detail::EngineImpl;
@@ -185,8 +20,16 @@ Engine* g_engine = nullptr;
 }
 
 namespace detail {
-EngineImpl* CurrentImplFromFrame() { return g_engine ? &g_engine->impl() : nullptr; }
+EngineImpl* CurrentImpl() { return g_engine ? &g_engine->impl() : nullptr; }
 }  // namespace detail
+
+void SystemHandle::Remove() {
+    if (auto e = engine_.lock()) {
+        Engine* eng = *e;
+        eng->RemoveSystem(*this);
+    }
+    id_ = 0;
+}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -392,126 +235,5 @@ void* Engine::FindService(const void* key) {
 void Engine::AddService(const void* key, std::unique_ptr<detail::ServiceBase> holder, void* value) {
     impl_->services.push_back({key, std::move(holder), value});
 }
-
-// ---------------------------------------------------------------------------------------------
-// Time
-
-namespace {
-EngineImpl* E() { return g_engine ? &g_engine->impl() : nullptr; }
-}  // namespace
-
-float Time::delta() { return E() ? E()->dt : 0.0f; }
-float Time::unscaledDelta() { return E() ? E()->unscaledDt : 0.0f; }
-float Time::now() { return E() ? static_cast<float>(E()->time) : 0.0f; }
-double Time::nowAsDouble() { return E() ? E()->time : 0.0; }
-float Time::unscaledNow() { return E() ? static_cast<float>(E()->unscaledTime) : 0.0f; }
-double Time::unscaledNowAsDouble() { return E() ? E()->unscaledTime : 0.0; }
-float Time::sinceSceneLoad() { return E() ? static_cast<float>(E()->time - E()->levelLoadTime) : 0.0f; }
-int Time::frame() { return E() ? static_cast<int>(E()->frame) : 0; }
-float Time::scale() { return E() ? E()->timeScale : 1.0f; }
-void Time::SetScale(float scale) {
-    if (!E()) return;
-    E()->timeScale = std::isfinite(scale) && scale > 0.0f ? scale : 0.0f;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Application
-
-namespace {
-std::string g_persistentPath, g_streamingPath, g_contentPath;
-
-std::string Env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? std::string(v) : std::string();
-}
-std::string StripSlash(std::string p) {
-    while (p.size() > 1 && p.back() == '/') p.pop_back();
-    return p;
-}
-}  // namespace
-
-bool Application::isPlaying() { return E() && !E()->quitProcessed; }
-void Application::Quit(int code) {
-    if (!E()) return;
-    E()->quitRequested = true;
-    E()->exitCode = code;
-}
-bool Application::quitRequested() { return E() && E()->quitRequested; }
-int Application::exitCode() { return E() ? E()->exitCode : 0; }
-Event<>& Application::quitting() {
-    static Event<> none;
-    return E() ? E()->quitting : none;
-}
-int Application::targetFrameRate() { return E() ? E()->targetFrameRate : -1; }
-void Application::SetTargetFrameRate(int fps) {
-    if (E()) E()->targetFrameRate = fps;
-}
-ThreadPriority Application::backgroundLoadingPriority() {
-    return E() ? E()->loadingPriority : ThreadPriority::Normal;
-}
-void Application::SetBackgroundLoadingPriority(ThreadPriority p) {
-    if (E()) E()->loadingPriority = p;
-}
-bool Application::runInBackground() { return E() && E()->runInBackground; }
-void Application::SetRunInBackground(bool v) {
-    if (E()) E()->runInBackground = v;
-}
-
-void GC::Collect() {
-    if (E()) ++E()->gcCollections;
-}
-int GC::collectionCount() { return E() ? E()->gcCollections : 0; }
-
-std::string Application::persistentDataPath() {
-    std::string p = g_persistentPath;
-    if (p.empty()) p = Env("GAME_DATA_DIR");
-    if (p.empty()) {
-        std::string xdg = Env("XDG_DATA_HOME");
-        if (!xdg.empty()) {
-            p = xdg + "/narrative-game";
-        } else {
-            std::string home = Env("HOME");
-            p = (home.empty() ? std::string("/tmp") : home) + "/.local/share/narrative-game";
-        }
-    }
-    p = StripSlash(p);
-    std::error_code ec;
-    std::filesystem::create_directories(p, ec);
-    return p;
-}
-void Application::SetPersistentDataPath(std::string path) { g_persistentPath = std::move(path); }
-
-std::string Application::contentPath() {
-    std::string p = g_contentPath;
-    if (p.empty()) p = Env("GAME_CONTENT_DIR");
-#ifdef ENGINE_DEFAULT_CONTENT_DIR
-    if (p.empty()) p = ENGINE_DEFAULT_CONTENT_DIR;
-#endif
-    if (p.empty()) p = "content";
-    return StripSlash(p);
-}
-void Application::SetContentPath(std::string path) { g_contentPath = std::move(path); }
-
-std::string Application::streamingAssetsPath() {
-    std::string p = g_streamingPath;
-    if (p.empty()) p = Env("GAME_STREAMING_DIR");
-    if (p.empty()) p = contentPath() + "/StreamingAssets";
-    return StripSlash(p);
-}
-void Application::SetStreamingAssetsPath(std::string path) { g_streamingPath = std::move(path); }
-
-// ---------------------------------------------------------------------------------------------
-// Random façade
-
-Rng& Random::generator() {
-    static Rng fallback;
-    return E() ? E()->random : fallback;
-}
-void Random::InitState(std::uint32_t seed) { generator().Seed(seed); }
-float Random::value() { return generator().value(); }
-float Random::Range(float a, float b) { return generator().Range(a, b); }
-int Random::Range(int a, int b) { return generator().Range(a, b); }
-Rng::State Random::state() { return generator().state(); }
-void Random::SetState(Rng::State s) { generator().SetState(s); }
 
 }  // namespace engine

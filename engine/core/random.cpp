@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/engine_internal.hpp"
+
 namespace engine {
 
 // xorshift128 seeded through a 32-bit linear congruential spread, so nearby seeds diverge at once.
@@ -45,5 +47,20 @@ int Rng::Range(int min, int max) {
     auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(min) - max);
     return static_cast<int>(min - static_cast<std::int64_t>((NextU32() * span) >> 32));
 }
+
+// ---------------------------------------------------------------------------------------------
+// The façade over the current engine's generator
+
+Rng& Random::generator() {
+    static Rng fallback;
+    detail::EngineImpl* e = detail::CurrentImpl();
+    return e ? e->random : fallback;
+}
+void Random::InitState(std::uint32_t seed) { generator().Seed(seed); }
+float Random::value() { return generator().value(); }
+float Random::Range(float a, float b) { return generator().Range(a, b); }
+int Random::Range(int a, int b) { return generator().Range(a, b); }
+Rng::State Random::state() { return generator().state(); }
+void Random::SetState(Rng::State s) { generator().SetState(s); }
 
 }  // namespace engine
