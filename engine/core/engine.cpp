@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/engine_internal.hpp"
+#include "engine/core/fields.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 
@@ -471,7 +472,11 @@ Component* CloneComponent(const Component* original, Transform* parent, bool wor
         std::vector<Entity*> tree;
         CollectTree(clone, tree);
         for (Entity* g : tree)
-            for (auto& c : g->components()) Guard("RemapReferences", [&] { c->RemapReferences(map); });
+            for (auto& c : g->components())
+                Guard("RemapReferences", [&] {
+                    RemapDeclaredFields(*c, map);
+                    c->RemapReferences(map);
+                });
     }
     return map.Map(const_cast<Component*>(original));
 }
