@@ -198,7 +198,7 @@ public:
         file = "(code)";
         std::vector<Override*> own;
         if (hasOverrides) own = FlattenOverrides(codeOverrides, nullptr, "(code)", t.name());
-        Instantiate(t, nullptr, -1, scope, "", "", own);
+        ReadCopy(t, nullptr, -1, scope, "", "", own);
     }
 
     // Sets each reference's target, or fails naming the field that holds it.
@@ -521,10 +521,10 @@ private:
         for (const auto& m : scope.mirrors)
             mirrors.push_back({m.ns, instanceRel.empty() ? m.prefix : JoinPath(m.prefix, instanceRel)});
         mirrors.push_back({scope.ns, instancePath});
-        Instantiate(*t, &entry, parent, scope, name, fileName, own, std::move(mirrors));
+        ReadCopy(*t, &entry, parent, scope, name, fileName, own, std::move(mirrors));
     }
 
-    void Instantiate(const SceneTemplate& t, const Node* entry, int parent, const Scope& outer, std::string name,
+    void ReadCopy(const SceneTemplate& t, const Node* entry, int parent, const Scope& outer, std::string name,
                      std::string fileName, const std::vector<Override*>& overrides, std::vector<Mirror> mirrors = {}) {
         for (const auto& open : stack_)
             if (open == t.name()) Fail("the template \"" + t.name() + "\" includes itself");
