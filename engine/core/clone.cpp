@@ -1,6 +1,7 @@
 // Cloning entities with their components and children, references remapped into the copy.
 
 #include "engine/core/engine_internal.hpp"
+#include "engine/core/fields.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -77,7 +78,11 @@ Component* CloneComponent(const Component* original, Transform* parent, bool wor
         std::vector<Entity*> tree;
         CollectTree(clone, tree);
         for (Entity* g : tree)
-            for (auto& c : g->components()) Guard("RemapReferences", [&] { c->RemapReferences(map); });
+            for (auto& c : g->components())
+                Guard("RemapReferences", [&] {
+                    RemapDeclaredFields(*c, map);
+                    c->RemapReferences(map);
+                });
     }
     return map.Map(const_cast<Component*>(original));
 }

@@ -316,6 +316,13 @@ public:
         return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...), ClonerOf<T>()));
     }
 
+    // Attaches a component made beforehand (the scene loader fills its fields before it has an object).
+    template <class T>
+    T* AttachComponent(std::unique_ptr<T> c) {
+        static_assert(std::is_base_of_v<Component, T> && !std::is_base_of_v<Transform, T>);
+        return static_cast<T*>(Attach(std::move(c), ClonerOf<T>()));
+    }
+
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)

@@ -5,6 +5,7 @@
 #include "engine/core/engine_internal.hpp"
 #include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/scene_file.hpp"
 
 namespace engine {
 
@@ -69,6 +70,15 @@ void UnloadScene(EngineImpl& e, SceneData* s, bool pickActive = true) {
 }
 
 void ExecuteLoad(EngineImpl& e, const std::string& name, LoadSceneMode mode, const std::shared_ptr<AsyncState>& op) {
+    // The scene file is read and checked whole first: a bad one leaves the loaded scenes as they are.
+    std::shared_ptr<PreparedScene> prepared;
+    try {
+        prepared = PrepareSceneFile(name);
+    } catch (const std::exception& ex) {
+        Log::Error("Scene '" + name + "' was not loaded: " + ex.what());
+        CompleteOp(op);
+        return;
+    }
     int previousActive = e.active ? e.active->handle : 0;
     if (mode == LoadSceneMode::Single) {
         std::vector<SceneData*> old;
@@ -90,12 +100,13 @@ void ExecuteLoad(EngineImpl& e, const std::string& name, LoadSceneMode mode, con
     SceneData* s = CreateScene(e, name, index, false);
     if (mode == LoadSceneMode::Single || !e.active) SetActive(e, s, previousActive);
     auto it = e.builders.find(name);
-    if (it != e.builders.end()) {
+    if (prepared || it != e.builders.end()) {
         SceneData* prevTarget = e.buildTarget;
         e.buildTarget = s;
         {
             BuildScope scope;
-            Guard("a scene builder", [&] { it->second(Scene(s->handle)); });
+            if (prepared) Guard("the scene file", [&] { CommitPreparedScene(*prepared); });
+            if (it != e.builders.end()) Guard("a scene builder", [&] { it->second(Scene(s->handle)); });
             e.buildTarget = prevTarget;
         }
     }

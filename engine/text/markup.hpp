@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/core/strings.hpp"
 
 namespace engine::text {
 
@@ -77,8 +78,8 @@ std::string ToPlainText(const std::vector<ParsedChar>& chars);
 
 // UTF-8 helpers shared with the text element. Bad bytes decode as U+FFFD, one per byte.
 std::u32string DecodeUtf8(std::string_view s);
-void AppendUtf8(std::string& out, char32_t c);
-
-bool IsWhiteSpace(char32_t c);
+// AppendUtf8 is engine/core's. White space for line breaking and visibility: the engine's own
+// white space plus the zero-width space.
+bool IsLayoutWhiteSpace(char32_t c);
 
 }  // namespace engine::text

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/fields.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/input/actions.hpp"
@@ -44,6 +45,10 @@ public:
     std::string defaultGameBinding;
     bool uiInputModule = false;
 
+    static void DeclareFields(engine::FieldList<ControlManagement>& f) {
+        f("timingBetweenChange", &ControlManagement::timingBetweenChange);
+        f("defaultGameBinding", &ControlManagement::defaultGameBinding)("uiInputModule", &ControlManagement::uiInputModule);
+    }
     void OnCreate() override;
     void OnInputMessage(std::string_view message, const engine::InputValue& value) override;
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/fields.hpp"
 #include "engine/core/object.hpp"
 
 enum class KeyThough : std::int32_t {
@@ -105,6 +106,11 @@ struct EnumTable<SceneName> {
     }};
     static constexpr bool flags = false;
 };
+
+// Scene files name these enumerations by the same names.
+template <class E>
+    requires requires { EnumTable<E>::values; }
+struct engine::EnumNames<E> : EnumTable<E> {};
 
 namespace enum_detail {
 // Trimmed, without "_", lower case: the form in which scripts may write a name.

@@ -21,6 +21,10 @@ struct StoryVariable {
     std::string id;
     bool value = false;
     bool operator==(const StoryVariable&) const = default;
+    template <class L>
+    static void DeclareFields(L& f) {
+        f("id", &StoryVariable::id)("value", &StoryVariable::value);
+    }
 };
 
 // A lock door met by the story.

@@ -22,6 +22,17 @@ std::string GameManager::SceneTypeName(sceneType t) {
     return engine::EnumText(t, {{0, "LastDay"}, {1, "Crash"}, {2, "Bedroom"}, {3, "Memories"}, {4, "Credit"}, {5, "Menu"}});
 }
 
+void GameManager::DeclareFields(engine::FieldList<GameManager>& f) {
+    f("main", &GameManager::main)("pause", &GameManager::pause)("ui_manager", &GameManager::ui_manager);
+    f("currentType", &GameManager::currentType)("story_manager", &GameManager::story_manager);
+    f("memorie_manager", &GameManager::memorie_manager)("crash_manager", &GameManager::crash_manager);
+    f("bedroom_manager", &GameManager::bedroom_manager)("timeline_manager", &GameManager::timeline_manager);
+    f("camera_manager", &GameManager::camera_manager)("segment_manager", &GameManager::segment_manager);
+    f("preset_manager", &GameManager::preset_manager)("debugAndTools_manager", &GameManager::debugAndTools_manager);
+    f("path", &GameManager::path)("cantClickOnTD", &GameManager::cantClickOnTD);
+    f("m_isLastDay", &GameManager::m_isLastDay);
+}
+
 void GameManager::OnCreate() {
     engine::tween::Init();
     if (!optionData) optionData = &SharedOptions();

@@ -61,6 +61,7 @@ public:
 
     // The options asset of the run, used when a scene supplies none.
     static OptionData& SharedOptions();
+    static void DeclareFields(engine::FieldList<GameManager>& f);
 
     void OnCreate() override;
     void Start() override;
@@ -107,4 +108,14 @@ public:
 private:
     engine::EventId graphicSubscription_ = 0;
     OptionData* subscribedOptions_ = nullptr;
+};
+
+template <>
+struct EnumTable<GameManager::sceneType> {
+    using E = GameManager::sceneType;
+    static constexpr std::array<EnumEntry<E>, 6> values{{
+        GAME_ENUM_ENTRY(E, LastDay), GAME_ENUM_ENTRY(E, Crash), GAME_ENUM_ENTRY(E, Bedroom),
+        GAME_ENUM_ENTRY(E, Memories), GAME_ENUM_ENTRY(E, Credit), GAME_ENUM_ENTRY(E, Menu),
+    }};
+    static constexpr bool flags = false;
 };

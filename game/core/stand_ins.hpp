@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/event.hpp"
+#include "engine/core/fields.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
@@ -32,6 +33,7 @@ public:
     static inline engine::Ref<Audio_Manager> instance;
     // Scene data until the voice database exists: length in seconds of a voice line by id.
     std::map<std::string, float> voiceLineLengths;
+    static void DeclareFields(engine::FieldList<Audio_Manager>& f) { f("voiceLineLengths", &Audio_Manager::voiceLineLengths); }
 
     void OnCreate() override { instance = this; }
     // Length of the voice line in seconds, or -1 when the id has no voice.

@@ -2,12 +2,14 @@
 // The dialogue text tables: every language's table loaded once per run, lookups by text id with the
 // caller's own text as the fallback.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/fields.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 
@@ -32,6 +34,9 @@ public:
     };
 
     LangageEnum currentLangage = LangageEnum::none;
+    static void DeclareFields(engine::FieldList<TranslationManager>& f) {
+        f("currentLangage", &TranslationManager::currentLangage);
+    }
 
     static inline engine::Ref<TranslationManager> instance;
     static inline std::unordered_map<int, TraductionData> traductionPerLangage;
@@ -86,4 +91,16 @@ public:
 private:
     static const std::unordered_map<std::string, std::string>* current_;
     static LangageEnum appliedLanguage_;
+};
+
+template <>
+struct engine::EnumNames<TranslationManager::LangageEnum> {
+    using E = TranslationManager::LangageEnum;
+    static constexpr bool flags = false;
+    struct Entry {
+        E value;
+        std::string_view name;
+    };
+    static constexpr std::array<Entry, 6> values{
+        {{E::none, "none"}, {E::en, "en"}, {E::fr, "fr"}, {E::de, "de"}, {E::tc, "tc"}, {E::sc, "sc"}}};
 };

@@ -1,15 +1,8 @@
 #pragma once
-// The scene builder of the last day ("Tusquel-redoProto"): its hub, its main story and the objects
-// they talk to, made from the scene data in content/scenes/.
+// The last day ("Tusquel-redoProto"): its objects come from content/scenes/Tusquel-redoProto.json;
+// the builder adds only what data cannot say (the cursor's player input on the run's action set).
 
-#include <string>
-
-#include <nlohmann/json.hpp>
-
-// Builds the scene's objects from its data; a bad field is an error line naming the file and the
-// field, and the scene is built with the defaults for it.
-void BuildLastDayScene(const nlohmann::json& data, const std::string& source);
-// Reads content/scenes/<sceneName>.json and builds the scene from it.
-void BuildLastDaySceneFromFile(const std::string& sceneName);
-// Registers "Tusquel-redoProto" with the scene manager.
+// Registers the game's component types by class name, so that scene files can name them.
+void RegisterGameComponentTypes();
+// Registers the component types and the scene's builder with the scene manager.
 void RegisterLastDayScene();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/event.hpp"
+#include "engine/core/fields.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
@@ -48,6 +49,7 @@ public:
     bool tempThoughShown = false;
     std::string tempThoughText;
     float dialogFadeDuration = 0.2f;
+    static void DeclareFields(engine::FieldList<UI_Manager>& f) { f("dialogFadeDuration", &UI_Manager::dialogFadeDuration); }
 
     virtual void ChangeDialogTo(const std::string& text, const std::string& id) {
         dialogText = text;

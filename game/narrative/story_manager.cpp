@@ -10,6 +10,14 @@
 #include "game/core/translation_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
 
+void Story_Manager::DeclareFields(engine::FieldList<Story_Manager>& f) {
+    f("startText", &Story_Manager::startText)("real_StartText", &Story_Manager::real_StartText);
+    f("defaultPauseAfterVoiceline", &Story_Manager::defaultPauseAfterVoiceline);
+    f("unskippablityTiming", &Story_Manager::unskippablityTiming)("currentVariable", &Story_Manager::currentVariable);
+    f("debug_NextStepInkDebug", &Story_Manager::debug_NextStepInkDebug);
+    f("debug_showGlobalClickChange", &Story_Manager::debug_showGlobalClickChange);
+}
+
 using engine::Log;
 using engine::text::Trim;
 

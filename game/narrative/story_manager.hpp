@@ -63,6 +63,7 @@ public:
         std::make_shared<std::vector<std::shared_ptr<FlagKeyTimeInfo>>>();
     std::shared_ptr<FlagKeyTimeInfo> failSafe;
 
+    static void DeclareFields(engine::FieldList<Story_Manager>& f);
     void Start() override;
     void OnDestroy() override;
 

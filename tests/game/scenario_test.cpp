@@ -4,7 +4,9 @@
 
 #include "engine/core/application.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/input/player_input.hpp"
 #include "engine/input/test_driver.hpp"
+#include "game/core/control_management.hpp"
 #include "game/narrative/last_day_scene.hpp"
 #include "game_fixture.hpp"
 
@@ -99,3 +101,30 @@ TEST(LastDayDemo, WithoutTapsTheDayWaitsOnItsFirstLine) {
 }
 
 }  // namespace
+
+// The shipped scene file wires the hub to the objects it talks to and sets the scene's fields.
+TEST(LastDayDemo, SceneFileSetsTheDeclaredFields) {
+    engine::Engine eng;
+    engine::LogCapture log;
+    engine::Application::SetContentPath(GAME_CONTENT_DIR);
+    engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
+    RegisterLastDayScene();
+    ASSERT_TRUE(eng.Boot("Tusquel-redoProto"));
+    auto* hub = engine::Object::FindFirst<GameManager>();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->currentType, GameManager::sceneType::LastDay);
+    EXPECT_EQ(hub->path, "Dialog/Encounters");
+    ASSERT_TRUE(hub->story_manager && hub->ui_manager && hub->timeline_manager && hub->segment_manager);
+    EXPECT_EQ(hub->story_manager->entity()->name(), "Story_Manager");
+    EXPECT_EQ(hub->timeline_manager->entity(), hub->camera_manager->entity());
+    ASSERT_TRUE(hub->story_manager->startText);
+    EXPECT_EQ(hub->story_manager->startText->name, "LastDay_Demo");
+    ASSERT_EQ(hub->story_manager->currentVariable->size(), 1u);
+    EXPECT_EQ((*hub->story_manager->currentVariable)[0].id, "metDoctor");
+    EXPECT_EQ(engine::Object::FindFirst<Audio_Manager>()->voiceLineLengths.at("LastDay_Demo_03"), 2.0f);
+    auto* cursor = engine::Entity::Find("Cursor");
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_NE(cursor->GetComponent<ControlManagement>(), nullptr);
+    EXPECT_NE(cursor->GetComponent<engine::PlayerInput>(), nullptr);
+    EXPECT_TRUE(log.texts(engine::LogLevel::Error).empty());
+}
