@@ -96,6 +96,9 @@ public:
         Record("TryChangeParam " + name + " " + engine::ValueText(v) + " " + engine::ValueText(r));
     }
     void TM_Value_OnChange(int v) override { Record("TM_Value_OnChange " + std::to_string(v)); }
+    void PlayMarkerAudioEvent(const MarkerAudioEvent& m) override {
+        Record("PlayMarkerAudioEvent " + m.Event + " at " + engine::ValueText(m.time));
+    }
 };
 
 // A timeline without a director that stands still until a test moves it: the story's side only.
@@ -122,12 +125,17 @@ class RecordingCamera : public Camera_Manager {
 public:
     using Camera_Manager::ChangeCameraTo;
     void ChangeCameraTo(int s, int p) override { Record("ChangeCameraTo " + std::to_string(s) + " " + std::to_string(p)); }
+    void ChangeCameraTo(const std::shared_ptr<CameraInfo>& shot, int p) override {
+        Record("ChangeCameraTo shot " + (shot ? engine::ValueText(shot->timing) : std::string("none")) + " " +
+               std::to_string(p));
+    }
     void ChangeShoulderShakeValue(float v) override { Record("ChangeShoulderShakeValue " + engine::ValueText(v)); }
 };
 
 class RecordingAnimation : public CharacterAnimation_Manager {
 public:
     void LaunchAnim(int c, int a) override { Record("LaunchAnim " + std::to_string(c) + " " + std::to_string(a)); }
+    void TurnOffAnimation() override { Record("TurnOffAnimation"); }
 };
 
 class RecordingSegment : public Segment {
