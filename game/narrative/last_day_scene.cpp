@@ -6,12 +6,15 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/player_input.hpp"
+#include "engine/timeline/asset.hpp"
+#include "engine/timeline/director.hpp"
 #include "game/core/control_management.hpp"
 #include "game/core/enums.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/staging/timeline_manager.hpp"
+#include "game/staging/timeline_markers.hpp"
 #include "game/narrative/story_manager.hpp"
 
 namespace {
@@ -37,6 +40,15 @@ std::shared_ptr<engine::TextAsset> Script(const std::string& folder, const std::
     return engine::Resources::Load<engine::TextAsset>(folder + "/" + name);
 }
 
+// The scene's authored timeline, a JSON asset under the resources; none (with an error line) when
+// it is missing or is not a timeline.
+std::shared_ptr<engine::timeline::TimelineAsset> StoryTimeline(const std::string& path) {
+    if (path.empty()) return nullptr;
+    RegisterStoryTimelineTypes();
+    auto text = engine::Resources::Load<engine::TextAsset>(path);
+    return text ? engine::timeline::LoadTimelineText(text->text, path) : nullptr;
+}
+
 }  // namespace
 
 void BuildLastDayScene(const nlohmann::json& data, const std::string& source) {
@@ -53,6 +65,7 @@ void BuildLastDayScene(const nlohmann::json& data, const std::string& source) {
     const auto& storyData = section("story");
     const auto& audioData = section("audio");
     const auto& uiData = section("ui");
+    const auto& timelineData = section("timeline");
 
     auto* hubObject = engine::Entity::Create(hubData.value("name", std::string("GameManager")));
     auto* hub = hubObject->AddComponent<GameManager>();
@@ -74,7 +87,12 @@ void BuildLastDayScene(const nlohmann::json& data, const std::string& source) {
     Read(uiData, "dialogFadeDuration", ui->dialogFadeDuration, source, "ui.");
 
     auto* staging = engine::Entity::Create("Staging");
+    auto* director = staging->AddComponent<engine::timeline::Director>();
+    std::string timelineAsset;
+    Read(timelineData, "asset", timelineAsset, source, "timeline.");
+    director->playableAsset = StoryTimeline(timelineAsset);
     auto* timeline = staging->AddComponent<Timeline_Manager>();
+    timeline->timelineDirector = director;
     auto* camera = staging->AddComponent<Camera_Manager>();
     auto* animation = staging->AddComponent<CharacterAnimation_Manager>();
     auto* segments = staging->AddComponent<Segment_Manager>();
