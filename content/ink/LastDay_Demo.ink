@@ -5,8 +5,8 @@ VAR metDoctor = false
 ⛺Checkpoint_Intro_001
 🌲Screenplay_LastDay_001
 🎥 2 1
-▶
 Doctor : Good morning, Junon. ♪_01
+⏸️
 Junon : Is it morning already? ♪_02 -300
 ⌚ 500
 🏃 0
@@ -15,6 +15,7 @@ Junon : Is it morning already? ♪_02 -300
 🎵 Rain +2
 🗻 3
 👇 false
+▶
 Doctor : Listen to me, just this once. ♪_03 200
 👇 true
 🗝️ CARE

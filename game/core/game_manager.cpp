@@ -11,6 +11,7 @@
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/staging/timeline_manager.hpp"
 #include "game/narrative/story_manager.hpp"
 
 OptionData& GameManager::SharedOptions() {

@@ -3,6 +3,7 @@
 // that the scene hub, the story and the input facade call today. Virtual so that tests can observe
 // the calls.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/timeline/asset.hpp"
 
 // The options asset: only what the hub, the text tables and the input facade read.
 class OptionData {
@@ -27,7 +29,22 @@ public:
     engine::Event<GraphicLevel> GraphicQualityChanged;
 };
 
-// The audio service, as far as the story and the hub reach it.
+// The audio markers of the timelines: start or stop an event, or set a global parameter.
+class MarkerAudioEvent : public engine::timeline::Marker {
+public:
+    enum class state : std::int32_t { start = 0, end = 1, start_offset = 2, end_offset = 3 };
+    state action = state::start;
+    std::string Event;
+    bool music = false;
+};
+
+class MarkerAudioParam : public engine::timeline::Marker {
+public:
+    std::string Param;
+    std::int32_t value = 0;
+};
+
+// The audio service, as far as the story, the hub and the timeline reach it.
 class Audio_Manager : public engine::Component {
 public:
     static inline engine::Ref<Audio_Manager> instance;
@@ -46,12 +63,13 @@ public:
     virtual void Play_ClickChoice() {}
     virtual void InstanceTryStart(const std::string& name, bool stopOnError) { (void)name, (void)stopOnError; }
     virtual void TryIncremParam(const std::string& name, int value) { (void)name, (void)value; }
-    virtual void TryChangeParam(const std::string& name, int value, bool remember) {
+    virtual void TryChangeParam(const std::string& name, float value, bool remember) {
         (void)name, (void)value, (void)remember;
     }
     virtual void TM_Value_OnChange(int value) { (void)value; }
     virtual void InstanceTryStop(const std::string& name, bool stopOnError) { (void)name, (void)stopOnError; }
     virtual void TryAndPlayOneShot(const std::string& cue) { (void)cue; }
+    virtual void PlayMarkerAudioEvent(const MarkerAudioEvent& marker) { (void)marker; }
     // Cues named by the hub.
     std::string ui_clickOnResume = "ui_clickOnResume";
     std::string ld_hoverDoorLoop = "ld_hoverDoorLoop";
@@ -65,6 +83,8 @@ public:
 // The developer tools' switches read by the text tables.
 class DebugAndToolsManager : public engine::Component {
 public:
+    bool cinematicTimelineMode = false;
+    bool crashInSameScene = true;
     bool displayErrorForVoiceLine = false;
 };
 

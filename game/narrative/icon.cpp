@@ -9,6 +9,7 @@
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/staging/timeline_manager.hpp"
 #include "game/narrative/story_manager.hpp"
 
 using engine::Log;
@@ -444,7 +445,7 @@ void Icon_tpTimeline::IconActionDialog(Story_Manager& caller, const Match& r) {
         [story] { if (story) story->NextStepOnInk(); },
     };
     if (Timeline()) {
-        Timeline()->TPtoThatFlagFromInk(name, nullptr, std::move(actions));
+        Timeline()->TPtoThatFlagFromInk(name, std::nullopt, std::move(actions));
     } else {
         // Without a timeline there is no white panel to wait for.
         for (auto& a : actions) a();

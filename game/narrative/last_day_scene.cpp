@@ -4,15 +4,27 @@
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/player_input.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/timeline/asset.hpp"
+#include "engine/timeline/director.hpp"
 #include "game/core/control_management.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/story_manager.hpp"
+#include "game/staging/timeline_manager.hpp"
+#include "game/staging/timeline_markers.hpp"
 
 namespace {
 const char* const kSceneName = "Tusquel-redoProto";
+const char* const kStoryTimeline = "Timelines/LastDay_Demo";
+
+// The scene's authored timeline; none (with an error line) when it is missing or is not a timeline.
+std::shared_ptr<engine::timeline::TimelineAsset> StoryTimeline(const std::string& path) {
+    auto text = engine::Resources::Load<engine::TextAsset>(path);
+    return text ? engine::timeline::LoadTimelineText(text->text, path) : nullptr;
+}
 }  // namespace
 
 void RegisterGameComponentTypes() {
@@ -32,7 +44,14 @@ void RegisterGameComponentTypes() {
 
 void RegisterLastDayScene() {
     RegisterGameComponentTypes();
+    RegisterStoryTimelineTypes();
     engine::Scenes::RegisterBuilder(kSceneName, [](engine::Scene) {
+        // The director is not yet a declared component: it joins the staging object here.
+        if (engine::Entity* staging = engine::Entity::Find("Staging")) {
+            auto* director = staging->AddComponent<engine::timeline::Director>();
+            director->playableAsset = StoryTimeline(kStoryTimeline);
+            if (auto* timeline = staging->GetComponent<Timeline_Manager>()) timeline->timelineDirector = director;
+        }
         engine::Entity* cursor = engine::Entity::Find("Cursor");
         if (!cursor) return;
         auto* player = cursor->AddComponent<engine::PlayerInput>();

@@ -1,9 +1,13 @@
 #include "game/narrative/stand_ins.hpp"
 
+#include <algorithm>
+
+#include "engine/core/time.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/narrative/story_manager.hpp"
+#include "game/staging/timeline_manager.hpp"
 
 namespace {
 Story_Manager* Story() {
@@ -39,7 +43,51 @@ void UI_Manager::UnlockChoice(int number) {
 }
 
 void UI_Manager::StartLastDay() {
+    auto* hub = GameManager::instance.get();
+    if (hub && hub->timeline_manager) hub->timeline_manager->StartLastDay();
     if (auto* story = Story()) story->StartDialog();
+}
+
+void UI_Manager::PanelWhiteShow() {
+    if (panelChange_) StopSequence(panelChange_);
+    panelChange_ = StartSequence(PanelFade(true));
+}
+
+void UI_Manager::PanelWhiteShow(std::optional<ActionList> whenFull, std::optional<ActionList> whenEmpty) {
+    if (whenFull) onPanelFull_.insert(onPanelFull_.end(), whenFull->begin(), whenFull->end());
+    if (whenEmpty) onPanelEmpty_.insert(onPanelEmpty_.end(), whenEmpty->begin(), whenEmpty->end());
+    PanelWhiteShow();
+}
+
+void UI_Manager::PanelWhiteHide(bool fromWhite) {
+    if (panelChange_) StopSequence(panelChange_);
+    if (fromWhite) whiteOpacity_ = 1.0f;
+    panelChange_ = StartSequence(PanelFade(false));
+}
+
+// A new fade goes on from the opacity the last one reached, so showing again while filling does
+// not start the second over.
+engine::Sequence UI_Manager::PanelFade(bool show) {
+    whiteFull_ = false;
+    whiteEmpty_ = false;
+    constexpr float kStep = 1.0f / 60.0f;
+    constexpr float kDuration = 1.0f;
+    if (!show) co_await engine::Wait::Seconds(kStep);
+    while (show ? whiteOpacity_ < 1.0f : whiteOpacity_ > 0.0f) {
+        const float move = engine::Time::delta() / kDuration;
+        whiteOpacity_ = show ? std::min(1.0f, whiteOpacity_ + move) : std::max(0.0f, whiteOpacity_ - move);
+        co_await engine::Wait::Seconds(kStep);
+    }
+    ActionList actions;
+    if (show) {
+        whiteFull_ = true;
+        actions.swap(onPanelFull_);
+    } else {
+        whiteEmpty_ = true;
+        actions.swap(onPanelEmpty_);
+    }
+    for (auto& a : actions)
+        if (a) a();
 }
 
 void Though_Manager::JumpMainStoryOn(ThoughDoor& door, const std::string& knot) {

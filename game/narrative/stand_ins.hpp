@@ -4,9 +4,11 @@
 // doors, scene directors). Each holds only the members called today, virtual so tests can observe
 // them; the defaults do as little as keeps a story going.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/sequence.hpp"
 #include "game/core/enums.hpp"
 
 class Story_Manager;
@@ -72,47 +75,52 @@ public:
     // Starts the last day: the timeline's start, then the story's first line.
     virtual void StartLastDay();
     virtual void CameFromOpening() {}
-    virtual void PanelWhiteHide(bool fromWhite) { (void)fromWhite; }
+    // The white panel: it fills over a second of game time and empties the same way; each one-shot
+    // list runs once, in the order added, when a fade of its kind ends.
+    using ActionList = std::vector<std::function<void()>>;
+    virtual void PanelWhiteShow();
+    // Adds the actions for a full panel and for an empty one (none adds nothing), then shows it.
+    virtual void PanelWhiteShow(std::optional<ActionList> whenFull, std::optional<ActionList> whenEmpty);
+    virtual bool PanelWhiteFull() const { return whiteFull_; }
+    virtual bool PanelWhiteEmpty() const { return whiteEmpty_; }
+    void PanelWhiteHide() { PanelWhiteHide(false); }
+    virtual void PanelWhiteHide(bool fromWhite);
     virtual int GetChoiceCurrentSize() const { return 0; }
     virtual int GetThoughCurrentSize() const { return -1; }
     virtual void ChooseOnThough(int index) { (void)index; }
     virtual void NextStepOnThough() {}
+
+private:
+    engine::Sequence PanelFade(bool show);
+    engine::SequenceHandle panelChange_;
+    ActionList onPanelFull_;
+    ActionList onPanelEmpty_;
+    float whiteOpacity_ = 0.0f;
+    bool whiteFull_ = false;
+    bool whiteEmpty_ = false;
 };
 
-// The story timeline.
-class Timeline_Manager : public engine::Component {
+// One camera shot of a segment: its place in the list, its start from the segment's start, its length.
+class CameraInfo {
 public:
-    enum class SpeedState { normal = 0, pause = 1, fastForward = 2, rewind = 3 };
-    SpeedState currentSpeed = SpeedState::normal;
-    // No timeline plays yet, so it stands still.
-    bool paused = true;
-    bool continuePending = false;
-    std::shared_ptr<std::vector<engine::Vector2>> jumpingBridges = std::make_shared<std::vector<engine::Vector2>>();
-    engine::Event<> OnTimelinePause;
-
-    virtual SpeedState SpeedStateNow() const { return currentSpeed; }
-    virtual bool IsPaused() const { return paused; }
-    virtual bool HasContinueTimelinePending() const { return continuePending; }
-    virtual void ContinueTimeline() {}
-    virtual void ResetTimeline() {}
-    // Jumps to a flag behind the white panel, then runs the actions when the panel hides again.
-    virtual void TPtoThatFlagFromInk(const std::string& name, std::function<void()> onWhite,
-                                     std::vector<std::function<void()>> actions) {
-        (void)name;
-        if (onWhite) onWhite();
-        for (auto& a : actions) a();
-    }
+    std::int32_t index = 0;
+    float timing = 0.0f;
+    float duration = 3.0f;
 };
 
 class Camera_Manager : public engine::Component {
 public:
     virtual void ChangeCameraTo(int shotIndex, int playFlag) { (void)shotIndex, (void)playFlag; }
+    virtual void ChangeCameraTo(const std::shared_ptr<CameraInfo>& shot, int indexToPlay) {
+        (void)shot, (void)indexToPlay;
+    }
     virtual void ChangeShoulderShakeValue(float value) { (void)value; }
 };
 
 class CharacterAnimation_Manager : public engine::Component {
 public:
     virtual void LaunchAnim(int character, int animation) { (void)character, (void)animation; }
+    virtual void TurnOffAnimation() {}
 };
 
 // A segment of the last day's timeline with its thought doors.

@@ -9,6 +9,7 @@
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/staging/timeline_manager.hpp"
 
 void Story_Manager::DeclareFields(engine::FieldList<Story_Manager>& f) {
     f("startText", &Story_Manager::startText)("real_StartText", &Story_Manager::real_StartText);
@@ -127,7 +128,7 @@ void Story_Manager::NextStory(std::shared_ptr<engine::TextAsset> script) {
 
 void Story_Manager::StartDialog() {
     if (auto* tl = timeline()) {
-        const auto speed = tl->SpeedStateNow();
+        const auto speed = tl->currentSpeed;
         if (speed == Timeline_Manager::SpeedState::fastForward || speed == Timeline_Manager::SpeedState::rewind) {
             Log::Info(std::string("Start dialog cancel on timeline because currentSpeed = ") +
                       (speed == Timeline_Manager::SpeedState::rewind ? "rewind" : "fastForward"));
@@ -422,7 +423,7 @@ void Story_Manager::StopTimelineWait() {
 
 void Story_Manager::WaitForTimelinePause() {
     Timeline_Manager* tl = timeline();
-    if (!tl || tl->IsPaused()) {
+    if (!tl || tl->currentSpeed == Timeline_Manager::SpeedState::paused) {
         SetClickAuthorize(true);
         NextStepOnInk();
         return;
@@ -494,6 +495,15 @@ void Story_Manager::SpawnThoughDoor(const std::string& name, bool on) {
 
 void Story_Manager::SetSegmentDynamicIndex(int value) {
     if (currentSegment) currentSegment->SetDynamicIndex(value);
+}
+
+void Story_Manager::DeactivateAllThoughDoor() {
+    if (currentSegment) currentSegment->DeactivateAllThoughDoor();
+}
+
+void Story_Manager::GoesBackInTimeFinish(const TimeStamp& stamp) {
+    (void)stamp;
+    Log::Info("GoesBackInTimeFinish : Ok, time to load ");
 }
 
 void Story_Manager::BeforeTPFromInk() { SetClickAuthorize(false); }

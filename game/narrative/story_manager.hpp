@@ -23,10 +23,19 @@ class Choice_Manager;
 class Though_Utils;
 class UI_Manager;
 class Timeline_Manager;
+class CameraInfo;
 
 class Story_Manager : public engine::Component {
 public:
     using storyVariable = StoryVariable;
+
+    // A story position, as far as the timeline reads it: its time, whether the timeline played,
+    // and the camera shot that was current.
+    struct TimeStamp {
+        float timelineTiming = 0.0f;
+        bool onPlay = false;
+        std::shared_ptr<CameraInfo> camInfo;
+    };
 
     // Settings made with the scene.
     std::shared_ptr<engine::TextAsset> startText;
@@ -114,6 +123,10 @@ public:
     void EmptyDialog();
     void PursutDialog();
     void LaunchCrashSequence() { NextStepOnInk(); }
+    // The current segment's doors off (before the crash or bedroom scene loads).
+    void DeactivateAllThoughDoor();
+    // Called by the timeline once it has reached a story position.
+    void GoesBackInTimeFinish(const TimeStamp& stamp);
 
     // The opacity of the thought lines under gamepad focus.
     float thoughFocus = 1.0f;

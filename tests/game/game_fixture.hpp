@@ -23,6 +23,7 @@
 #include "game/core/translation_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/story_manager.hpp"
+#include "game/staging/timeline_manager.hpp"
 
 namespace gametest {
 
@@ -91,35 +92,50 @@ public:
         Record("InstanceTryStart " + name + " " + engine::ValueText(stop));
     }
     void TryIncremParam(const std::string& name, int v) override { Record("TryIncremParam " + name + " " + std::to_string(v)); }
-    void TryChangeParam(const std::string& name, int v, bool r) override {
-        Record("TryChangeParam " + name + " " + std::to_string(v) + " " + engine::ValueText(r));
+    void TryChangeParam(const std::string& name, float v, bool r) override {
+        Record("TryChangeParam " + name + " " + engine::ValueText(v) + " " + engine::ValueText(r));
     }
     void TM_Value_OnChange(int v) override { Record("TM_Value_OnChange " + std::to_string(v)); }
+    void PlayMarkerAudioEvent(const MarkerAudioEvent& m) override {
+        Record("PlayMarkerAudioEvent " + m.Event + " at " + engine::ValueText(m.time));
+    }
 };
 
+// A timeline without a director that stands still until a test moves it: the story's side only.
 class RecordingTimeline : public Timeline_Manager {
 public:
+    RecordingTimeline() { currentSpeed = SpeedState::paused; }
+    void Start() override {}
+    void AfterUpdate() override {}
+    void StartLastDay() override {}
     bool runActionsAtOnce = true;
-    std::vector<std::function<void()>> heldActions;
+    ActionList heldActions;
     void ContinueTimeline() override { Record("ContinueTimeline"); }
-    void TPtoThatFlagFromInk(const std::string& name, std::function<void()>, std::vector<std::function<void()>> a) override {
+    void TPtoThatFlagFromInk(const std::string& name, std::optional<ActionList>, std::optional<ActionList> a) override {
         Record("TPtoThatFlagFromInk " + name);
+        if (!a) return;
         if (runActionsAtOnce)
-            for (auto& f : a) f();
+            for (auto& f : *a) f();
         else
-            heldActions = std::move(a);
+            heldActions = std::move(*a);
     }
 };
 
 class RecordingCamera : public Camera_Manager {
 public:
+    using Camera_Manager::ChangeCameraTo;
     void ChangeCameraTo(int s, int p) override { Record("ChangeCameraTo " + std::to_string(s) + " " + std::to_string(p)); }
+    void ChangeCameraTo(const std::shared_ptr<CameraInfo>& shot, int p) override {
+        Record("ChangeCameraTo shot " + (shot ? engine::ValueText(shot->timing) : std::string("none")) + " " +
+               std::to_string(p));
+    }
     void ChangeShoulderShakeValue(float v) override { Record("ChangeShoulderShakeValue " + engine::ValueText(v)); }
 };
 
 class RecordingAnimation : public CharacterAnimation_Manager {
 public:
     void LaunchAnim(int c, int a) override { Record("LaunchAnim " + std::to_string(c) + " " + std::to_string(a)); }
+    void TurnOffAnimation() override { Record("TurnOffAnimation"); }
 };
 
 class RecordingSegment : public Segment {

@@ -8,17 +8,20 @@
 #include "engine/input/test_driver.hpp"
 #include "game/core/control_management.hpp"
 #include "game/narrative/last_day_scene.hpp"
+#include "game/staging/timeline_manager.hpp"
 #include "game_fixture.hpp"
 
 namespace {
 
 struct DemoRun {
     std::vector<std::string> shown;  // dialogue texts and temporary thoughts, in order
+    std::vector<float> shownAt;      // the timeline's time when each appeared
+    std::vector<float> pauses;       // the timeline's time at each of its pauses
     std::vector<std::string> info;
     std::vector<std::string> errors;
 };
 
-DemoRun PlayDemo(int language, int taps) {
+DemoRun PlayDemo(int language, int taps, int framesAfter = 200) {
     DemoRun run;
     engine::Engine eng;
     engine::LogCapture log;
@@ -34,9 +37,14 @@ DemoRun PlayDemo(int language, int taps) {
     auto* ui = engine::Object::FindFirst<UI_Manager>();
     EXPECT_NE(ui, nullptr);
     if (!ui) return run;
+    auto* timeline = engine::Object::FindFirst<Timeline_Manager>();
+    EXPECT_NE(timeline, nullptr);
     ui->onDialogChanged.Add([&](const std::string& text, const std::string&) {
-        if (!text.empty()) run.shown.push_back(text);
+        if (text.empty()) return;
+        run.shown.push_back(text);
+        run.shownAt.push_back(timeline ? timeline->GetTime() : -1.0f);
     });
+    if (timeline) timeline->OnTimelinePause.Add([&] { run.pauses.push_back(timeline->GetTime()); });
     ui->onTempThoughChanged.Add([&](const std::string& text, const std::string&) {
         if (!text.empty()) run.shown.push_back("~ " + text);
     });
@@ -47,7 +55,7 @@ DemoRun PlayDemo(int language, int taps) {
         in.Release(kb.spaceKey());
         in.Frames(40);
     }
-    in.Frames(200);
+    in.Frames(framesAfter);
     run.info = log.texts(engine::LogLevel::Info);
     run.errors = log.texts(engine::LogLevel::Error);
     GameManager::SharedOptions().currentLanguage = 0;
@@ -56,7 +64,7 @@ DemoRun PlayDemo(int language, int taps) {
 }
 
 TEST(LastDayDemo, PlaysTheScriptWithTaps) {
-    DemoRun run = PlayDemo(0, 12);
+    DemoRun run = PlayDemo(0, 30);
     const std::vector<std::string> expected = {
         "Doctor : Good morning, Junon.",
         "Junon : Is it morning already?",
@@ -84,6 +92,30 @@ TEST(LastDayDemo, PlaysTheScriptWithTaps) {
         EXPECT_NE(it, run.info.end()) << line;
         if (it == run.info.end()) break;
     }
+}
+
+// The day waits for its timeline: the line after each ⏸️ comes on a pause marker's time, and ↪️
+// jumps to the diner's flag behind the white panel.
+TEST(LastDayDemo, TheStoryWaitsForTheTimelineAndJumpsToTheDiner) {
+    DemoRun run = PlayDemo(0, 30);
+    ASSERT_GE(run.shown.size(), 4u);
+    EXPECT_EQ(run.shownAt[0], 0.0f);
+    EXPECT_EQ(run.shown[1], "Junon : Is it morning already?");
+    EXPECT_EQ(run.shownAt[1], 3.0f);  // released by the pause at 3 s
+    EXPECT_GE(run.shownAt[2], 3.0f);  // ▶ resumes the timeline as the line comes
+    EXPECT_EQ(run.shown[3], "Junon : The diner smells of coffee.");
+    EXPECT_GE(run.shownAt[3], 20.0f);  // after the jump, once the panel has emptied
+    EXPECT_LT(run.shownAt[3], 21.5f);
+    EXPECT_EQ(run.pauses, (std::vector<float>{3.0f, 9.0f, 26.0f}));
+    const std::vector<std::string> wanted = {"Tp to that value : Diner", "Simple tp", "Tp became effective : 20",
+                                             "Load new ink : LastDay_Demo_End"};
+    auto it = run.info.begin();
+    for (const auto& line : wanted) {
+        it = std::find(it, run.info.end(), line);
+        EXPECT_NE(it, run.info.end()) << line;
+        if (it == run.info.end()) break;
+    }
+    EXPECT_TRUE(run.errors.empty()) << (run.errors.empty() ? "" : run.errors.front());
 }
 
 TEST(LastDayDemo, ShowsTheLanguageOfTheOptions) {

@@ -175,7 +175,7 @@ TEST(StoryJumps, JumpFromAThoughtStopsTheOldLineTimer) {
 
 TEST(StoryWaits, ThoughtsTimelinePausesAndScriptHandOver) {
     StoryScene s("Waits", {}, [](StoryScene& sc) {
-        sc.timeline->paused = false;
+        sc.timeline->currentSpeed = Timeline_Manager::SpeedState::playing;
         sc.story->currentVariable->push_back({"persisted", false});
         sc.story->currentVariable->push_back({"counter", false});
         sc.story->currentVariable->push_back({"absent", true});
@@ -197,11 +197,11 @@ TEST(StoryWaits, ThoughtsTimelinePausesAndScriptHandOver) {
     s.Step(0.6f);
     s.Tap();  // ⏸️ while the timeline plays
     EXPECT_EQ(s.ui->dialogText, "");
-    s.timeline->continuePending = true;
+    s.timeline->timelineContinueToken = 1;
     s.timeline->OnTimelinePause.Invoke();
     EXPECT_TRUE(s.log.Contains("next turn !"));
     EXPECT_EQ(s.ui->Texts().back(), "Two ");
-    s.timeline->continuePending = false;
+    s.timeline->timelineContinueToken = 0;
     s.timeline->OnTimelinePause.Invoke();
     EXPECT_EQ(s.ui->Texts().back(), "Three ");
     s.timeline->OnTimelinePause.Invoke();  // no longer subscribed
