@@ -10,6 +10,8 @@
 #include "game/core/enums.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
+#include "game/interface/in_game_interface.hpp"
+#include "game/interface/ui_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/story_manager.hpp"
 
@@ -69,8 +71,7 @@ void BuildLastDayScene(const nlohmann::json& data, const std::string& source) {
             }
     }
 
-    auto* ui = engine::Entity::Create("UI_Manager")->AddComponent<UI_Manager>();
-    Read(uiData, "dialogFadeDuration", ui->dialogFadeDuration, source, "ui.");
+    auto* ui = BuildInGameInterface(uiData, source);
 
     auto* staging = engine::Entity::Create("Staging");
     auto* timeline = staging->AddComponent<Timeline_Manager>();
