@@ -324,7 +324,8 @@ void Choice_Manager::ChoiceMade(int indexChoice) {
 }
 
 void Choice_Manager::OnChoiceMade(int indexChoice) {
-    if (!on) return;
+    // A slot with nothing on screen (empty, or holding a hidden choice) offers nothing to pick.
+    if (!on || !Shown(indexChoice) || Txt(indexChoice)->text().empty()) return;
     // Cleared before the story hears of the pick: the chosen branch may reach the next choice point
     // at once, and that one must stay on screen.
     CleanChoiceUI(false);

@@ -127,6 +127,8 @@ public:
         Record("TryChangeParam " + name + " " + std::to_string(v) + " " + engine::ValueText(r));
     }
     void TM_Value_OnChange(int v) override { Record("TM_Value_OnChange " + std::to_string(v)); }
+    void Play_UnlockChoice() override { Record("Play_UnlockChoice"); }
+    void Play_HoverChoice() override { Record("Play_HoverChoice"); }
 };
 
 class RecordingTimeline : public Timeline_Manager {
