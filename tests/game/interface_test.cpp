@@ -329,7 +329,9 @@ TEST(WhitePanel, ASecondRegistrationDuringAFadeRunsWithTheFirst) {
     s.Frames(24);
     s.ui->PanelWhiteShow({[&] { ++second; }}, {});
     EXPECT_NEAR(s.panel(), 0.52f, 1e-4f);
-    s.Frames(30);
+    s.Frames(10);  // one fill goes on, at its own speed
+    EXPECT_NEAR(s.panel(), 0.72f, 1e-4f);
+    s.Frames(20);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
 
@@ -343,6 +345,14 @@ TEST(WhitePanel, ASecondRegistrationDuringAFadeRunsWithTheFirst) {
     h.ui->PanelWhiteShow();
     h.Frames(60);
     EXPECT_EQ(first, 2);
+
+    // A show while the panel empties stops the emptying and fills it from where it stands.
+    h.ui->PanelWhiteHide();
+    h.Frames(20);
+    h.ui->PanelWhiteShow();
+    h.Frames(30);
+    EXPECT_TRUE(h.ui->PanelWhiteFull());
+    EXPECT_FLOAT_EQ(h.panel(), 1.0f);
 }
 
 TEST(WhitePanel, StandsStillWithoutGameTimeWhileTheBlurMoves) {
