@@ -43,7 +43,8 @@ UI_Manager* Interface() {
 engine::Entity* ShownChoiceButton(int index) {
     auto* ui = Interface();
     auto* choices = ui ? ui->GetChoiceMng() : nullptr;
-    if (!choices) return nullptr;
+    // Choices still fading in take no pick.
+    if (!choices || !choices->on) return nullptr;
     for (const auto& text : choices->choiceTxt) {
         if (!text || !text->entity()->activeInHierarchy()) continue;
         if (index-- == 0) return text->transform()->parent()->entity();
@@ -106,8 +107,8 @@ struct TerminalInput {
                 engine::ui::UIDriver::PointerMove(centre);
                 engine::ui::UIDriver::PointerDown(centre);
                 pointerDown = true;
+                pendingPick = -1;
             }
-            pendingPick = -1;
         }
         // Taps are spaced so that each one lands on its own line, as a player's would.
         if (holding) {
@@ -213,7 +214,10 @@ void RegisterGameScenes(engine::Engine& eng) {
                 if (text && text->entity()->activeInHierarchy() && !text->text().empty())
                     choices += "  " + std::to_string(++number) + ") " + text->text();
         if (choices != shown->choices) Print("", shown->choices = choices);
-        const bool white = ui->PanelWhiteFull();
+        // Full only for an instant when its actions start the fade-out at once: read the panel itself.
+        const auto* overall = ui->overallUI.get();
+        const bool white = overall && overall->panelWhite && overall->panelWhite->enabled() &&
+                           overall->panelWhite->color.a >= 1.0f;
         if (white && !shown->white) Print("", "  (white)");
         shown->white = white;
         if (shown->endShown || !story || !story->currentStory) return;
