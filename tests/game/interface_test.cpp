@@ -558,14 +558,18 @@ TEST(StoryAcross, APickedChoiceClosesTheClickGate) {
     EXPECT_TRUE(s.story->choiceMade.empty());
     s.Step(0.5f);
     ASSERT_TRUE(m.on);
+    // A pointer click while the cursor navigates by selection is the pad's to make.
+    auto* cursor = engine::Entity::Create("Cursor")->AddComponent<CursorEmulator>();
+    cursor->isUsingSelection = true;
+    engine::ui::UIDriver::Click(m.choiceTxt[1]->transform()->parent()->entity());
+    EXPECT_TRUE(s.story->choiceMade.empty());
+    cursor->isUsingSelection = false;
     engine::ui::UIDriver::Click(m.choiceTxt[1]->transform()->parent()->entity());
     EXPECT_EQ(s.story->choiceMade, std::vector<int>{1});
     EXPECT_FALSE(s.story->globalClickIsAuthorize);
     EXPECT_EQ(s.ui->dialogText, "No then ");
     s.Tap();
     EXPECT_EQ(s.ui->dialogText, "No then ");
-    // A pointer click while the cursor selects by pad is ignored.
-    CursorEmulator::instance.reset();
 }
 
 // A pick of a choice the story does not offer changes nothing: the choices stay and can be taken.
