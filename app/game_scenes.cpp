@@ -21,6 +21,12 @@
 #include "engine/input/test_driver.hpp"
 #include "game/core/enums.hpp"
 #include "game/core/game_manager.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/interface/overall_ui.hpp"
+#include "game/interface/ui_manager.hpp"
+#include "game/narrative/choice_manager.hpp"
+#include "game/narrative/dialog_manager.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/narrative/last_day_scene.hpp"
 #include "game/narrative/stand_ins.hpp"
@@ -28,12 +34,32 @@
 namespace app {
 namespace {
 
+UI_Manager* Interface() {
+    auto* hub = GameManager::instance.get();
+    return hub ? hub->ui_manager.get() : nullptr;
+}
+
+// The button of the index-th choice on screen, or none.
+engine::Entity* ShownChoiceButton(int index) {
+    auto* ui = Interface();
+    auto* choices = ui ? ui->GetChoiceMng() : nullptr;
+    // Choices still fading in take no pick.
+    if (!choices || !choices->on) return nullptr;
+    for (const auto& text : choices->choiceTxt) {
+        if (!text || !text->entity()->activeInHierarchy()) continue;
+        if (index-- == 0) return text->transform()->parent()->entity();
+    }
+    return nullptr;
+}
+
 struct TerminalInput {
     bool raw = false;
     termios saved{};
     engine::InputTestDriver driver;
     engine::Keyboard* keyboard = nullptr;
     int pendingTaps = 0;
+    int pendingPick = -1;  // a digit key: the shown choice to click, counted from 1
+    bool pointerDown = false;
     int cooldown = 0;
     bool holding = false;
     bool eof = false;
@@ -66,7 +92,23 @@ struct TerminalInput {
                 break;
             }
             if (c == 'q') engine::Application::Quit(0);
+            else if (c >= '1' && c <= '3') pendingPick = c - '1';
             else ++pendingTaps;
+        }
+        // A pick presses the pointer on the choice's button and lets go on the next frame.
+        if (pointerDown) {
+            engine::ui::UIDriver::PointerUp(engine::ui::UISystem::Get().driverPointer.position);
+            pointerDown = false;
+        } else if (pendingPick >= 0) {
+            if (auto* button = ShownChoiceButton(pendingPick)) {
+                const auto r = engine::ui::RectTransformUtility::ScreenRect(
+                    button->GetComponent<engine::ui::RectTransform>());
+                const engine::Vector2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+                engine::ui::UIDriver::PointerMove(centre);
+                engine::ui::UIDriver::PointerDown(centre);
+                pointerDown = true;
+                pendingPick = -1;
+            }
         }
         // Taps are spaced so that each one lands on its own line, as a player's would.
         if (holding) {
@@ -144,24 +186,45 @@ void RegisterGameScenes(engine::Engine& eng) {
     input->driver.AddMouse();
     input->MakeRaw();
     eng.AddPlayerLoopUpdate([input] { input->Poll(); });
-    // Once the day's last script has run out and its last line has left the box, say so.
-    auto endShown = std::make_shared<bool>(false);
-    eng.AddPlayerLoopUpdate([endShown] {
+    // What the interface shows, printed as it changes; once the day's last script has run out and
+    // its last line has left the box, say so.
+    struct Shown {
+        std::string dialog, thought, choices;
+        bool white = false, endShown = false;
+    };
+    auto shown = std::make_shared<Shown>();
+    eng.AddPlayerLoopUpdate([shown] {
         auto* hub = GameManager::instance.get();
         auto* story = hub ? hub->story_manager.get() : nullptr;
-        auto* ui = hub ? hub->ui_manager.get() : nullptr;
-        if (*endShown || !story || !story->currentStory || !ui) return;
+        auto* ui = Interface();
+        if (!ui) return;
+        const auto* box = ui->dialog_Manager ? ui->dialog_Manager->dialog.get() : nullptr;
+        const std::string dialog = box ? box->text() : std::string();
+        if (dialog != shown->dialog) Print("", shown->dialog = dialog);
+        std::string thought;
+        if (auto* though = ui->though_Manager.get(); though && ui->TempThoughDisplay())
+            if (static_cast<std::size_t>(though->tempThoughIndex) < though->thoughGlyphLineList.size())
+                if (auto& line = though->thoughGlyphLineList[static_cast<std::size_t>(though->tempThoughIndex)].textGlyph)
+                    thought = line->text();
+        if (thought != shown->thought) Print("  ~ ", shown->thought = thought);
+        std::string choices;
+        int number = 0;
+        if (auto* presenter = ui->GetChoiceMng())
+            for (const auto& text : presenter->choiceTxt)
+                if (text && text->entity()->activeInHierarchy() && !text->text().empty())
+                    choices += "  " + std::to_string(++number) + ") " + text->text();
+        if (choices != shown->choices) Print("", shown->choices = choices);
+        // Full only for an instant when its actions start the fade-out at once: read the panel itself.
+        const auto* overall = ui->overallUI.get();
+        const bool white = overall && overall->panelWhite && overall->panelWhite->enabled() &&
+                           overall->panelWhite->color.a >= 1.0f;
+        if (white && !shown->white) Print("", "  (white)");
+        shown->white = white;
+        if (shown->endShown || !story || !story->currentStory) return;
         if (story->currentStory->canContinue() || !story->currentStory->currentChoices().empty()) return;
-        if (!ui->dialogText.empty() || ui->tempThoughShown) return;
-        *endShown = true;
+        if (!dialog.empty() || ui->TempThoughDisplay()) return;
+        shown->endShown = true;
         Print("", "\n(the end of the demo; q quits)");
-    });
-
-    engine::Scenes::sceneLoaded().Add([](engine::Scene, engine::LoadSceneMode) {
-        for (auto* ui : engine::Object::FindAll<UI_Manager>(true)) {
-            ui->onDialogChanged.Add([](const std::string& text, const std::string&) { Print("", text); });
-            ui->onTempThoughChanged.Add([](const std::string& text, const std::string&) { Print("  ~ ", text); });
-        }
     });
 }
 

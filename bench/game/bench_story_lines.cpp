@@ -15,6 +15,8 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
+#include "game/interface/in_game_interface.hpp"
+#include "game/interface/ui_manager.hpp"
 #include "game/narrative/icon.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/story_manager.hpp"
@@ -86,7 +88,7 @@ void BM_MainStoryRunsTheScript(benchmark::State& state) {
         {
             engine::BuildScope scope;
             auto* hub = engine::Entity::Create("GameManager")->AddComponent<GameManager>();
-            auto* ui = engine::Entity::Create("UI")->AddComponent<UI_Manager>();
+            auto* ui = BuildInGameInterface(nlohmann::json::object(), "bench");
             story = engine::Entity::Create("Story")->AddComponent<Story_Manager>();
             auto asset = std::make_shared<engine::TextAsset>();
             asset->name = "Bench";

@@ -32,4 +32,23 @@ Doctor : Listen to me, just this once. ♪_03 200
 Junon : The diner smells of coffee. ♪_04
 ⛅ I should call her. ♪_05
 ~ metDoctor = true
+Doctor : Will you call her tonight? ♪_06
+* [Yes ♪_07] -> call
+* [Maybe, if I remember why ♪_08🔒4] -> remember
+* [No ♪_09] -> nocall
+
+=== call ===
+Junon : I will call her tonight. ♪_10
+-> leave
+
+=== remember ===
+Junon : I remember why I should. ♪_11
+-> leave
+
+=== nocall ===
+Junon : Not tonight. ♪_12
+-> leave
+
+=== leave ===
 💾 LastDay_Demo_End
+-> END

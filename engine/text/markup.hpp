@@ -76,10 +76,12 @@ std::string EscapeMarkup(std::string_view plain);
 // The parsed characters as UTF-8, tags removed; sprites read as U+FFFC.
 std::string ToPlainText(const std::vector<ParsedChar>& chars);
 
-// UTF-8 helpers shared with the text element. Bad bytes decode as U+FFFD, one per byte.
+// UTF-8 helpers shared with the text element (encoding is engine/core's AppendUtf8). Bad bytes
+// decode as U+FFFD, one per byte.
 std::u32string DecodeUtf8(std::string_view s);
-// AppendUtf8 is engine/core's. White space for line breaking and visibility: the engine's own
-// white space plus the zero-width space.
+
+// White space as the layout sees it: the engine's white space and the zero-width space, a break
+// opportunity that draws nothing.
 bool IsLayoutWhiteSpace(char32_t c);
 
 }  // namespace engine::text

@@ -11,6 +11,8 @@
 #include "engine/input/input_system.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
+#include "game/interface/ui_manager.hpp"
+#include "game/narrative/choice_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/story_manager.hpp"
 

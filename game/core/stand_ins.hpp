@@ -16,17 +16,36 @@
 #include "engine/core/ref.hpp"
 #include "engine/timeline/asset.hpp"
 
-// The options asset: only what the hub, the text tables and the input facade read.
+// The options asset: only what the hub, the text tables, the input facade and the dialogue
+// presenters read.
 class OptionData {
 public:
     enum class GraphicLevel : int { Low = 0, Medium = 1, High = 2 };
+    struct ColorCode {
+        std::string characterId;
+        engine::Color color;
+    };
     int currentLanguage = 0;
+    float dialogueSizeMultiplier = 1.0f;
+    float fontSizeMultiplier = 1.0f;
     bool holdForMemoryMove = false;
     std::vector<float> busVolume{1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
     std::vector<std::string> binUnlock;
     std::string currentBinding;
     bool displayErrorForVoiceLine = false;
     engine::Event<GraphicLevel> GraphicQualityChanged;
+    std::vector<ColorCode> CharacterColors;
+
+    // The speaker colour of a line id: the first entry whose character id ends the id; yellow for an
+    // empty id or when none does.
+    engine::Color GetColorFromID(const std::string& id) const {
+        if (!id.empty())
+            for (const auto& c : CharacterColors)
+                if (id.size() >= c.characterId.size() &&
+                    id.compare(id.size() - c.characterId.size(), c.characterId.size(), c.characterId) == 0)
+                    return c.color;
+        return engine::Color{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+    }
 };
 
 // The audio markers of the timelines: start or stop an event, or set a global parameter.
@@ -61,6 +80,8 @@ public:
     virtual void CutAllCurrentVoiceline() {}
     virtual void Play_ClickDialog() {}
     virtual void Play_ClickChoice() {}
+    virtual void Play_UnlockChoice() {}
+    virtual void Play_HoverChoice() {}
     virtual void InstanceTryStart(const std::string& name, bool stopOnError) { (void)name, (void)stopOnError; }
     virtual void TryIncremParam(const std::string& name, int value) { (void)name, (void)value; }
     virtual void TryChangeParam(const std::string& name, float value, bool remember) {

@@ -11,6 +11,8 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
+#include "game/interface/in_game_interface.hpp"
+#include "game/interface/ui_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/staging/timeline_manager.hpp"
@@ -19,6 +21,7 @@
 namespace {
 const char* const kSceneName = "Tusquel-redoProto";
 const char* const kStoryTimeline = "Timelines/LastDay_Demo";
+const char* const kInterface = "UI/InGameInterface";
 
 // The scene's authored timeline; none (with an error line) when it is missing or is not a timeline.
 std::shared_ptr<engine::timeline::TimelineAsset> StoryTimeline(const std::string& path) {
@@ -51,6 +54,12 @@ void RegisterLastDayScene() {
             auto* director = staging->AddComponent<engine::timeline::Director>();
             director->playableAsset = StoryTimeline(kStoryTimeline);
             if (auto* timeline = staging->GetComponent<Timeline_Manager>()) timeline->timelineDirector = director;
+        }
+        // The interface's objects and their wiring are made in code, into the file's facade.
+        if (engine::Entity* uiObject = engine::Entity::Find("UI_Manager")) {
+            auto values = engine::Resources::Load<engine::JsonAsset>(kInterface);
+            BuildInGameInterface(values ? values->data : nlohmann::json::object(), kInterface,
+                                 uiObject->GetComponent<UI_Manager>());
         }
         engine::Entity* cursor = engine::Entity::Find("Cursor");
         if (!cursor) return;

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/time.hpp"
+#include "engine/camera/camera.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
-#include "game/core/translation_manager.hpp"
+#include "game/interface/ui_manager.hpp"
 #include "game/narrative/story_manager.hpp"
-#include "game/staging/timeline_manager.hpp"
 
 namespace {
 Story_Manager* Story() {
@@ -16,86 +15,93 @@ Story_Manager* Story() {
 }
 }  // namespace
 
-void UI_Manager::TempThough(const std::string& text, const std::string& suffix, float delay) {
-    (void)delay;
-    // The main story's script name goes before the suffix for the text and the voice.
-    const std::string id = suffix.empty() ? std::string() : (Story() ? Story()->ScriptName() : std::string()) + suffix;
-    tempThoughShown = true;
-    tempThoughText = id.empty() ? text : TranslationManager::GetTextFromIdWithError(text, id, "");
-    onTempThoughChanged.Invoke(tempThoughText, id);
+engine::Camera* Camera_Manager::getCurrentCamera() const { return engine::Camera::main(); }
+
+void Though_Manager::StartInkThough(ThoughDoor& door) {
+    engine::Ref<ThoughDoor> ref(&door);
+    if (std::find(activeThoughList.begin(), activeThoughList.end(), ref) == activeThoughList.end())
+        activeThoughList.push_back(ref);
 }
 
-void UI_Manager::NextStepOnTempThough() {
-    if (!tempThoughShown) return;
-    tempThoughShown = false;
-    tempThoughText.clear();
-    onTempThoughChanged.Invoke(tempThoughText, std::string());
-    if (Audio_Manager::instance) Audio_Manager::instance->CutAllCurrentVoiceline();
-    if (auto* story = Story()) story->NextStepOnInk();
-}
-
-void UI_Manager::ChoiceMade(int index) {
-    if (auto* story = Story()) story->Choose(index);
-}
-
-void UI_Manager::UnlockChoice(int number) {
-    if (auto* story = Story()) story->AddChoiceToUnlock(number);
-}
-
-void UI_Manager::StartLastDay() {
-    auto* hub = GameManager::instance.get();
-    if (hub && hub->timeline_manager) hub->timeline_manager->StartLastDay();
-    if (auto* story = Story()) story->StartDialog();
-}
-
-void UI_Manager::PanelWhiteShow() {
-    if (panelChange_) StopSequence(panelChange_);
-    panelChange_ = StartSequence(PanelFade(true));
-}
-
-void UI_Manager::PanelWhiteShow(std::optional<ActionList> whenFull, std::optional<ActionList> whenEmpty) {
-    if (whenFull) onPanelFull_.insert(onPanelFull_.end(), whenFull->begin(), whenFull->end());
-    if (whenEmpty) onPanelEmpty_.insert(onPanelEmpty_.end(), whenEmpty->begin(), whenEmpty->end());
-    PanelWhiteShow();
-}
-
-void UI_Manager::PanelWhiteHide(bool fromWhite) {
-    if (panelChange_) StopSequence(panelChange_);
-    if (fromWhite) whiteOpacity_ = 1.0f;
-    panelChange_ = StartSequence(PanelFade(false));
-}
-
-// A new fade goes on from the opacity the last one reached, so showing again while filling does
-// not start the second over.
-engine::Sequence UI_Manager::PanelFade(bool show) {
-    whiteFull_ = false;
-    whiteEmpty_ = false;
-    constexpr float kStep = 1.0f / 60.0f;
-    constexpr float kDuration = 1.0f;
-    if (!show) co_await engine::Wait::Seconds(kStep);
-    while (show ? whiteOpacity_ < 1.0f : whiteOpacity_ > 0.0f) {
-        const float move = engine::Time::delta() / kDuration;
-        whiteOpacity_ = show ? std::min(1.0f, whiteOpacity_ + move) : std::max(0.0f, whiteOpacity_ - move);
-        co_await engine::Wait::Seconds(kStep);
-    }
-    ActionList actions;
-    if (show) {
-        whiteFull_ = true;
-        actions.swap(onPanelFull_);
-    } else {
-        whiteEmpty_ = true;
-        actions.swap(onPanelEmpty_);
-    }
-    for (auto& a : actions)
-        if (a) a();
+void Though_Manager::FinishThough(ThoughDoor& door) {
+    if (!door.thoughAlreadyFInished)
+        if (auto* story = Story()) story->ThoughFinish(true);
+    if (auto* hub = GameManager::instance.get()) hub->cantClickOnTD = false;
+    door.thoughIndex = door.thoughIndexNext = -1;
+    std::erase_if(activeThoughList, [&door](const engine::Ref<ThoughDoor>& d) { return !d || d.get() == &door; });
 }
 
 void Though_Manager::JumpMainStoryOn(ThoughDoor& door, const std::string& knot) {
-    (void)door;
     auto* story = Story();
-    if (!story) return;
-    if (knot.empty())
-        story->ThoughFinish(true);
-    else
-        story->jumpTo(knot);
+    if (story) {
+        if (knot.empty())
+            story->ThoughFinish(true);
+        else
+            story->jumpTo(knot);
+    }
+    lastPhrase = true;
+    door.thoughAlreadyFInished = true;
+}
+
+void Though_Manager::ClearSlot(int slot) {
+    if (slot < 0 || static_cast<std::size_t>(slot) >= thoughGlyphLineList.size()) return;
+    auto& bundle = thoughGlyphLineList[static_cast<std::size_t>(slot)];
+    if (bundle.textGlyph) {
+        bundle.textGlyph->SetText("");
+        bundle.textGlyph->SetAlpha(0.0f);
+    }
+    bundle.taken = false;
+    bundle.currentThough.reset();
+    if (tempThoughIndex == slot) tempThoughIndex = -1;
+}
+
+void Though_Manager::TempThough(const std::string& sentenceToDisplay, const std::string& voiceline,
+                                float delayInLine) {
+    (void)voiceline, (void)delayInLine;
+    // Slot 1 when slot 0 is taken; a door thought in the slot taken gives way.
+    int slot = 0;
+    if (!thoughGlyphLineList.empty() && thoughGlyphLineList[0].taken && thoughGlyphLineList.size() > 1) slot = 1;
+    if (static_cast<std::size_t>(slot) < thoughGlyphLineList.size()) {
+        auto& bundle = thoughGlyphLineList[static_cast<std::size_t>(slot)];
+        if (auto door = bundle.currentThough) FinishThough(*door);
+        if (bundle.textGlyph) {
+            bundle.textGlyph->SetText(sentenceToDisplay);
+            bundle.textGlyph->SetAlpha(1.0f);
+        }
+        bundle.taken = true;
+    }
+    // Shown at once: the thought waits for its tap from now on.
+    waitForClick = true;
+    tempThoughIndex = slot;
+    if (auto* story = Story()) story->globalClickIsAuthorize = false;
+}
+
+bool Though_Manager::OnClick_TempThough() {
+    if (!waitForClick) return false;
+    // A second tap in the same frame finds the thought already ending.
+    waitForClick = false;
+    StartSequence(EndTempThoughAtEndOfFrame());
+    return true;
+}
+
+engine::Sequence Though_Manager::EndTempThoughAtEndOfFrame() {
+    co_await engine::Wait::EndOfFrame();
+    if (tempThoughIndex != -1) ClearSlot(tempThoughIndex);
+    tempThoughIndex = -1;
+    waitForClick = false;
+    if (auto* story = Story()) story->NextStepOnInk();
+}
+
+void Though_Manager::DeactivateAllText() {
+    for (std::size_t i = 0; i < thoughGlyphLineList.size(); ++i)
+        if (thoughGlyphLineList[i].taken) ClearSlot(static_cast<int>(i));
+    for (auto& door : activeThoughList)
+        if (door) door->waitForClick = false;
+    activeThoughList.clear();
+    CleanChoice();
+}
+
+void Though_Manager::ReactivateText() {
+    for (auto& bundle : thoughGlyphLineList)
+        if (bundle.textGlyph) bundle.textGlyph->entity()->SetActive(true);
 }

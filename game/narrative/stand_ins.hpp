@@ -18,86 +18,29 @@
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/sequence.hpp"
+#include "engine/text/rich_text.hpp"
 #include "game/core/enums.hpp"
 
 class Story_Manager;
+class ThoughDoor;
+class Choice_Manager;
 
-// The dialogue choice presenter, as the input facade reaches it.
-class Choice_Manager : public engine::Component {
-public:
-    virtual void ChoiceMade_ByController(int index) { (void)index; }
-    virtual void StartOver_ByController(int index) { (void)index; }
-    virtual void EndOver_ByController(int index) { (void)index; }
-    virtual void ReSizeButton() {}
-};
+namespace engine {
+class Camera;
+}
 
-// A thought presenter, as the input facade reaches it.
+// The floating-line presenter of thoughts, as the interface facade and the input facade reach it:
+// the five overridable steps in their order, and the hover of a choice word.
 class Though_Utils : public engine::Component {
 public:
+    void Update() override {}
+    virtual void AppearComplete(int indexReturn) { (void)indexReturn; }
+    virtual void DisappearComplete(int indexReturn) { (void)indexReturn; }
+    virtual void Choose(ThoughDoor* though, int choice) { (void)though, (void)choice; }
+    virtual int GetThoughNumber() { return 0; }
     virtual void HoverEnterChoice(int index) { (void)index; }
     virtual void HoverExitChoice() {}
-};
-
-// The in-game interface facade: dialogue box, temporary thoughts, choices.
-class UI_Manager : public engine::Component {
-public:
-    std::string dialogText;
-    std::string dialogID;
-    // Raised with (text, id) each time the dialogue box changes.
-    engine::Event<const std::string&, const std::string&> onDialogChanged;
-    // Raised with (text, id) when a temporary thought appears, and with an empty text when it ends.
-    engine::Event<const std::string&, const std::string&> onTempThoughChanged;
-    engine::Ref<Choice_Manager> choice_Manager;
-    engine::Ref<Though_Utils> though_Manager;
-    bool tempThoughShown = false;
-    std::string tempThoughText;
-    float dialogFadeDuration = 0.2f;
-    static void DeclareFields(engine::FieldList<UI_Manager>& f) { f("dialogFadeDuration", &UI_Manager::dialogFadeDuration); }
-
-    virtual void ChangeDialogTo(const std::string& text, const std::string& id) {
-        dialogText = text;
-        dialogID = id;
-        onDialogChanged.Invoke(dialogText, dialogID);
-    }
-    virtual float GetDialogFadeDuration() const { return dialogFadeDuration; }
-    // Shows a floating thought; the story goes on when it ends (on a tap, until thoughts exist).
-    virtual void TempThough(const std::string& text, const std::string& suffix, float delay);
-    virtual void NextStepOnTempThough();
-    virtual void CheckIfThoughNeedFinish() {}
-    // The shown choices in ink order, the hidden ones by lock number (their ink index), the script.
-    virtual void ChangeChoiceTo(const std::vector<std::string>& choices, const std::map<int, int>& hidden,
-                                const std::string& scriptName) {
-        (void)choices, (void)hidden, (void)scriptName;
-    }
-    virtual void CleanChoice(bool animated) { (void)animated; }
-    virtual void ChoiceMade(int index);
-    virtual void UnlockChoice(int number);
-    // Starts the last day: the timeline's start, then the story's first line.
-    virtual void StartLastDay();
-    virtual void CameFromOpening() {}
-    // The white panel: it fills over a second of game time and empties the same way; each one-shot
-    // list runs once, in the order added, when a fade of its kind ends.
-    using ActionList = std::vector<std::function<void()>>;
-    virtual void PanelWhiteShow();
-    // Adds the actions for a full panel and for an empty one (none adds nothing), then shows it.
-    virtual void PanelWhiteShow(std::optional<ActionList> whenFull, std::optional<ActionList> whenEmpty);
-    virtual bool PanelWhiteFull() const { return whiteFull_; }
-    virtual bool PanelWhiteEmpty() const { return whiteEmpty_; }
-    void PanelWhiteHide() { PanelWhiteHide(false); }
-    virtual void PanelWhiteHide(bool fromWhite);
-    virtual int GetChoiceCurrentSize() const { return 0; }
-    virtual int GetThoughCurrentSize() const { return -1; }
-    virtual void ChooseOnThough(int index) { (void)index; }
-    virtual void NextStepOnThough() {}
-
-private:
-    engine::Sequence PanelFade(bool show);
-    engine::SequenceHandle panelChange_;
-    ActionList onPanelFull_;
-    ActionList onPanelEmpty_;
-    float whiteOpacity_ = 0.0f;
-    bool whiteFull_ = false;
-    bool whiteEmpty_ = false;
+    virtual void CleanChoice() {}
 };
 
 // One camera shot of a segment: its place in the list, its start from the segment's start, its length.
@@ -110,6 +53,8 @@ public:
 
 class Camera_Manager : public engine::Component {
 public:
+    // The rendering camera: the main camera outside the memory scenes.
+    virtual engine::Camera* getCurrentCamera() const;
     virtual void ChangeCameraTo(int shotIndex, int playFlag) { (void)shotIndex, (void)playFlag; }
     virtual void ChangeCameraTo(const std::shared_ptr<CameraInfo>& shot, int indexToPlay) {
         (void)shot, (void)indexToPlay;
@@ -156,6 +101,12 @@ public:
     float activenessByTimeline = 1.0f;
     bool needKey = false;
     KeyThough correspondingFlag = KeyThough::None;
+    // The line slots its thought uses (-1 while none), and where that thought stands.
+    int thoughIndex = -1;
+    int thoughIndexNext = -1;
+    bool waitForClick = false;
+    bool finishAppear = false;
+    bool thoughAlreadyFInished = false;
     virtual void WaitForTimelinePause() {}
     // The gamepad's side of a door: the refusal of a lock door without its key, the focus, the opening.
     virtual void ScatterChar() {}
@@ -163,11 +114,41 @@ public:
     virtual void TestClickOnTD_OnClick() {}
 };
 
-class Though_Manager : public engine::Component {
+// The last day's thought presenter. The door thoughts themselves come later; the temporary
+// thought of the main story is shown in the first free line slot and ends on a tap.
+class Though_Manager : public Though_Utils {
 public:
-    virtual void OnClick(ThoughDoor& door, bool cutVoice) { (void)door, (void)cutVoice; }
+    struct thoughLineBundle {
+        engine::Ref<engine::text::RichText> textGlyph;
+        std::shared_ptr<engine::text::CharAnimator> textGlyphAnimator;
+        bool taken = false;
+        engine::Ref<ThoughDoor> currentThough;
+    };
+
+    std::vector<thoughLineBundle> thoughGlyphLineList;
+    std::vector<engine::Ref<ThoughDoor>> activeThoughList;
+    bool lastPhrase = false;
+    float defaultPauseAfterVoiceline = 500.0f;
+    bool waitForClick = false;
+    int tempThoughIndex = -1;
+
+    virtual void StartInkThough(ThoughDoor& door);
+    virtual void OnClick(ThoughDoor& door, bool cutVoicelineBefore) { (void)cutVoicelineBefore, door.waitForClick = false; }
+    virtual void FinishThough(ThoughDoor& door);
+    void Choose(ThoughDoor* though, int choice) override { (void)though, (void)choice; }
+    // -1 while no thought is open; the stand-in shows no choice words.
+    int GetThoughNumber() override { return activeThoughList.empty() ? -1 : 0; }
     virtual void WaitForTiming(ThoughDoor& door, const std::string& text) { (void)door, (void)text; }
     virtual void JumpMainStoryOn(ThoughDoor& door, const std::string& knot);
+    virtual void PursutDialogFromTimelineEndOfWait(ThoughDoor& door) { OnClick(door, false); }
+    virtual void TempThough(const std::string& sentenceToDisplay, const std::string& voiceline, float delayInLine);
+    virtual bool OnClick_TempThough();
+    virtual void DeactivateAllText();
+    virtual void ReactivateText();
+
+private:
+    engine::Sequence EndTempThoughAtEndOfFrame();
+    void ClearSlot(int slot);
 };
 
 // The ink runner of the scene directors.
@@ -213,6 +194,8 @@ public:
     virtual void WaitForTimelinePause() {}
     virtual void UnlockChoice(int number) { (void)number; }
     virtual int GetChoiceCurrentSize() const { return 0; }
+    // The final choice, handed over by its choice presenter.
+    virtual void Choose(int choice) { (void)choice; }
 };
 
 class Memorie_Manager : public InkThough_Manager {

@@ -8,6 +8,8 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
+#include "game/interface/ui_manager.hpp"
+#include "game/narrative/choice_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/staging/timeline_manager.hpp"
 
@@ -284,7 +286,7 @@ engine::Sequence Story_Manager::AutoAdvance(float length, float delay) {
 
 // Taps and choices ----------------------------------------------------------------------------
 void Story_Manager::OnClick_FromController() {
-    if (auto* u = ui(); u && u->tempThoughShown) {
+    if (auto* u = ui(); u && u->TempThoughDisplay()) {
         u->NextStepOnTempThough();
         return;
     }
@@ -299,13 +301,12 @@ void Story_Manager::OnClick_FromController() {
 
 void Story_Manager::DisplayChoice() {
     onChoice = true;
-    shownChoices.clear();
-    shownChoiceIndex.clear();
-    hiddenChoices.clear();
+    std::vector<ink::Choice> shown;
+    std::map<int, ink::Choice> hidden;  // by lock number
     for (const auto& choice : currentStory->currentChoices()) {
-        std::string text = choice.text;
-        if (text.find(kLock) != std::string::npos) {
-            auto parts = engine::text::SplitString(text, kLock, engine::text::SplitOptions::RemoveEmptyEntries);
+        ink::Choice entry = choice;
+        if (choice.text.find(kLock) != std::string::npos) {
+            auto parts = engine::text::SplitString(choice.text, kLock, engine::text::SplitOptions::RemoveEmptyEntries);
             int lock = -1;
             if (parts.size() >= 2) {
                 if (auto n = engine::text::ParseInt(parts[1]))
@@ -313,17 +314,16 @@ void Story_Manager::DisplayChoice() {
                 else
                     Log::Error("Try to index choice " + parts[0] + " but '" + parts[1] + "' is not an int.");
             }
-            text = parts.empty() ? std::string() : parts[0];
+            entry.text = parts.empty() ? std::string() : parts[0];
             if (std::find(choiceToUnlock.begin(), choiceToUnlock.end(), lock) == choiceToUnlock.end()) {
                 // Two hidden choices under one number: the first keeps it.
-                hiddenChoices.emplace(lock, choice.index);
+                hidden.emplace(lock, std::move(entry));
                 continue;
             }
         }
-        shownChoices.push_back(text);
-        shownChoiceIndex.push_back(choice.index);
+        shown.push_back(std::move(entry));
     }
-    if (ui()) ui()->ChangeChoiceTo(shownChoices, hiddenChoices, ScriptName());
+    if (ui()) ui()->ChangeChoiceTo(shown, hidden, ScriptName());
     EmptyDialog();
     SetClickAuthorize(false);
 }
@@ -357,8 +357,6 @@ void Story_Manager::Choose(int choice) {
     choiceMade.push_back(choice);
     knotMade.emplace_back();
     inkVariableAtEachChoice.push_back(SnapshotVariables());
-    shownChoices.clear();
-    shownChoiceIndex.clear();
     if (currentStory->canContinue()) {
         currentStory->Continue();
         numberOfDialogIncrement = 1;
@@ -524,11 +522,14 @@ void Story_Manager::UpdateLastSegmentMet() {
 }
 
 // Queries and small operations ------------------------------------------------------------------
-int Story_Manager::GetChoiceCurrentSize() const { return static_cast<int>(shownChoices.size()); }
+int Story_Manager::GetChoiceCurrentSize() const {
+    const Choice_Manager* choices = GetChoiceMng();
+    return choices ? choices->numerChoice : 0;
+}
 
 int Story_Manager::GetThoughCurrentSize() const {
     if (thoughRunning == 0) return -1;
-    return ui() ? std::max(0, ui()->GetThoughCurrentSize()) : 0;
+    return ui() ? std::max(0, ui()->GetThoughNumber()) : 0;
 }
 
 std::vector<ThoughDoor*> Story_Manager::SelectableDoors() const {
@@ -571,8 +572,8 @@ void Story_Manager::ChooseTD_ByController(int index) {
     door->TestClickOnTD_OnClick();
 }
 
-Choice_Manager* Story_Manager::GetChoiceMng() const { return ui() ? ui()->choice_Manager.get() : nullptr; }
-Though_Utils* Story_Manager::GetThoughUtils() const { return ui() ? ui()->though_Manager.get() : nullptr; }
+Choice_Manager* Story_Manager::GetChoiceMng() const { return ui() ? ui()->GetChoiceMng() : nullptr; }
+Though_Utils* Story_Manager::GetThoughUtils() const { return ui() ? ui()->GetThoughUtils() : nullptr; }
 
 void Story_Manager::ChooseOnThough(int index) {
     if (ui()) ui()->ChooseOnThough(index);

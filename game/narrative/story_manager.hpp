@@ -130,11 +130,6 @@ public:
 
     // The opacity of the thought lines under gamepad focus.
     float thoughFocus = 1.0f;
-    // The choices shown now, in ink order (texts without their lock part).
-    std::vector<std::string> shownChoices;
-    std::map<int, int> hiddenChoices;  // lock number -> ink index
-    // The shown choice at a position -> its ink index.
-    std::vector<int> shownChoiceIndex;
 
 private:
     // The doors of the current segment a gamepad can select, in the segment's order.

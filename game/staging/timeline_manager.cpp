@@ -10,6 +10,7 @@
 #include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
+#include "game/interface/ui_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/staging/timeline_markers.hpp"
 
@@ -348,7 +349,7 @@ void Timeline_Manager::LaunchTimelineAtFlag(const TimelineNewStart& dataToUse, s
         if (Ui()) Ui()->PanelWhiteHide();
     });
     if (Ui()) {
-        Ui()->PanelWhiteShow(std::move(whenFull), std::move(actionToAddWhenHide));
+        Ui()->PanelWhiteShow(whenFull, actionToAddWhenHide ? *actionToAddWhenHide : ActionList{});
     } else {
         // Without an interface there is no panel to wait for.
         for (auto& a : whenFull) a();

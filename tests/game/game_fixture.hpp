@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
+#include "game/interface/in_game_interface.hpp"
+#include "game/interface/overall_ui.hpp"
+#include "game/interface/ui_manager.hpp"
+#include "game/narrative/choice_manager.hpp"
+#include "game/narrative/dialog_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/staging/timeline_manager.hpp"
@@ -47,37 +53,63 @@ struct Shown {
     std::string id;
 };
 
+// The scene's interface facade with the real presenters behind it; it records what the story asks.
 class RecordingUI : public UI_Manager {
 public:
     std::vector<Shown> shown;
+    // The last text the story asked the box to show (the box itself fades to it).
+    std::string dialogText;
     std::vector<std::vector<std::string>> choiceLists;
+    std::vector<std::map<int, int>> hiddenLists;  // lock number -> ink index
     void ChangeDialogTo(const std::string& text, const std::string& id) override {
         shown.push_back({engine::Time::now(), text, id});
+        dialogText = text;
         UI_Manager::ChangeDialogTo(text, id);
     }
-    std::vector<std::map<int, int>> hiddenLists;
-    void ChangeChoiceTo(const std::vector<std::string>& choices, const std::map<int, int>& hidden,
+    void ChangeChoiceTo(const std::vector<ink::Choice>& choices, const std::map<int, ink::Choice>& hidden,
                         const std::string& script) override {
-        choiceLists.push_back(choices);
-        hiddenLists.push_back(hidden);
+        std::vector<std::string> texts;
+        for (const auto& c : choices) texts.push_back(c.text);
+        std::map<int, int> locks;
+        for (const auto& [lock, c] : hidden) locks[lock] = c.index;
+        choiceLists.push_back(texts);
+        hiddenLists.push_back(locks);
         Record("ChangeChoiceTo " + script);
+        UI_Manager::ChangeChoiceTo(choices, hidden, script);
     }
     void TempThough(const std::string& text, const std::string& suffix, float delay) override {
         Record("TempThough " + text + "|" + suffix + "|" + engine::ValueText(delay));
         UI_Manager::TempThough(text, suffix, delay);
     }
-    void CleanChoice(bool animated) override { Record("CleanChoice " + engine::ValueText(animated)); }
-    void UnlockChoice(int n) override { Record("UnlockChoice " + std::to_string(n)); }
-    int thoughSize = -1;
-    int GetThoughCurrentSize() const override { return thoughSize; }
+    void CleanChoice(bool direct) override {
+        Record("CleanChoice " + engine::ValueText(direct));
+        UI_Manager::CleanChoice(direct);
+    }
+    void UnlockChoice(int n) override {
+        Record("UnlockChoice " + std::to_string(n));
+        UI_Manager::UnlockChoice(n);
+    }
+    // When set, the thought presenter's answer is replaced by this count.
+    std::optional<int> thoughSize;
+    int GetThoughNumber() const override { return thoughSize ? *thoughSize : UI_Manager::GetThoughNumber(); }
     void NextStepOnThough() override { Record("NextStepOnThough"); }
     void ChooseOnThough(int i) override { Record("ChooseOnThough " + std::to_string(i)); }
-    // The last non-empty text shown.
+    // The temporary thought is gone without a tap (its slot left as it is).
+    void ForgetTempThough() {
+        if (!though_Manager) return;
+        though_Manager->tempThoughIndex = -1;
+        though_Manager->waitForClick = false;
+    }
+    // The non-empty texts shown, in order.
     std::vector<std::string> Texts() const {
         std::vector<std::string> out;
         for (const auto& s : shown)
             if (!s.text.empty()) out.push_back(s.text);
         return out;
+    }
+    // What the box shows now.
+    std::string BoxText() const {
+        return dialog_Manager && dialog_Manager->dialog ? dialog_Manager->dialog->text() : std::string();
     }
 };
 
@@ -99,6 +131,8 @@ public:
     void PlayMarkerAudioEvent(const MarkerAudioEvent& m) override {
         Record("PlayMarkerAudioEvent " + m.Event + " at " + engine::ValueText(m.time));
     }
+    void Play_UnlockChoice() override { Record("Play_UnlockChoice"); }
+    void Play_HoverChoice() override { Record("Play_HoverChoice"); }
 };
 
 // A timeline without a director that stands still until a test moves it: the story's side only.
@@ -234,6 +268,7 @@ struct StoryScene {
         engine::BuildScope scope;
         hub = engine::Entity::Create("GameManager")->AddComponent<GameManager>();
         ui = engine::Entity::Create("UI")->AddComponent<RecordingUI>();
+        BuildInGameInterface(nlohmann::json::object(), "test", ui);
         audio = engine::Entity::Create("Audio")->AddComponent<RecordingAudio>();
         audio->voiceLineLengths = std::move(voices);
         auto* staging = engine::Entity::Create("Staging");

@@ -226,7 +226,7 @@ TEST_F(MainStoryDispatch, EachCommandCallsItsTargetAndContinuesAsSpecified) {
         {"🗑️ desc icon.png image.png", {}, true, "Unlock image.png (desc : icon.png)"},
     };
     for (const auto& c : cases) {
-        scene->ui->tempThoughShown = false;
+        scene->ui->ForgetTempThough();
         const bool continued = Run(c.line);
         EXPECT_EQ(continued, c.continues) << c.line;
         EXPECT_EQ(TargetCalls(), c.calls) << c.line;
@@ -281,7 +281,7 @@ TEST_F(MainStoryDispatch, TempThoughtWithoutNoteShowsTheRestAndEmptiesTheBox) {
     Run("⛅ plain words");
     EXPECT_EQ(TargetCalls(), std::vector<std::string>{"TempThough  plain words||0"});
     EXPECT_EQ(scene->ui->dialogText, "");
-    scene->ui->tempThoughShown = false;
+    scene->ui->ForgetTempThough();
     Run("⛅ Bad ♪_05 -");
     EXPECT_TRUE(scene->log.Contains(engine::LogLevel::Error, "Try to parse - at _05"));
     EXPECT_EQ(TargetCalls(), std::vector<std::string>{"TempThough Bad |_05|0"});

@@ -1,4 +1,5 @@
-// The last-day demo scene from the shipped content, played headless with scripted taps.
+// The last-day demo scene from the shipped content, played headless with scripted input: taps on
+// the keyboard, the pointer on the choice buttons, and the unlock a thought would make.
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 #include "engine/core/scene.hpp"
 #include "engine/input/player_input.hpp"
 #include "engine/input/test_driver.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/core/control_management.hpp"
 #include "game/narrative/last_day_scene.hpp"
 #include "game/staging/timeline_manager.hpp"
@@ -13,123 +16,238 @@
 
 namespace {
 
-struct DemoRun {
-    std::vector<std::string> shown;  // dialogue texts and temporary thoughts, in order
-    std::vector<float> shownAt;      // the timeline's time when each appeared
-    std::vector<float> pauses;       // the timeline's time at each of its pauses
-    std::vector<std::string> info;
-    std::vector<std::string> errors;
-};
-
-DemoRun PlayDemo(int language, int taps, int framesAfter = 200) {
-    DemoRun run;
+// The demo running, with what the player saw: the dialogue box, temporary thoughts ("~ ") and each
+// set of choices on screen ("? a | b"), in the order they appeared.
+struct Demo {
     engine::Engine eng;
     engine::LogCapture log;
-    TranslationManager::ForgetTables();
-    engine::Application::SetContentPath(GAME_CONTENT_DIR);
-    engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
-    GameManager::SharedOptions().currentLanguage = language;
     engine::InputTestDriver in;
-    auto& kb = in.AddKeyboard();
-    in.AddMouse();
-    RegisterLastDayScene();
-    EXPECT_TRUE(eng.Boot("Tusquel-redoProto"));
-    auto* ui = engine::Object::FindFirst<UI_Manager>();
-    EXPECT_NE(ui, nullptr);
-    if (!ui) return run;
-    auto* timeline = engine::Object::FindFirst<Timeline_Manager>();
-    EXPECT_NE(timeline, nullptr);
-    ui->onDialogChanged.Add([&](const std::string& text, const std::string&) {
-        if (text.empty()) return;
-        run.shown.push_back(text);
-        run.shownAt.push_back(timeline ? timeline->GetTime() : -1.0f);
-    });
-    if (timeline) timeline->OnTimelinePause.Add([&] { run.pauses.push_back(timeline->GetTime()); });
-    ui->onTempThoughChanged.Add([&](const std::string& text, const std::string&) {
-        if (!text.empty()) run.shown.push_back("~ " + text);
-    });
-    in.Frames(70);
-    for (int i = 0; i < taps; ++i) {
-        in.Press(kb.spaceKey());
-        in.Frame();
-        in.Release(kb.spaceKey());
-        in.Frames(40);
-    }
-    in.Frames(framesAfter);
-    run.info = log.texts(engine::LogLevel::Info);
-    run.errors = log.texts(engine::LogLevel::Error);
-    GameManager::SharedOptions().currentLanguage = 0;
-    TranslationManager::ForgetTables();
-    return run;
-}
+    engine::Keyboard* kb = nullptr;
+    UI_Manager* ui = nullptr;
+    Timeline_Manager* timeline = nullptr;
+    std::vector<std::string> seen;
+    std::vector<float> boxAt;    // the timeline's time when each dialogue line appeared
+    std::vector<std::string> lines;
+    std::vector<float> pauses;   // the timeline's time at each of its pauses
+    std::string box, thought, choices;
+    bool white = false;
 
-TEST(LastDayDemo, PlaysTheScriptWithTaps) {
-    DemoRun run = PlayDemo(0, 30);
+    explicit Demo(int language = 0) {
+        TranslationManager::ForgetTables();
+        engine::Application::SetContentPath(GAME_CONTENT_DIR);
+        engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
+        GameManager::SharedOptions().currentLanguage = language;
+        kb = &in.AddKeyboard();
+        in.AddMouse();
+        RegisterLastDayScene();
+        EXPECT_TRUE(eng.Boot("Tusquel-redoProto"));
+        ui = engine::Object::FindFirst<UI_Manager>();
+        timeline = engine::Object::FindFirst<Timeline_Manager>();
+        if (timeline) timeline->OnTimelinePause.Add([this] { pauses.push_back(timeline->GetTime()); });
+    }
+    ~Demo() {
+        GameManager::SharedOptions().currentLanguage = 0;
+        GameManager::SharedOptions().CharacterColors.clear();
+        TranslationManager::ForgetTables();
+    }
+
+    Story_Manager* story() const { return GameManager::instance ? GameManager::instance->story_manager.get() : nullptr; }
+    Choice_Manager* presenter() const { return ui ? ui->GetChoiceMng() : nullptr; }
+    std::string BoxText() const {
+        return ui && ui->dialog_Manager && ui->dialog_Manager->dialog ? ui->dialog_Manager->dialog->text() : "";
+    }
+    // The texts of the choice slots, "" for an empty one.
+    std::vector<std::string> Slots() const {
+        std::vector<std::string> out;
+        for (const auto& text : presenter()->choiceTxt)
+            out.push_back(text && text->entity()->activeInHierarchy() ? text->text() : "");
+        return out;
+    }
+    void Sample() {
+        if (!ui) return;
+        if (auto b = BoxText(); b != box && !(box = b).empty()) {
+            seen.push_back(box);
+            lines.push_back(box);
+            boxAt.push_back(timeline ? timeline->GetTime() : -1.0f);
+        }
+        std::string t;
+        if (ui->TempThoughDisplay()) t = ui->though_Manager->thoughGlyphLineList[0].textGlyph->text();
+        if (t != thought && !(thought = t).empty()) seen.push_back("~ " + thought);
+        std::string c;
+        for (const auto& s : Slots())
+            if (!s.empty()) c += (c.empty() ? "? " : " | ") + s;
+        if (c != choices && !(choices = c).empty()) seen.push_back(choices);
+        // The panel's full moment passes within a frame (its action starts the fade-out at once).
+        const bool full = ui->overallUI->panelWhite->color.a >= 1.0f;
+        if (full && !white) seen.push_back("(white)");
+        white = full;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            in.Frame();
+            Sample();
+        }
+    }
+    void Tap() {
+        in.Press(kb->spaceKey());
+        Frames(1);
+        in.Release(kb->spaceKey());
+        Frames(40);
+    }
+    // Taps until choices are on screen (at most `limit` taps).
+    void TapUntilChoices(int limit) {
+        for (int i = 0; i < limit && presenter()->numerChoice == 0; ++i) Tap();
+    }
+    engine::Vector2 SlotCentre(int slot) const {
+        auto* rect = presenter()->choiceTxt[static_cast<std::size_t>(slot)]->rectTransform();
+        const auto r = engine::ui::RectTransformUtility::ScreenRect(rect);
+        return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    }
+    void PointAt(int slot) {
+        engine::ui::UIDriver::PointerMove(SlotCentre(slot));
+        Frames(1);
+    }
+    void Click(int slot) {
+        const auto at = SlotCentre(slot);
+        engine::ui::UIDriver::PointerMove(at);
+        engine::ui::UIDriver::PointerDown(at);
+        Frames(1);
+        engine::ui::UIDriver::PointerUp(at);
+        Frames(1);
+    }
+};
+
+TEST(LastDayDemo, TheChoicePointWithItsHiddenChoiceUnlockedAndTaken) {
+    Demo demo;
+    ASSERT_NE(demo.ui, nullptr);
+    demo.Frames(70);
+    demo.TapUntilChoices(40);
+    ASSERT_EQ(demo.presenter()->numerChoice, 2);
+    // The hidden choice keeps its slot empty, and the box is emptied for the choices.
+    EXPECT_EQ(demo.Slots(), (std::vector<std::string>{"Yes", "", "No"}));
+    demo.Frames(20);
+    EXPECT_EQ(demo.BoxText(), "");
+
+    // A thought's 🔑 4 while the choices are shown brings it into its own slot.
+    demo.ui->UnlockChoice(4);
+    demo.Frames(30);
+    EXPECT_EQ(demo.Slots(), (std::vector<std::string>{"Yes", "Maybe, if I remember why", "No"}));
+    EXPECT_EQ(demo.presenter()->numerChoice, 3);
+
+    demo.PointAt(1);
+    EXPECT_EQ(demo.presenter()->indexUse, 1);
+    demo.Click(1);
+    EXPECT_EQ(demo.story()->choiceMade, std::vector<int>{1});
+    EXPECT_FALSE(demo.story()->globalClickIsAuthorize);
+    demo.Frames(40);
+    EXPECT_EQ(demo.BoxText(), "Junon : I remember why I should.");
+    EXPECT_EQ(demo.Slots(), (std::vector<std::string>{"", "", ""}));
+    demo.Tap();
+    demo.Tap();
+    demo.Tap();
+    demo.Frames(200);
+
     const std::vector<std::string> expected = {
+        "(white)",  // the day starts from the opening: white with the logo, then clear
         "Doctor : Good morning, Junon.",
         "Junon : Is it morning already?",
         "Doctor : Listen to me, just this once.",
+        "(white)",
         "Junon : The diner smells of coffee.",
         "~ I should call her.",
+        "Doctor : Will you call her tonight?",
+        "? Yes | No",
+        "? Yes | Maybe, if I remember why | No",
+        "Junon : I remember why I should.",
         "Doctor : We will talk again tomorrow.",
         "Junon : I remember now.",
         "Junon : Tomorrow, then.",
     };
-    EXPECT_EQ(run.shown, expected);
-    EXPECT_TRUE(run.errors.empty()) << (run.errors.empty() ? "" : run.errors.front());
+    EXPECT_EQ(demo.seen, expected);
+    const auto errors = demo.log.texts(engine::LogLevel::Error);
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
     const std::vector<std::string> wanted = {
-        "traductionPerLangage.count 5 and 17",
+        "traductionPerLangage.count 5 and 24",
         "Reach checkpoint named : Checkpoint_Intro_001, congrats.",
         "Increm param Rain by 2 by ink",
         "Unlock images/rain.png (Rain : icons/rain.png)",
         "Tp to that value : Diner",
+        "WhitePanel Hide finish : 2",
+        "Change choice To in chance manager",
         "Load new ink : LastDay_Demo_End",
     };
     // In this order among the information lines.
-    auto it = run.info.begin();
+    const auto info = demo.log.texts(engine::LogLevel::Info);
+    auto it = info.begin();
     for (const auto& line : wanted) {
-        it = std::find(it, run.info.end(), line);
-        EXPECT_NE(it, run.info.end()) << line;
-        if (it == run.info.end()) break;
+        it = std::find(it, info.end(), line);
+        EXPECT_NE(it, info.end()) << line;
+        if (it == info.end()) break;
     }
 }
 
-// The day waits for its timeline: the line after each ⏸️ comes on a pause marker's time, and ↪️
-// jumps to the diner's flag behind the white panel.
-TEST(LastDayDemo, TheStoryWaitsForTheTimelineAndJumpsToTheDiner) {
-    DemoRun run = PlayDemo(0, 30);
-    ASSERT_GE(run.shown.size(), 4u);
-    EXPECT_EQ(run.shownAt[0], 0.0f);
-    EXPECT_EQ(run.shown[1], "Junon : Is it morning already?");
-    EXPECT_EQ(run.shownAt[1], 3.0f);  // released by the pause at 3 s
-    EXPECT_GE(run.shownAt[2], 3.0f);  // ▶ resumes the timeline as the line comes
-    EXPECT_EQ(run.shown[3], "Junon : The diner smells of coffee.");
-    EXPECT_GE(run.shownAt[3], 20.0f);  // after the jump, once the panel has emptied
-    EXPECT_LT(run.shownAt[3], 21.5f);
-    EXPECT_EQ(run.pauses, (std::vector<float>{3.0f, 9.0f, 26.0f}));
-    const std::vector<std::string> wanted = {"Tp to that value : Diner", "Simple tp", "Tp became effective : 20",
-                                             "Load new ink : LastDay_Demo_End"};
-    auto it = run.info.begin();
-    for (const auto& line : wanted) {
-        it = std::find(it, run.info.end(), line);
-        EXPECT_NE(it, run.info.end()) << line;
-        if (it == run.info.end()) break;
-    }
-    EXPECT_TRUE(run.errors.empty()) << (run.errors.empty() ? "" : run.errors.front());
+TEST(LastDayDemo, WithoutTheUnlockTheOtherChoicesLeadOn) {
+    Demo demo;
+    demo.Frames(70);
+    demo.TapUntilChoices(40);
+    demo.Frames(30);
+    demo.Click(2);
+    demo.Frames(40);
+    EXPECT_EQ(demo.story()->choiceMade, std::vector<int>{2});
+    EXPECT_EQ(demo.BoxText(), "Junon : Not tonight.");
 }
 
-TEST(LastDayDemo, ShowsTheLanguageOfTheOptions) {
-    const std::pair<int, const char*> cases[] = {{1, "Docteure : Bonjour, Junon."}, {4, "医生：早上好，朱农。"}};
+TEST(LastDayDemo, ShowsTheLanguageOfTheOptionsInTheSpeakersColour) {
+    const std::pair<int, const char*> cases[] = {{0, "Doctor : Good morning, Junon."},
+                                                 {1, "Docteure : Bonjour, Junon."},
+                                                 {4, "医生：早上好，朱农。"}};
     for (const auto& [language, first] : cases) {
-        DemoRun run = PlayDemo(language, 0);
-        ASSERT_FALSE(run.shown.empty());
-        EXPECT_EQ(run.shown.front(), first);
+        Demo demo(language);
+        demo.Frames(100);
+        ASSERT_EQ(demo.seen.size(), 2u);
+        EXPECT_EQ(demo.seen[1], first);
+        // The doctor's colour from the scene data, fully faded in.
+        const auto c = demo.ui->dialog_Manager->dialog->color;
+        EXPECT_NEAR(c.r, 0.55f, 1e-6f);
+        EXPECT_NEAR(c.a, 1.0f, 1e-6f);
     }
 }
 
 TEST(LastDayDemo, WithoutTapsTheDayWaitsOnItsFirstLine) {
-    DemoRun run = PlayDemo(0, 0);
-    EXPECT_EQ(run.shown, std::vector<std::string>{"Doctor : Good morning, Junon."});
+    Demo demo;
+    demo.Frames(400);
+    EXPECT_EQ(demo.seen, (std::vector<std::string>{"(white)", "Doctor : Good morning, Junon."}));
+    EXPECT_FALSE(demo.ui->overallUI->panelWhite->enabled());
+    EXPECT_TRUE(demo.ui->overallUI->whiteEmpty);
+}
+
+// The story waits on the timeline's pause markers, and the flag jump to the diner lands the
+// timeline on its flag behind the white panel.
+TEST(LastDayDemo, TheStoryWaitsForTheTimelineAndJumpsToTheDiner) {
+    Demo demo;
+    demo.Frames(70);
+    demo.TapUntilChoices(40);
+    ASSERT_GE(demo.lines.size(), 4u) << ::testing::PrintToString(demo.seen) << ::testing::PrintToString(demo.boxAt) << ::testing::PrintToString(demo.pauses);
+    EXPECT_LE(demo.boxAt[0], 1.0f / 60.0f);  // the first line comes with the day's first frame
+    EXPECT_EQ(demo.lines[1], "Junon : Is it morning already?");
+    EXPECT_EQ(demo.boxAt[1], 3.0f);  // released by the pause at 3 s
+    EXPECT_GE(demo.boxAt[2], 3.0f);  // ▶ resumes the timeline as the line comes
+    EXPECT_EQ(demo.lines[3], "Junon : The diner smells of coffee.");
+    EXPECT_GE(demo.boxAt[3], 20.0f);  // after the jump, once the panel has emptied
+    EXPECT_LT(demo.boxAt[3], 21.5f);
+    ASSERT_GE(demo.pauses.size(), 2u);
+    EXPECT_EQ(demo.pauses[0], 3.0f);
+    EXPECT_EQ(demo.pauses[1], 9.0f);
+    const auto info = demo.log.texts(engine::LogLevel::Info);
+    const std::vector<std::string> wanted = {"Tp to that value : Diner", "Simple tp", "Tp became effective : 20"};
+    auto it = info.begin();
+    for (const auto& line : wanted) {
+        it = std::find(it, info.end(), line);
+        EXPECT_NE(it, info.end()) << line;
+        if (it == info.end()) break;
+    }
+    const auto errors = demo.log.texts(engine::LogLevel::Error);
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
 }
 
 }  // namespace
@@ -154,6 +272,7 @@ TEST(LastDayDemo, SceneFileSetsTheDeclaredFields) {
     ASSERT_EQ(hub->story_manager->currentVariable->size(), 1u);
     EXPECT_EQ((*hub->story_manager->currentVariable)[0].id, "metDoctor");
     EXPECT_EQ(engine::Object::FindFirst<Audio_Manager>()->voiceLineLengths.at("LastDay_Demo_03"), 2.0f);
+    ASSERT_TRUE(hub->ui_manager->dialog_Manager);
     auto* cursor = engine::Entity::Find("Cursor");
     ASSERT_NE(cursor, nullptr);
     EXPECT_NE(cursor->GetComponent<ControlManagement>(), nullptr);

@@ -109,12 +109,17 @@ TEST(StoryLines, TapDuringATemporaryThoughtGoesToTheThought) {
     StoryScene s("Bar");
     s.StartStory();
     s.Step(0.6f);
-    s.ui->tempThoughShown = true;
-    const auto before = s.ui->Texts().size();
+    s.ui->TempThough("Passing", "_05", 0.0f);
+    ASSERT_TRUE(s.ui->TempThoughDisplay());
     s.story->canSkipDialogByClicking = false;  // the thought takes the tap whatever the story's switch
+    Calls().clear();
     s.Tap();
-    EXPECT_FALSE(s.ui->tempThoughShown);
-    (void)before;
+    EXPECT_EQ(Calls(), std::vector<std::string>{"Cut"});
+    // The thought ends at the end of the frame, and the story moves on from there.
+    EXPECT_EQ(s.ui->Texts(), std::vector<std::string>{"Hello "});
+    s.Step(0.05f);
+    EXPECT_FALSE(s.ui->TempThoughDisplay());
+    EXPECT_EQ(s.ui->Texts(), (std::vector<std::string>{"Hello ", "Second "}));
 }
 
 TEST(StoryLines, StartIsCancelledWhileTheTimelineRewinds) {

@@ -48,7 +48,7 @@ struct TimelineScene {
     engine::Engine eng;
     engine::LogCapture log;
     GameManager* hub = nullptr;
-    UI_Manager* ui = nullptr;
+    gametest::RecordingUI* ui = nullptr;
     gametest::RecordingAudio* audio = nullptr;
     engine::timeline::Director* director = nullptr;
     Timeline_Manager* manager = nullptr;
@@ -63,7 +63,8 @@ struct TimelineScene {
         engine::Resources::SetRoot(std::string(GAME_TEST_FIXTURES) + "/NoResources");
         engine::BuildScope scope;
         hub = engine::Entity::Create("GameManager")->AddComponent<GameManager>();
-        ui = engine::Entity::Create("UI")->AddComponent<UI_Manager>();
+        ui = engine::Entity::Create("UI")->AddComponent<gametest::RecordingUI>();
+        BuildInGameInterface(json::object(), "test", ui);
         audio = engine::Entity::Create("Audio")->AddComponent<gametest::RecordingAudio>();
         auto* staging = engine::Entity::Create("Staging");
         director = staging->AddComponent<engine::timeline::Director>();
