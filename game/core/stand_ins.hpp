@@ -3,7 +3,6 @@
 // that the scene hub, the story and the input facade call today. Virtual so that tests can observe
 // the calls.
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,40 +23,6 @@ public:
     std::string currentBinding;
     bool displayErrorForVoiceLine = false;
     engine::Event<GraphicLevel> GraphicQualityChanged;
-};
-
-// The audio service, as far as the story and the hub reach it.
-class Audio_Manager : public engine::Component {
-public:
-    static inline engine::Ref<Audio_Manager> instance;
-    // Scene data until the voice database exists: length in seconds of a voice line by id.
-    std::map<std::string, float> voiceLineLengths;
-
-    void OnCreate() override { instance = this; }
-    // Length of the voice line in seconds, or -1 when the id has no voice.
-    virtual float PlayDialog(const std::string& id) {
-        auto it = voiceLineLengths.find(id);
-        return it == voiceLineLengths.end() ? -1.0f : it->second;
-    }
-    virtual void CutAllCurrentVoiceline() {}
-    virtual void Play_ClickDialog() {}
-    virtual void Play_ClickChoice() {}
-    virtual void InstanceTryStart(const std::string& name, bool stopOnError) { (void)name, (void)stopOnError; }
-    virtual void TryIncremParam(const std::string& name, int value) { (void)name, (void)value; }
-    virtual void TryChangeParam(const std::string& name, int value, bool remember) {
-        (void)name, (void)value, (void)remember;
-    }
-    virtual void TM_Value_OnChange(int value) { (void)value; }
-    virtual void InstanceTryStop(const std::string& name, bool stopOnError) { (void)name, (void)stopOnError; }
-    virtual void TryAndPlayOneShot(const std::string& cue) { (void)cue; }
-    // Cues named by the hub.
-    std::string ui_clickOnResume = "ui_clickOnResume";
-    std::string ld_hoverDoorLoop = "ld_hoverDoorLoop";
-    std::string memory_hoverDoorLoop = "memory_hoverDoorLoop";
-    virtual void Pause() {}
-    virtual void Resume(bool immediate) { (void)immediate; }
-    virtual void PlaySecondPair() {}
-    virtual void SetBusVolume(int bus, float volume) { (void)bus, (void)volume; }
 };
 
 // The developer tools' switches read by the text tables.
@@ -86,6 +51,8 @@ public:
     virtual void Pause() {}
     virtual void Resume() {}
     virtual void SetFree() {}
+    virtual void EndMoveCursor() {}
+    virtual void HoveringReset() {}
     // The last day takes the cursor back in the state it has after a memory.
     virtual void ChangeToBackFromMemories() {}
 };

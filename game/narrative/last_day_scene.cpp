@@ -9,6 +9,8 @@
 #include "game/core/control_management.hpp"
 #include "game/core/enums.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/audio/audio_manager.hpp"
+#include "game/audio/voiceline_player.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/story_manager.hpp"
@@ -31,9 +33,73 @@ void Read(const nlohmann::json& obj, const char* key, T& out, const std::string&
     }
 }
 
+using AudioCueField = std::string Audio_Manager::*;
+const std::vector<std::pair<const char*, AudioCueField>>& AudioCueFields() {
+#define CUE(f) {#f, &Audio_Manager::f}
+    static const std::vector<std::pair<const char*, AudioCueField>> fields = {
+        CUE(OS_bootSound), CUE(OS_keyboardSound), CUE(OS_mouseClickSound), CUE(OS_binSound),
+        CUE(OS_voicelineIDTest), CUE(OS_UITest), CUE(OS_otherTest), CUE(OS_finalChoice),
+        CUE(OS_creditMusicAfterFade), CUE(OS_stopWritingSnapshot), CUE(ld_clickDialog), CUE(ld_clickThough),
+        CUE(ld_hoverChoice), CUE(ld_clickChoice), CUE(ld_unlockChoice), CUE(ld_hoverThoughChoice),
+        CUE(ld_clickThoughChoice), CUE(memory_clickThoughChoice), CUE(ld_clickThoughDoor),
+        CUE(memory_clickThoughDoor), CUE(ld_hoverDoorAttack), CUE(memory_hoverDoorAttack),
+        CUE(ld_hoverDoorLoop), CUE(memory_hoverDoorLoop), CUE(hoverItem), CUE(clickItem),
+        CUE(memoriesLaunch), CUE(rewindCrashEvent), CUE(startMemories), CUE(startMemories_param),
+        CUE(musicParam), CUE(memory_clickInMemory), CUE(memory_releaseInmemory),
+        CUE(memory_transitionIntoMemory), CUE(memory_transitionInMemory), CUE(memory_finalTransition),
+        CUE(memory_loopWoosh), CUE(memory_rewindWoosh), CUE(memory_firstVisitParam),
+        CUE(memory_expositionParam), CUE(theNineMemories), CUE(trueSkarn), CUE(memorieSpeed),
+        CUE(offsetLerpParam), CUE(goingSlowMo), CUE(hurtbodySnapShot), CUE(hurtbodyEvent),
+        CUE(ui_clickOnStart), CUE(ui_clickOnResume), CUE(ui_clickOnElse), CUE(startCar),
+        CUE(openingMusicParam), CUE(menuOSParam), CUE(slowMo), CUE(freezeTime), CUE(rewind),
+        CUE(slowMoSoundscape), CUE(musicStateAt9), CUE(tm_event), CUE(tm_param),
+    };
+#undef CUE
+    return fields;
+}
+
 std::shared_ptr<engine::TextAsset> Script(const std::string& folder, const std::string& name) {
     if (name.empty()) return nullptr;
     return engine::Resources::Load<engine::TextAsset>(folder + "/" + name);
+}
+
+
+// The audio service of the run: the first scene that builds one keeps it; later ones give way.
+void BuildAudio(const nlohmann::json& audioData, const std::string& source) {
+    if (Audio_Manager::instance) return;
+    auto* holder = engine::Entity::Create("Audio_Manager");
+    auto* player = holder->AddComponent<VoicelinePlayer>();
+    Read(audioData, "voiceSnapshot", player->voiceSnapshot, source, "audio.");
+    auto* audio = holder->AddComponent<Audio_Manager>();
+    audio->voicelinePlayer = player;
+    for (const auto& [key, field] : AudioCueFields()) Read(audioData, key, audio->*field, source, "audio.");
+    Read(audioData, "eventWhoNeedToStop", audio->eventWhoNeedToStop, source, "audio.");
+    Read(audioData, "musicWhoNeedToStop", audio->musicWhoNeedToStop, source, "audio.");
+    Read(audioData, "voicelineFinalID1", audio->voicelineFinalID1, source, "audio.");
+    Read(audioData, "voicelineFinalID2", audio->voicelineFinalID2, source, "audio.");
+    Read(audioData, "voicelineFinalID3", audio->voicelineFinalID3, source, "audio.");
+    Read(audioData, "voicelineFinalID_Validate", audio->voicelineFinalID_Validate, source, "audio.");
+    Read(audioData, "chanceOfhavingALine", audio->chanceOfhavingALine, source, "audio.");
+    if (audioData.contains("allPausePair")) {
+        const auto& pairs = audioData.at("allPausePair");
+        if (!pairs.is_array()) BadField(source, "audio.allPausePair", "must be a list");
+        else
+            for (const auto& pair : pairs) {
+                if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
+                    BadField(source, "audio.allPausePair", "entries are [pause id, resume id]");
+                    continue;
+                }
+                audio->allPausePair.push_back({pair[0].get<std::string>(), pair[1].get<std::string>(), false});
+            }
+    }
+    // The remarks' dialogue box lives with the service, so it outlives the scenes it speaks over.
+    auto* box = engine::Entity::Create("PauseRemarks");
+    box->transform()->SetParent(holder->transform());
+    auto* dial = box->AddComponent<Dialog_Manager>();
+    dial->unscaledTime = true;
+    audio->dial = dial;
+    Read(audioData, "pathStart", audio->pathStart, source, "audio.");
+    audio->LoadAllDuration();
 }
 
 }  // namespace
@@ -58,16 +124,7 @@ void BuildLastDayScene(const nlohmann::json& data, const std::string& source) {
     hub->currentType = GameManager::sceneType::LastDay;
     Read(hubData, "path", hub->path, source, "hub.");
 
-    auto* audio = engine::Entity::Create("Audio_Manager")->AddComponent<Audio_Manager>();
-    if (audioData.contains("voiceLineLengths")) {
-        const auto& lengths = audioData.at("voiceLineLengths");
-        if (!lengths.is_object()) BadField(source, "audio.voiceLineLengths", "must be an object of numbers");
-        else
-            for (auto it = lengths.begin(); it != lengths.end(); ++it) {
-                if (it->is_number()) audio->voiceLineLengths[it.key()] = it->get<float>();
-                else BadField(source, "audio.voiceLineLengths." + it.key(), "must be a number");
-            }
-    }
+    BuildAudio(audioData, source);
 
     auto* ui = engine::Entity::Create("UI_Manager")->AddComponent<UI_Manager>();
     Read(uiData, "dialogFadeDuration", ui->dialogFadeDuration, source, "ui.");

@@ -1,6 +1,7 @@
 #include "game/narrative/stand_ins.hpp"
 
 #include "game/core/game_manager.hpp"
+#include "game/audio/audio_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/narrative/story_manager.hpp"

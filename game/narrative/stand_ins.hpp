@@ -27,6 +27,18 @@ public:
     virtual void ReSizeButton() {}
 };
 
+// The dialogue box, as the audio service writes its pause remarks and final lines into it.
+class Dialog_Manager : public engine::Component {
+public:
+    bool unscaledTime = false;
+    std::string text;
+    std::string id;
+    virtual void ChangeDialogTo(const std::string& dialogToSet, const std::string& lineId) {
+        text = dialogToSet;
+        id = lineId;
+    }
+};
+
 // A thought presenter, as the input facade reaches it.
 class Though_Utils : public engine::Component {
 public:
@@ -80,8 +92,8 @@ public:
 // The story timeline.
 class Timeline_Manager : public engine::Component {
 public:
-    enum class SpeedState { normal = 0, pause = 1, fastForward = 2, rewind = 3 };
-    SpeedState currentSpeed = SpeedState::normal;
+    enum class SpeedState { playing = 0, fastForward = 1, paused = 2, rewind = 3, slowdown = 4 };
+    SpeedState currentSpeed = SpeedState::playing;
     // No timeline plays yet, so it stands still.
     bool paused = true;
     bool continuePending = false;
@@ -111,6 +123,7 @@ public:
 class CharacterAnimation_Manager : public engine::Component {
 public:
     virtual void LaunchAnim(int character, int animation) { (void)character, (void)animation; }
+    virtual void ActivateLabial(bool on, int index) { (void)on, (void)index; }
 };
 
 // A segment of the last day's timeline with its thought doors.
