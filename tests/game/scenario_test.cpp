@@ -93,9 +93,11 @@ TEST(LastDayDemo, ShowsTheLanguageOfTheOptions) {
     }
 }
 
-TEST(LastDayDemo, WithoutTapsTheDayWaitsOnItsFirstLine) {
+// The voiced lines follow one another after their lengths from the voice-line table; within the
+// run's 4.5 s that is the first two.
+TEST(LastDayDemo, WithoutTapsTheVoicedLinesFollowOnTheirOwn) {
     DemoRun run = PlayDemo(0, 0);
-    EXPECT_EQ(run.shown, std::vector<std::string>{"Doctor : Good morning, Junon."});
+    EXPECT_EQ(run.shown, (std::vector<std::string>{"Doctor : Good morning, Junon.", "Junon : Is it morning already?"}));
 }
 
 }  // namespace
