@@ -34,7 +34,8 @@ for ink in "$root"/content/ink/*.ink; do
     esac
     id="$script$suffix"
     espeak-ng -v "$voice" -p "$pitch" -s 160 -w "$tmp/$id.wav" "$text" 2>/dev/null
-    sox "$tmp/$id.wav" -r 16000 -c 1 "$tmp/$id.16k.wav"
+    # Silence trimmed at both ends, so a line is heard for as long as the table says it lasts.
+    sox "$tmp/$id.wav" -r 16000 -c 1 "$tmp/$id.16k.wav" silence 1 0.005 0.5% reverse silence 1 0.005 0.5% reverse
     oggenc -Q -q -1 -s "$(cksum <<<"$id" | cut -d' ' -f1)" -o "$tmp/ogg/$id.ogg" "$tmp/$id.16k.wav"
     echo "$id: $text"
   done
