@@ -52,7 +52,6 @@ void ReceiverAudioEvent::SetAudioManager() {
 
 void ReceiverAudioEvent::PlayEvent(const MarkerAudioEvent& marker) {
     SetAudioManager();
-    // The receiver plays every marker it hears as a start, whatever its action.
     if (audioManager) audioManager->AudioMarkerEvent(marker.action == MarkerAudioEvent::state::start, marker.Event);
 }
 

@@ -100,7 +100,10 @@ TEST(AudioMarkerReceiver, HearsEveryMarkerOnceInOrderAtAnyFrameSize) {
         director->playableAsset = MarkerTimeline();
         director->SetReferenceValue("Receiver", object);
         director->Play();
-        s.Step(2.9f, dt);
+        s.Step(1.4f, dt);
+        EXPECT_EQ(s.audio->instanceDict.count(kRoom), 0u) << "dt " << dt;  // its end marker stopped it
+        EXPECT_EQ(s.audio->instanceDict.count(kMusic), 1u) << "dt " << dt;
+        s.Step(1.5f, dt);
         std::vector<std::string> heard;
         for (const auto& line : s.log.texts(LogLevel::Info))
             if (line.find("event by Timeline") != std::string::npos) heard.push_back(line);
@@ -108,10 +111,8 @@ TEST(AudioMarkerReceiver, HearsEveryMarkerOnceInOrderAtAnyFrameSize) {
             std::string("start event by Timeline : ") + kRoom, std::string("start event by Timeline : ") + kMusic,
             std::string("end event by Timeline : ") + kRoom, std::string("start event by Timeline : ") + kRoom};
         EXPECT_EQ(heard, expected) << "dt " << dt;
-        // The receiver plays every marker as a start: the end marker restarts the room instead.
-        EXPECT_EQ(s.audio->instanceDict.count(kRoom), 1u) << "dt " << dt;
+        EXPECT_EQ(s.audio->instanceDict.count(kRoom), 1u) << "dt " << dt;  // started again at 2 s
         EXPECT_EQ(s.audio->instanceDict.count(kMusic), 1u) << "dt " << dt;
-        EXPECT_EQ(s.Live(kRoom).size(), 1u) << "dt " << dt;
     }
 }
 

@@ -122,8 +122,15 @@ TEST(AudioPause, APauseDuringTheResumeStartsTheSnapshotsAgain) {
     EXPECT_TRUE(BusPaused(s.sys(), "PauseGroup1"));
 }
 
+std::map<std::string, std::vector<std::uint8_t>> RemarkSounds() {
+    std::map<std::string, std::vector<std::uint8_t>> db;
+    for (const char* key : {"P0.ogg", "P1.ogg", "P2.ogg", "P3.ogg", "R0.ogg", "R1.ogg", "R2.ogg", "R3.ogg"})
+        db[key] = Ogg("tone_440.ogg");
+    return db;
+}
+
 struct RemarkScene : AudioScene {
-    RemarkScene() {
+    RemarkScene() : AudioScene(GameManager::sceneType::LastDay, RemarkSounds()) {
         audio->allPausePair = {{"P0", "R0"}, {"P1", "R1"}, {"P2", "R2"}, {"P3", "R3"}};
         audio->chanceOfhavingALine = 1.0f;
         Lengths({{"P0", 0.5f}, {"P1", 0.5f}, {"P2", 0.5f}, {"P3", 0.5f}, {"R0", 0.3f}, {"R2", 0.3f}});

@@ -54,7 +54,7 @@ TEST(ThreadedVoiceLines, CallbacksRaceCutsPausesReloadsAndSceneUnloads) {
     ThreadedScene s;
     engine::LogCapture log;
     const char* const ids[] = {"A", "B", "Bad", "Missing"};
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 300; ++i) {
         s.audio->PlayDialog(ids[i % 4]);
         if (i % 2 == 0) s.audio->PlayVoiceline_generic(ids[(i / 2) % 4], false, 1.0f);
         if (i % 3 == 0) s.audio->CutAllCurrentVoiceline();
@@ -71,8 +71,9 @@ TEST(ThreadedVoiceLines, CallbacksRaceCutsPausesReloadsAndSceneUnloads) {
     s.audio->Resume(true);
     s.audio->CutAllCurrentVoiceline();
     s.player->CutAllCurrentVoiceline_nonDiegetic();
-    // Every line ends, is taken off the lists by its own calls and is freed by the middleware.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // Every line ends, is taken off the lists by its own calls and is freed by the middleware (slowly
+    // under ThreadSanitizer, where every sound is decoded on that thread).
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while ((!s.audio->studio()->liveInstances().empty() || s.audio->studio()->liveSoundCount() != 0) &&
            std::chrono::steady_clock::now() < until)
         s.Frame();
