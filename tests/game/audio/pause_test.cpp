@@ -74,6 +74,8 @@ TEST(AudioPause, FadesIntoTheSnapshotsThenHoldsTheGameSound) {
     s.Step(0.02f);  // 0.05 s of real time have passed
     for (const char* bus : {"PauseGroup1", "PauseGroup2", "PauseGroup3", "PauseGroup4"}) EXPECT_TRUE(BusPaused(s.sys(), bus));
     bool storyPaused = false, menuPaused = true;
+    ASSERT_EQ(s.player->allCurrentVoice().size(), 1u);
+    ASSERT_EQ(s.player->allCurrentVoice_nonDiegetic().size(), 1u);
     s.player->allCurrentVoice()[0].getPaused(&storyPaused);
     s.player->allCurrentVoice_nonDiegetic()[0].getPaused(&menuPaused);
     EXPECT_TRUE(storyPaused);
