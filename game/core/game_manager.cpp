@@ -8,6 +8,7 @@
 #include "engine/core/value_text.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/core/control_management.hpp"
+#include "game/audio/audio_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/interface/ui_manager.hpp"
@@ -133,10 +134,9 @@ void GameManager::LoadFromPause() {
 
 void GameManager::SoundBackOn() {
     if (!Audio_Manager::instance || !optionData || optionData->busVolume.size() < 5) return;
-    const float mainVolume = optionData->busVolume[0];
-    Audio_Manager::instance->SetBusVolume(0, mainVolume);
-    for (int bus = 1; bus <= 4; ++bus)
-        Audio_Manager::instance->SetBusVolume(bus, mainVolume * mainVolume * optionData->busVolume[bus]);
+    // SetVolume scales the four busses by main x main itself, so the stored values go in as they are.
+    for (int bus = 0; bus <= 4; ++bus)
+        Audio_Manager::instance->SetVolume(static_cast<Audio_Manager::SoundBus>(bus), optionData->busVolume[bus]);
 }
 
 engine::AsyncOperation GameManager::LoadSceneASync(SceneName scene, engine::LoadSceneMode mode) {

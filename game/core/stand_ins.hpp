@@ -48,59 +48,6 @@ public:
     }
 };
 
-// The audio markers of the timelines: start or stop an event, or set a global parameter.
-class MarkerAudioEvent : public engine::timeline::Marker {
-public:
-    enum class state : std::int32_t { start = 0, end = 1, start_offset = 2, end_offset = 3 };
-    state action = state::start;
-    std::string Event;
-    bool music = false;
-};
-
-class MarkerAudioParam : public engine::timeline::Marker {
-public:
-    std::string Param;
-    std::int32_t value = 0;
-};
-
-// The audio service, as far as the story, the hub and the timeline reach it.
-class Audio_Manager : public engine::Component {
-public:
-    static inline engine::Ref<Audio_Manager> instance;
-    // Scene data until the voice database exists: length in seconds of a voice line by id.
-    std::map<std::string, float> voiceLineLengths;
-    static void DeclareFields(engine::FieldList<Audio_Manager>& f) { f("voiceLineLengths", &Audio_Manager::voiceLineLengths); }
-
-    void OnCreate() override { instance = this; }
-    // Length of the voice line in seconds, or -1 when the id has no voice.
-    virtual float PlayDialog(const std::string& id) {
-        auto it = voiceLineLengths.find(id);
-        return it == voiceLineLengths.end() ? -1.0f : it->second;
-    }
-    virtual void CutAllCurrentVoiceline() {}
-    virtual void Play_ClickDialog() {}
-    virtual void Play_ClickChoice() {}
-    virtual void Play_UnlockChoice() {}
-    virtual void Play_HoverChoice() {}
-    virtual void InstanceTryStart(const std::string& name, bool stopOnError) { (void)name, (void)stopOnError; }
-    virtual void TryIncremParam(const std::string& name, int value) { (void)name, (void)value; }
-    virtual void TryChangeParam(const std::string& name, float value, bool remember) {
-        (void)name, (void)value, (void)remember;
-    }
-    virtual void TM_Value_OnChange(int value) { (void)value; }
-    virtual void InstanceTryStop(const std::string& name, bool stopOnError) { (void)name, (void)stopOnError; }
-    virtual void TryAndPlayOneShot(const std::string& cue) { (void)cue; }
-    virtual void PlayMarkerAudioEvent(const MarkerAudioEvent& marker) { (void)marker; }
-    // Cues named by the hub.
-    std::string ui_clickOnResume = "ui_clickOnResume";
-    std::string ld_hoverDoorLoop = "ld_hoverDoorLoop";
-    std::string memory_hoverDoorLoop = "memory_hoverDoorLoop";
-    virtual void Pause() {}
-    virtual void Resume(bool immediate) { (void)immediate; }
-    virtual void PlaySecondPair() {}
-    virtual void SetBusVolume(int bus, float volume) { (void)bus, (void)volume; }
-};
-
 // The developer tools' switches read by the text tables.
 class DebugAndToolsManager : public engine::Component {
 public:
@@ -129,6 +76,8 @@ public:
     virtual void Pause() {}
     virtual void Resume() {}
     virtual void SetFree() {}
+    virtual void EndMoveCursor() {}
+    virtual void HoveringReset() {}
     // The last day takes the cursor back in the state it has after a memory.
     virtual void ChangeToBackFromMemories() {}
 };

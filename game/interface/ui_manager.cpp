@@ -1,3 +1,5 @@
+#include "game/audio/audio_manager.hpp"
+#include "game/audio/audio_markers.hpp"
 #include "game/interface/ui_manager.hpp"
 
 #include "engine/core/application.hpp"

@@ -2,6 +2,7 @@
 // The dialogue box: the old line fades out, the text takes its speaker's colour and the new line
 // fades in.
 
+#include "engine/core/fields.hpp"
 #include <string>
 
 #include "engine/core/object.hpp"
@@ -19,10 +20,13 @@ public:
     engine::Ref<engine::text::RichText> dialog;
     engine::SequenceHandle dialogSwap;
     bool rise = false;
+    static void DeclareFields(engine::FieldList<Dialog_Manager>& f) {
+        f("fadeDuration", &Dialog_Manager::fadeDuration)("unscaledTime", &Dialog_Manager::unscaledTime)("dialog", &Dialog_Manager::dialog);
+    }
 
     void Init();
     // An empty text only fades the shown line out.
-    void ChangeDialogTo(const std::string& dialogToSet, const std::string& id);
+    virtual void ChangeDialogTo(const std::string& dialogToSet, const std::string& id);
     void DeactivateAllText();
     void ReactivateText();
 

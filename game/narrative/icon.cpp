@@ -6,6 +6,7 @@
 #include "engine/core/strings.hpp"
 #include "game/core/enums.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/audio/audio_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/interface/ui_manager.hpp"

@@ -7,12 +7,15 @@
 #include "engine/core/resources.hpp"
 #include "engine/timeline/asset.hpp"
 #include "engine/timeline/director.hpp"
+#include "game/audio/audio_manager.hpp"
+#include "game/audio/voiceline_player.hpp"
 #include "game/core/control_management.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/interface/in_game_interface.hpp"
 #include "game/interface/ui_manager.hpp"
+#include "game/narrative/dialog_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/staging/timeline_manager.hpp"
@@ -36,6 +39,8 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<ControlManagement>("ControlManagement");
     engine::RegisterComponentType<TranslationManager>("TranslationManager");
     engine::RegisterComponentType<Audio_Manager>("Audio_Manager");
+    engine::RegisterComponentType<VoicelinePlayer>("VoicelinePlayer");
+    engine::RegisterComponentType<Dialog_Manager>("Dialog_Manager");
     engine::RegisterComponentType<DebugAndToolsManager>("DebugAndToolsManager");
     engine::RegisterComponentType<CursorEmulator>("CursorEmulator");
     engine::RegisterComponentType<UI_Manager>("UI_Manager");
@@ -55,6 +60,9 @@ void RegisterLastDayScene() {
             director->playableAsset = StoryTimeline(kStoryTimeline);
             if (auto* timeline = staging->GetComponent<Timeline_Manager>()) timeline->timelineDirector = director;
         }
+        // The length table is made ahead of time from the resources, as the editor would.
+        if (auto* audio = engine::Object::FindFirst<Audio_Manager>(true); audio && audio->idForDuration.empty())
+            audio->LoadAllDuration();
         // The interface's objects and their wiring are made in code, into the file's facade.
         if (engine::Entity* uiObject = engine::Entity::Find("UI_Manager")) {
             auto values = engine::Resources::Load<engine::JsonAsset>(kInterface);

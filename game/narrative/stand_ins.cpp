@@ -4,6 +4,7 @@
 
 #include "engine/camera/camera.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/audio/audio_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/interface/ui_manager.hpp"
 #include "game/narrative/story_manager.hpp"

@@ -66,6 +66,7 @@ class CharacterAnimation_Manager : public engine::Component {
 public:
     virtual void LaunchAnim(int character, int animation) { (void)character, (void)animation; }
     virtual void TurnOffAnimation() {}
+    virtual void ActivateLabial(bool on, int index) { (void)on, (void)index; }
 };
 
 // A segment of the last day's timeline with its thought doors.

@@ -1,3 +1,5 @@
+#include "game/audio/audio_manager.hpp"
+#include "game/audio/audio_markers.hpp"
 #include "game/staging/timeline_manager.hpp"
 
 #include <algorithm>

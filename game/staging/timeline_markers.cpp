@@ -1,5 +1,7 @@
 #include "game/staging/timeline_markers.hpp"
 
+#include "game/audio/audio_markers.hpp"
+
 #include <stdexcept>
 #include <string>
 
@@ -23,33 +25,6 @@ TimelineFlagEnum ReadFlag(const nlohmann::json& payload, const char* key, Timeli
             if (e.name == name) return e.value;
     }
     throw std::invalid_argument(std::string(key) + " " + it->dump() + " is not a timeline flag");
-}
-
-MarkerAudioEvent::state ReadAudioAction(const nlohmann::json& payload) {
-    auto it = payload.find("action");
-    if (it == payload.end()) return MarkerAudioEvent::state::start;
-    static const std::pair<const char*, MarkerAudioEvent::state> names[] = {
-        {"start", MarkerAudioEvent::state::start},
-        {"end", MarkerAudioEvent::state::end},
-        {"start_offset", MarkerAudioEvent::state::start_offset},
-        {"end_offset", MarkerAudioEvent::state::end_offset},
-    };
-    for (const auto& [name, value] : names)
-        if ((it->is_string() && it->get<std::string>() == name) ||
-            (it->is_number_integer() && it->get<std::int64_t>() == static_cast<std::int64_t>(value)))
-            return value;
-    throw std::invalid_argument("action " + it->dump() + " is not start, end, start_offset or end_offset");
-}
-
-void ReadAudioEvent(MarkerAudioEvent& m, const nlohmann::json& payload) {
-    m.action = ReadAudioAction(payload);
-    m.Event = payload.value("Event", std::string());
-    m.music = payload.value("music", false);
-}
-
-void ReadAudioParam(MarkerAudioParam& m, const nlohmann::json& payload) {
-    m.Param = payload.value("Param", std::string());
-    m.value = payload.value("value", std::int32_t{0});
 }
 
 }  // namespace
@@ -109,16 +84,7 @@ void RegisterStoryTimelineTypes() {
     tl::RegisterMarkerType<MarkerCrashStart>("MarkerCrashStart");
     tl::RegisterMarkerType<MarkerCrashSequence>("MarkerCrashSequence");
     tl::RegisterMarkerType<MarkerDiscussionStart>("MarkerDiscussionStart");
-    tl::RegisterMarkerType("MarkerAudioEvent", [](const nlohmann::json& payload) -> std::unique_ptr<tl::Marker> {
-        auto m = std::make_unique<MarkerAudioEvent>();
-        ReadAudioEvent(*m, payload);
-        return m;
-    });
-    tl::RegisterMarkerType("MarkerAudioParam", [](const nlohmann::json& payload) -> std::unique_ptr<tl::Marker> {
-        auto m = std::make_unique<MarkerAudioParam>();
-        ReadAudioParam(*m, payload);
-        return m;
-    });
+    RegisterAudioTimelineTypes();
     tl::RegisterTrackType(AnnotationTrack::kTypeName,
                           {.createBehaviour = [](const tl::TimelineClip&, const tl::ReferenceResolver&)
                                -> std::unique_ptr<tl::ClipBehaviour> { return std::make_unique<AnnotationClip>(); },

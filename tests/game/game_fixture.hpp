@@ -19,6 +19,10 @@
 #include "engine/core/strings.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/value_text.hpp"
+#include "game/audio/audio_manager.hpp"
+#include "game/audio/audio_markers.hpp"
+#include "game/audio/audio_studio.hpp"
+#include "game/audio/voiceline_player.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
@@ -120,14 +124,26 @@ public:
         return Audio_Manager::PlayDialog(id);
     }
     void CutAllCurrentVoiceline() override { Record("Cut"); }
-    void InstanceTryStart(const std::string& name, bool stop) override {
+    engine::audio::EventInstance InstanceTryStart(const std::string& name, bool stop) override {
         Record("InstanceTryStart " + name + " " + engine::ValueText(stop));
+        return {};
     }
-    void TryIncremParam(const std::string& name, int v) override { Record("TryIncremParam " + name + " " + std::to_string(v)); }
+    void TryIncremParam(const std::string& name, float v) override {
+        Record("TryIncremParam " + name + " " + engine::ValueText(v));
+    }
     void TryChangeParam(const std::string& name, float v, bool r) override {
+        // The voice snapshot follows every line; only the story's own changes are of interest here.
+        if (voicelinePlayer && name == voicelinePlayer->voiceSnapshot) return Audio_Manager::TryChangeParam(name, v, r);
         Record("TryChangeParam " + name + " " + engine::ValueText(v) + " " + engine::ValueText(r));
     }
     void TM_Value_OnChange(int v) override { Record("TM_Value_OnChange " + std::to_string(v)); }
+    // Lengths in seconds by line id, as the length table holds them (in milliseconds).
+    void SetLengths(const std::map<std::string, float>& lengths) {
+        for (const auto& [id, seconds] : lengths) {
+            idForDuration.push_back(id);
+            durationForId.push_back(seconds * 1000.0f);
+        }
+    }
     void PlayMarkerAudioEvent(const MarkerAudioEvent& m) override {
         Record("PlayMarkerAudioEvent " + m.Event + " at " + engine::ValueText(m.time));
     }
@@ -270,7 +286,7 @@ struct StoryScene {
         ui = engine::Entity::Create("UI")->AddComponent<RecordingUI>();
         BuildInGameInterface(nlohmann::json::object(), "test", ui);
         audio = engine::Entity::Create("Audio")->AddComponent<RecordingAudio>();
-        audio->voiceLineLengths = std::move(voices);
+        audio->SetLengths(voices);
         auto* staging = engine::Entity::Create("Staging");
         timeline = staging->AddComponent<RecordingTimeline>();
         segment = staging->AddComponent<RecordingSegment>();

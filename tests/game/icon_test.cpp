@@ -253,7 +253,10 @@ TEST_F(MainStoryDispatch, CommandsChangeTheStoryState) {
     EXPECT_NE(scene->story->failSafe, nullptr);
     Run("⛺Check_01");
     Run("🌲Screen_01");
-    auto& record = *GameData::instance->screenplayText;
+    // Spoken lines join the record too (the audio service adds every story line it plays).
+    std::vector<GameData::lineInfo> record;
+    for (const auto& line : *GameData::instance->screenplayText)
+        if (line.type == GameData::lineInfo::lineType::exposition) record.push_back(line);
     ASSERT_GE(record.size(), 2u);
     EXPECT_EQ(record[record.size() - 2].textID, "Check_01");
     EXPECT_EQ(record.back().textID, "Screen_01");

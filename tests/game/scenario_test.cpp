@@ -213,12 +213,12 @@ TEST(LastDayDemo, ShowsTheLanguageOfTheOptionsInTheSpeakersColour) {
     }
 }
 
-TEST(LastDayDemo, WithoutTapsTheDayWaitsOnItsFirstLine) {
+// The voiced lines follow one another after their lengths from the voice-line table; within the
+// run's 4.5 s that is the first two (the second waits for the timeline's pause at 3 s).
+TEST(LastDayDemo, WithoutTapsTheVoicedLinesFollowOnTheirOwn) {
     Demo demo;
-    demo.Frames(400);
-    EXPECT_EQ(demo.seen, (std::vector<std::string>{"(white)", "Doctor : Good morning, Junon."}));
-    EXPECT_FALSE(demo.ui->overallUI->panelWhite->enabled());
-    EXPECT_TRUE(demo.ui->overallUI->whiteEmpty);
+    demo.Frames(270);
+    EXPECT_EQ(demo.seen, (std::vector<std::string>{"(white)", "Doctor : Good morning, Junon.", "Junon : Is it morning already?"}));
 }
 
 // The story waits on the timeline's pause markers, and the flag jump to the diner lands the
@@ -271,7 +271,13 @@ TEST(LastDayDemo, SceneFileSetsTheDeclaredFields) {
     EXPECT_EQ(hub->story_manager->startText->name, "LastDay_Demo");
     ASSERT_EQ(hub->story_manager->currentVariable->size(), 1u);
     EXPECT_EQ((*hub->story_manager->currentVariable)[0].id, "metDoctor");
-    EXPECT_EQ(engine::Object::FindFirst<Audio_Manager>()->voiceLineLengths.at("LastDay_Demo_03"), 2.0f);
+    auto* audio = engine::Object::FindFirst<Audio_Manager>();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(audio->ld_clickDialog, "event:/UI/LASTDAY/ClickDialog");
+    ASSERT_TRUE(audio->voicelinePlayer && audio->dial);
+    EXPECT_EQ(audio->voicelinePlayer->voiceSnapshot, "VoiceSnapshot");
+    EXPECT_TRUE(audio->dial->unscaledTime);
+    EXPECT_FALSE(audio->idForDuration.empty());
     ASSERT_TRUE(hub->ui_manager->dialog_Manager);
     auto* cursor = engine::Entity::Find("Cursor");
     ASSERT_NE(cursor, nullptr);

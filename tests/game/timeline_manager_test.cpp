@@ -8,6 +8,8 @@
 #include "engine/core/scene.hpp"
 #include "engine/timeline/asset.hpp"
 #include "engine/timeline/director.hpp"
+#include "game/audio/audio_manager.hpp"
+#include "game/audio/audio_markers.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/staging/timeline_markers.hpp"
 #include "game_fixture.hpp"
