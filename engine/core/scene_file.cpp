@@ -100,10 +100,10 @@ struct PlanComponent {
 };
 
 struct PlanAsset {
-    const SceneFiles::AssetReader* reader = nullptr;
-    std::shared_ptr<JsonAsset> asset;
-    std::string file;
+    SceneFiles::CheckedAsset checked;
+    Namespace* ns = nullptr;
     std::string where;
+    std::vector<int> targets;  // plan objects of checked.references, once resolved
 };
 
 struct PlanObject {
@@ -203,6 +203,15 @@ public:
 
     // Sets each reference's target, or fails naming the field that holds it.
     void ResolveReferences() {
+        for (auto& o : plan_.objects)
+            for (auto& a : o.assets)
+                for (const auto& [path, field] : a.checked.references) {
+                    auto it = a.ns->byPath.find(path);
+                    if (it == a.ns->byPath.end())
+                        throw SceneDataError(a.where + ": the definition's field \"" + field + "\" refers to \"" + path +
+                                             "\", which is no object of the file");
+                    a.targets.push_back(it->second);
+                }
         for (auto& r : plan_.refs) {
             auto it = r.ns->byPath.find(r.path);
             if (it == r.ns->byPath.end())
@@ -374,17 +383,24 @@ private:
                 else Fail("is not a property of an asset entry");
                 Pop();
             });
-            PlanAsset pa;
+            SceneFiles::AssetReader reader;
             {
                 auto& r = Readers();
                 std::lock_guard<std::mutex> lock(r.mutex);
                 auto it = r.byKind.find(kind);
                 if (it == r.byKind.end()) Fail("\"" + kind + "\" is no kind of scene-data asset");
-                pa.reader = &it->second;
+                reader = it->second;
             }
-            pa.asset = Resources::Load<JsonAsset>(path);
-            if (!pa.asset) Fail("names the asset \"" + path + "\", which cannot be loaded");
-            pa.file = Resources::root() + "/" + path + ".json";
+            std::string problem;
+            auto asset = Resources::TryLoad<JsonAsset>(path, problem);
+            if (!asset) Fail("names the asset \"" + path + "\", which cannot be loaded: " + problem);
+            PlanAsset pa;
+            try {
+                pa.checked = reader(asset->data, Resources::root() + "/" + path + ".json");
+            } catch (const std::exception& ex) {
+                Fail(ex.what());
+            }
+            pa.ns = ns_;
             pa.where = Where();
             plan_.objects[static_cast<std::size_t>(index)].assets.push_back(std::move(pa));
             Pop();
@@ -636,14 +652,22 @@ Entity* Commit(Plan& plan, Transform* parent) {
                 Component* made = c.type->attach(*e, std::move(c.instance));
                 if (!c.enabled) made->SetEnabled(false);
             }
+        }
+        // after every object, so that a definition may name any of them
+        for (auto& o : plan.objects)
             for (auto& a : o.assets) {
+                auto find = [&](std::string_view path) -> Entity* {
+                    for (std::size_t k = 0; k < a.checked.references.size(); ++k)
+                        if (a.checked.references[k].first == path)
+                            return plan.objects[static_cast<std::size_t>(a.targets[k])].created;
+                    return nullptr;
+                };
                 try {
-                    (*a.reader)(*e, a.asset->data, a.file);
+                    a.checked.add(*o.created, find);
                 } catch (const std::exception& ex) {
                     throw SceneDataError(a.where + ": " + ex.what());
                 }
             }
-        }
         for (auto& r : plan.refs) r.kind->assign(r.slot, plan.objects[static_cast<std::size_t>(r.target)].created);
     } catch (...) {
         for (auto it = plan.objects.rbegin(); it != plan.objects.rend(); ++it)
