@@ -109,6 +109,7 @@ public:
     [[noreturn]] void Fail(std::string_view problem) const;
     // "file: object \"a/b\", component \"C\", field \"list[2].x\""
     std::string Where() const;
+    void AppendWhere(std::string& out) const;
 
     void PushKey(std::string_view key) { path_.push_back({key, 0, false}); }
     void PushIndex(std::size_t i) { path_.push_back({{}, i, true}); }
