@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/animation/json_fields.hpp"
+#include "engine/core/resources.hpp"
 
 namespace engine {
 
@@ -264,6 +265,11 @@ std::shared_ptr<AnimatorController> LoadAnimatorController(const json& data, std
         controller->layers.push_back(std::move(layer));
     }
     return controller;
+}
+
+std::shared_ptr<AnimatorController> AssetKind<AnimatorController>::Load(const std::string& path) {
+    return Resources::LoadFromJson<AnimatorController>(
+        path, [](const json& data, const std::string& file) { return LoadAnimatorController(data, file); });
 }
 
 std::shared_ptr<AnimatorController> LoadAnimatorControllerFile(const std::filesystem::path& path) {

@@ -1,6 +1,7 @@
 #include "engine/core/fields.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -115,22 +116,30 @@ const char* NodeTypeName(Node::Type t) {
 // ---------------------------------------------------------------------------------------------
 
 std::string FieldReader::Where() const {
-    std::string out = file;
-    if (!objectPath.empty()) out += ": object \"" + objectPath + "\"";
-    if (!component.empty()) out += ", component \"" + std::string(component) + "\"";
-    if (!path_.empty()) {
-        std::string field;
-        for (const auto& s : path_) {
-            if (s.isIndex) {
-                field += "[" + std::to_string(s.index) + "]";
-            } else {
-                if (!field.empty()) field += ".";
-                field += s.key;
-            }
-        }
-        out += ", field \"" + field + "\"";
-    }
+    std::string out;
+    AppendWhere(out);
     return out;
+}
+
+void FieldReader::AppendWhere(std::string& out) const {
+    out.append(file);
+    if (!objectPath.empty()) out.append(": object \"").append(objectPath).append("\"");
+    if (!component.empty()) out.append(", component \"").append(component).append("\"");
+    if (path_.empty()) return;
+    out.append(", field \"");
+    bool first = true;
+    for (const auto& s : path_) {
+        if (s.isIndex) {
+            char digits[24];
+            const int n = std::snprintf(digits, sizeof digits, "[%zu]", s.index);
+            out.append(digits, static_cast<std::size_t>(n));
+        } else {
+            if (!first) out.push_back('.');
+            out.append(s.key);
+        }
+        first = false;
+    }
+    out.push_back('"');
 }
 
 void FieldReader::Fail(std::string_view problem) const { throw SceneDataError(Where() + ": " + std::string(problem)); }

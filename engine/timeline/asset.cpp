@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
 
 namespace engine::timeline {
 
@@ -106,7 +107,12 @@ struct Loader {
     double duration = 0.0;
     double latest = 0.0;
 
-    void Report(const std::string& what) const { Log::Error("Timeline " + file + ": " + what); }
+    bool strict = false;
+
+    void Report(const std::string& what) const {
+        if (strict) throw TimelineDataError("Timeline " + file + ": " + what);
+        Log::Error("Timeline " + file + ": " + what);
+    }
 
     static std::string Describe(const nlohmann::json& j, const std::string& kind, std::size_t index) {
         std::string s = kind + " " + std::to_string(index);
@@ -298,6 +304,13 @@ std::shared_ptr<TimelineAsset> LoadTimeline(const nlohmann::json& doc, std::stri
     return l.Load(doc);
 }
 
+std::shared_ptr<TimelineAsset> LoadTimelineChecked(const nlohmann::json& doc, const std::string& fileName) {
+    Loader l;
+    l.file = fileName;
+    l.strict = true;
+    return l.Load(doc);
+}
+
 std::shared_ptr<TimelineAsset> LoadTimelineText(std::string_view text, std::string_view fileName) {
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
@@ -319,3 +332,9 @@ std::shared_ptr<TimelineAsset> LoadTimelineFile(const std::string& path) {
 }
 
 }  // namespace engine::timeline
+
+namespace engine {
+std::shared_ptr<timeline::TimelineAsset> AssetKind<timeline::TimelineAsset>::Load(const std::string& path) {
+    return Resources::LoadFromJson<timeline::TimelineAsset>(path, timeline::LoadTimelineChecked);
+}
+}  // namespace engine

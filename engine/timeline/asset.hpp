@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -198,4 +199,22 @@ std::shared_ptr<TimelineAsset> LoadTimeline(const nlohmann::json& doc, std::stri
 std::shared_ptr<TimelineAsset> LoadTimelineText(std::string_view text, std::string_view fileName);
 std::shared_ptr<TimelineAsset> LoadTimelineFile(const std::string& path);
 
+class TimelineDataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+// As LoadTimeline, for a timeline a scene file names: what LoadTimeline would report and skip
+// throws TimelineDataError with the same text, and nothing is made.
+std::shared_ptr<TimelineAsset> LoadTimelineChecked(const nlohmann::json& doc, const std::string& fileName);
+
 }  // namespace engine::timeline
+
+namespace engine {
+template <class A>
+struct AssetKind;
+// A timeline field of a scene file names the JSON resource of the timeline ("Timelines/LastDay").
+template <>
+struct AssetKind<timeline::TimelineAsset> {
+    static std::shared_ptr<timeline::TimelineAsset> Load(const std::string& path);
+};
+}  // namespace engine
