@@ -340,6 +340,7 @@ bool Engine::Boot(const std::string& sceneName) {
     }
     SceneManager::LoadScene(name, LoadSceneMode::Single);
     detail::ProcessSceneRequests(e);
+    if (e.active && e.active->buildFailed) return false;
     for (auto& f : e.afterFirstScene) detail::Guard("a start-up hook", f);
     return true;
 }

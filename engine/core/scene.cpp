@@ -95,7 +95,22 @@ void ExecuteLoad(EngineImpl& e, const std::string& name, LoadSceneMode mode, con
         e.buildTarget = s;
         {
             BuildScope scope;
-            Guard("a scene builder", [&] { it->second(Scene(s->handle)); });
+            std::string failure;
+            try {
+                it->second(Scene(s->handle));
+            } catch (const std::exception& ex) {
+                s->buildFailed = true;
+                failure = ex.what();
+            } catch (...) {
+                s->buildFailed = true;
+                failure = "an unknown exception";
+            }
+            // A scene is built whole or not at all: what a failed builder made goes before it ever
+            // wakes, so nothing half built runs.
+            if (s->buildFailed) {
+                Log::Error("Scene '" + name + "' could not be built: " + failure);
+                EngineAccess::DestroySceneObjects(e, s);
+            }
             e.buildTarget = prevTarget;
         }
     }

@@ -123,6 +123,8 @@ public:
     std::vector<int> shownChoiceIndex;
 
 private:
+    // The story of a script, or none (an error line naming its file) when it cannot be loaded.
+    static std::unique_ptr<ink::Story> LoadStory(const engine::TextAsset& script);
     // The doors of the current segment a gamepad can select, in the segment's order.
     std::vector<ThoughDoor*> SelectableDoors() const;
     ThoughDoor* SelectableDoor(int index) const;
