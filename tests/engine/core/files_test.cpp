@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/core/application.hpp"
 #include "engine/core/engine.hpp"
@@ -106,6 +108,25 @@ TEST_F(Files, StaleTemporariesOfInterruptedWritesAreRemoved) {
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(File::WriteAllText(P("prefs.json"), std::to_string(i)));
     EXPECT_EQ(File::RemoveStaleTemporaries(dir.string()), 0);
     EXPECT_EQ(*File::ReadAllText(P("prefs.json")), "2");
+}
+
+// Two writers of one file (the game and its cloud copy, say): each write has a temporary of its own,
+// so every write succeeds and the file is always one of them whole.
+TEST_F(Files, ConcurrentWritesOfOneFileNeverShareATemporary) {
+    const std::string f = P("LocalSave.sav");
+    const std::string a(64 * 1024, 'a'), b(64 * 1024, 'b');
+    std::atomic<int> failed{0};
+    auto writer = [&](const std::string& text) {
+        for (int i = 0; i < 100; ++i)
+            if (!File::WriteAllText(f, text)) ++failed;
+    };
+    std::thread first(writer, std::cref(a)), second(writer, std::cref(b));
+    first.join();
+    second.join();
+    EXPECT_EQ(failed.load(), 0);
+    const std::string got = *File::ReadAllText(f);
+    EXPECT_TRUE(got == a || got == b) << "a mix of two writes";
+    EXPECT_EQ(File::RemoveStaleTemporaries(dir.string()), 0);
 }
 
 TEST_F(Files, StreamingFetchCompletesOnTheNextFrame) {
