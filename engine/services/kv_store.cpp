@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/files.hpp"
+#include "engine/core/json_fields.hpp"
 #include "engine/services/clock.hpp"
 #include "engine/services/io.hpp"
 
@@ -17,13 +18,6 @@ std::unique_ptr<KeyValueStore>& Slot() {
   static std::unique_ptr<KeyValueStore> slot;
   return slot;
 }
-bool FitsInt(const json& v) {
-  if (v.is_number_unsigned())
-    return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-  const auto i = v.get<std::int64_t>();
-  return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
-}
-bool FitsFloat(double d) { return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max(); }
 std::optional<float> NonFinite(const std::string& s) {
   if (s == "NaN") return std::numeric_limits<float>::quiet_NaN();
   if (s == "Infinity") return std::numeric_limits<float>::infinity();
@@ -38,8 +32,9 @@ std::optional<std::variant<int, float, std::string>> ReadValue(const json& entry
   }
   const std::string& type = entry.begin().key();
   const json& val = entry.begin().value();
-  if (type == "int" && val.is_number_integer() && FitsInt(val)) return val.get<int>();
-  if (type == "float" && val.is_number() && FitsFloat(val.get<double>())) return val.get<float>();
+  if (type == "int" && json_fields::IntegerIn(val, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
+    return val.get<int>();
+  if (type == "float" && json_fields::FitsFloat(val)) return val.get<float>();
   if (type == "float" && val.is_string()) {
     if (auto f = NonFinite(val.get<std::string>())) return *f;
   }
