@@ -266,12 +266,18 @@ std::optional<GameServices::Copy> GameServices::LoadCopy(const std::string& name
   Copy c;
   c.meta.Filename = name;
   c.meta.copyId = "stored";
+  // The service's own files, but damaged metadata must not take the data with it: the copy opens
+  // with what can be read and the damage is reported.
+  auto takeMetadata = [&c](const json& j, const std::string& file) {
+    std::string why;
+    SavedGameMetadata meta = c.meta;
+    const bool ok = ReadMetadata(j, meta, &why);
+    if (ok) c.meta = meta;
+    else ServiceLog(true, file + ": unreadable metadata (" + why + "); the copy opens without it");
+    return ok;
+  };
   const auto path = CloudPath(name, kCopyExtension).string();
   auto unit = engine::File::Read(path);
-  if (!unit.ok() && !unit.missing) {
-    ServiceLog(true, unit.error + "; the saved game cannot be read");
-    return std::nullopt;
-  }
   if (unit.ok()) {
     const auto end = std::find(unit.bytes.begin(), unit.bytes.end(), std::uint8_t{'\n'});
     if (end == unit.bytes.end()) {
@@ -279,35 +285,22 @@ std::optional<GameServices::Copy> GameServices::LoadCopy(const std::string& name
       return std::nullopt;
     }
     c.data.assign(end + 1, unit.bytes.end());
-    // The service's own file, but a damaged metadata line must not take the data with it: the copy
-    // opens with what can be read and the damage is reported.
-    json j = json::parse(unit.bytes.begin(), end, nullptr, false);
-    std::string why;
-    SavedGameMetadata meta = c.meta;
-    if (!ReadMetadata(j, meta, &why)) {
-      ServiceLog(true, path + ": unreadable metadata (" + why + "); the copy opens without it");
-      return c;
-    }
-    c.meta = meta;
-    if (j.contains("dataBytes") && j["dataBytes"] != c.data.size())
+    const json j = json::parse(unit.bytes.begin(), end, nullptr, false);
+    if (takeMetadata(j, path) && j.contains("dataBytes") && j["dataBytes"] != c.data.size())
       ServiceLog(true, path + ": holds " + std::to_string(c.data.size()) + " bytes of data where " +
                            j["dataBytes"].dump() + " were written");
     return c;
   }
+  if (!unit.missing) {
+    ServiceLog(true, unit.error + "; the saved game cannot be read");
+    return std::nullopt;
+  }
   auto data = ReadFileBytes(CloudPath(name, ".bin"));
   if (!data) return std::nullopt;
   c.data = std::move(*data);
-  auto metaBytes = ReadFileBytes(CloudPath(name, ".meta.json"));
-  if (!metaBytes) return c;
-  json j = json::parse(metaBytes->begin(), metaBytes->end(), nullptr, false);
-  std::string why;
-  SavedGameMetadata meta = c.meta;
-  if (!ReadMetadata(j, meta, &why)) {
-    ServiceLog(true, CloudPath(name, ".meta.json").string() + ": unreadable metadata (" + why +
-                         "); the copy opens without it");
-    return c;
-  }
-  c.meta = meta;
+  if (auto metaBytes = ReadFileBytes(CloudPath(name, ".meta.json")))
+    takeMetadata(json::parse(metaBytes->begin(), metaBytes->end(), nullptr, false),
+                 CloudPath(name, ".meta.json").string());
   return c;
 }
 

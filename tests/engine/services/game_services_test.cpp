@@ -453,6 +453,12 @@ TEST_F(GameServicesTest, DamagedMetadataStillOpensTheCopy) {
             << e;
     }
   }
+  // Data cut or grown after its commit: read as it is, and said.
+  std::ofstream(cloud / "Savefiles.save") << R"({"description":"d","dataBytes":10})" << "\nimage";
+  engine::LogCapture log;
+  EXPECT_EQ(Read(*s, Open(*s, "Savefiles")), Bytes("image"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           (cloud / "Savefiles.save").string() + ": holds 5 bytes of data where 10 were written"));
 }
 
 TEST_F(GameServicesTest, ACopyStoredAsTwoFilesOpensAndItsNextCommitMakesItOne) {
