@@ -59,10 +59,10 @@ public:
     // A number of seconds a float holds (narrowing a larger one is undefined), not negative unless
     // the field allows it.
     std::optional<float> Seconds(const nlohmann::json& value, const std::string& field, bool mayBeNegative) {
-        const char* why = !value.is_number()                           ? "must be a number"
-                          : !engine::json_fields::FitsFloat(value)         ? "is out of range"
-                          : !mayBeNegative && value.get<double>() < 0 ? "must not be negative"
-                                                                          : nullptr;
+        const char* why = nullptr;
+        if (!value.is_number()) why = "must be a number";
+        else if (!engine::json_fields::FitsFloat(value)) why = "is out of range";
+        else if (!mayBeNegative && value.get<double>() < 0) why = "must not be negative";
         if (why) {
             Bad(field, why);
             return std::nullopt;
