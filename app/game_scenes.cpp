@@ -143,7 +143,7 @@ void RegisterGameScenes(engine::Engine& eng) {
     std::vector<std::string> names;
     for (const auto& e : EnumTable<SceneName>::values)
         if (e.value != SceneName::None) names.push_back(SceneIndex::StringFromSceneName(e.value));
-    engine::SceneManager::SetBuildList(names);
+    engine::Scenes::SetBuildList(names);
     RegisterLastDayScene();
     RouteLogLines();
 
@@ -165,8 +165,8 @@ void RegisterGameScenes(engine::Engine& eng) {
         Print("", "\n(the end of the demo; q quits)");
     });
 
-    engine::SceneManager::sceneLoaded().Add([](engine::Scene, engine::LoadSceneMode) {
-        for (auto* ui : engine::Object::FindObjectsOfType<UI_Manager>(true)) {
+    engine::Scenes::sceneLoaded().Add([](engine::Scene, engine::LoadSceneMode) {
+        for (auto* ui : engine::Object::FindAll<UI_Manager>(true)) {
             ui->onDialogChanged.Add([](const std::string& text, const std::string&) { Print("", text); });
             ui->onTempThoughChanged.Add([](const std::string& text, const std::string&) { Print("  ~ ", text); });
         }

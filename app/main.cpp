@@ -42,14 +42,14 @@ void BuildFromSceneData(const std::string& sceneName) {
         throw std::runtime_error("Scene data \"" + file + "\": \"objects\" must be a list");
     for (const auto& o : data["objects"]) {
         std::string name = o.is_object() && o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>()
-                                                                                         : "GameObject";
-        engine::GameObject::Create(name)->AddComponent<PlaceholderStatus>();
+                                                                                         : "Entity";
+        engine::Entity::Create(name)->AddComponent<PlaceholderStatus>();
     }
 }
 
 void RegisterScenes() {
-    engine::SceneManager::SetBuildList({"Placeholder"});
-    engine::SceneManager::RegisterBuilder("Placeholder", [](engine::Scene) { BuildFromSceneData("Placeholder"); });
+    engine::Scenes::SetBuildList({"Placeholder"});
+    engine::Scenes::RegisterBuilder("Placeholder", [](engine::Scene) { BuildFromSceneData("Placeholder"); });
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     run.fixedDt = opts->dt;
     run.targetFrameRate = opts->fps;
     int code = eng.Run(run);
-    engine::Log::Info("Stopped after " + std::to_string(engine::Time::frameCount()) + " frames in scene " +
-                      engine::SceneManager::GetActiveScene().name());
+    engine::Log::Info("Stopped after " + std::to_string(engine::Time::frame()) + " frames in scene " +
+                      engine::Scenes::GetActiveScene().name());
     return code;
 }

@@ -47,7 +47,7 @@ std::string Root(const std::string& path) { return path.empty() ? "(root)" : pat
 
 }  // namespace
 
-Camera* AddCameraFromJson(GameObject& object, const json& definition, std::string_view file, std::string_view field) {
+Camera* AddCameraFromJson(Entity& object, const json& definition, std::string_view file, std::string_view field) {
     const Reader reader{file};
     const std::string path(field);
     reader.Expect(definition, Root(path), Kind::Object);
@@ -136,7 +136,7 @@ Camera* AddCameraFromJson(GameObject& object, const json& definition, std::strin
     return camera;
 }
 
-VirtualCamera* AddVirtualCameraFromJson(GameObject& object, const json& definition, std::string_view file,
+VirtualCamera* AddVirtualCameraFromJson(Entity& object, const json& definition, std::string_view file,
                                         std::string_view field, const TargetResolver& resolve) {
     const Reader reader{file};
     const std::string path(field);
@@ -147,7 +147,7 @@ VirtualCamera* AddVirtualCameraFromJson(GameObject& object, const json& definiti
         Transform* t = nullptr;
         if (resolve) {
             t = resolve(text);
-        } else if (GameObject* go = GameObject::Find(text)) {
+        } else if (Entity* go = Entity::Find(text)) {
             t = go->transform();
         }
         if (t == nullptr) reader.Fail(namePath, "names no object of the scene (\"" + text + "\")");

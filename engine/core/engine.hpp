@@ -9,11 +9,11 @@
 //                         sequences waiting on a frame, a delay, a condition or an operation (in
 //                         start order), then tweens.
 //   3. Phase::Directors   timeline directors, then animators.
-//   4. Phase::LateUpdate  LateUpdate of every component.
+//   4. Phase::AfterUpdate  AfterUpdate of every component.
 //   5. Phase::Render      camera brains, cameras, recorded drawing.
 //   6. Phase::EndOfFrame  sequences waiting for the end of the frame, deferred destructions,
 //                         scene loads, unloads and activations, then a requested quit.
-// Time for the frame is fixed at its start: Time::deltaTime() is the unscaled dt × Time::timeScale().
+// Time for the frame is fixed at its start: Time::delta() is the unscaled dt × Time::scale().
 //
 // Other facilities plug in with AddSystem(phase, order, fn). Built-in steps sit at the order
 // constants below; a system runs after the built-in step of equal order and after systems added
@@ -24,8 +24,8 @@
 // call AddSystem directly. Systems and services die with their engine.
 //
 // Tests make one engine per test (`engine::Engine eng;`), which becomes the current engine that the
-// static façades (Time, SceneManager, GameObject::Find, Random, ...) read, and drive it with
-// eng.Step(1.0f / 60). Destroying the engine destroys every object (OnDisable, OnDestroy), ends every
+// static façades (Time, Scenes, Entity::Find, Random, ...) read, and drive it with
+// eng.Step(1.0f / 60). Destroying the engine destroys every object (OnDeactivate, OnDestroy), ends every
 // sequence, then destroys the services in reverse creation order, and restores the previous engine.
 
 #include <cstdint>
@@ -38,7 +38,7 @@
 
 namespace engine {
 
-enum class Phase : int { Input = 0, Update = 1, Directors = 2, LateUpdate = 3, Render = 4, EndOfFrame = 5 };
+enum class Phase : int { Input = 0, Update = 1, Directors = 2, AfterUpdate = 3, Render = 4, EndOfFrame = 5 };
 
 namespace order {
 // Phase::Input
@@ -54,8 +54,8 @@ inline constexpr int Tweens = 300;             // tweens (tween module)
 // Phase::Directors
 inline constexpr int Timeline = 0;
 inline constexpr int Animators = 100;
-// Phase::LateUpdate
-inline constexpr int LateUpdate = 0;  // built-in
+// Phase::AfterUpdate
+inline constexpr int AfterUpdate = 0;  // built-in
 // Phase::Render
 inline constexpr int CameraBrains = 0;
 inline constexpr int Cameras = 100;

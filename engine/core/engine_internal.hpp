@@ -51,7 +51,7 @@ struct SceneData {
     bool persistent = false;
     bool unloading = false;
     bool buildFailed = false;  // its builder threw: the scene was left empty
-    std::vector<std::unique_ptr<GameObject>> objects;  // creation order
+    std::vector<std::unique_ptr<Entity>> objects;  // creation order
     std::vector<Component*> behaviours;               // update order; null = moved away
     std::vector<Component*> pendingAdds;
     bool dirty = false;
@@ -119,7 +119,7 @@ struct EngineImpl {
 
     // scene management
     std::vector<std::string> buildList;
-    std::map<std::string, SceneManager::Builder, std::less<>> builders;
+    std::map<std::string, Scenes::Builder, std::less<>> builders;
     std::vector<SceneRequest> sceneRequests;
     int asyncLoadFrames = 3;
     Event<Scene, LoadSceneMode> sceneLoaded;
@@ -171,25 +171,25 @@ SceneData* CreateScene(EngineImpl& e, std::string name, int buildIndex, bool per
 struct EngineAccess {
     static void Awaken(EngineImpl& e, Component* c);
     static void QueueStart(EngineImpl& e, Component* c);
-    static void DestroyGameObjectNow(EngineImpl& e, GameObject* go);
+    static void DestroyEntityNow(EngineImpl& e, Entity* go);
     static void DestroyComponentNow(EngineImpl& e, Component* c);
-    static void UpdateActive(EngineImpl& e, GameObject* go);
-    static void MoveToScene(EngineImpl& e, GameObject* root, SceneData* to);
+    static void UpdateActive(EngineImpl& e, Entity* go);
+    static void MoveToScene(EngineImpl& e, Entity* root, SceneData* to);
     static void DestroySceneObjects(EngineImpl& e, SceneData* s);
     static void StopOwned(EngineImpl& e, Component* c);
     static void Compact(EngineImpl& e);
     static void ReleaseHeld(EngineImpl& e);
-    static GameObject* CloneTree(EngineImpl& e, const GameObject* src, CloneMap& map);
+    static Entity* CloneTree(EngineImpl& e, const Entity* src, CloneMap& map);
     static std::vector<SequenceState*>& SeqList(Component* c) { return c->sequences_; }
-    static Component* CloneComponent(const Component& src, GameObject& dst, std::unique_ptr<Component> copy);
+    static Component* CloneComponent(const Component& src, Entity& dst, std::unique_ptr<Component> copy);
     // Recomputes the flag the update loops test.
     static void Refresh(Component* c) {
-        c->updatable_ = (c->started_ && c->enabled_ && !c->destroying_ && !c->isTransform_ && c->gameObject_ &&
-                         c->gameObject_->activeInHierarchy_)
+        c->updatable_ = (c->started_ && c->enabled_ && !c->destroying_ && !c->isTransform_ && c->entity_ &&
+                         c->entity_->activeInHierarchy_)
                             ? 1u
                             : 0u;
     }
-    static void RefreshAll(GameObject* go) {
+    static void RefreshAll(Entity* go) {
         for (auto& c : go->components_) Refresh(c.get());
     }
     static void RunStart(EngineImpl& e);
@@ -201,7 +201,7 @@ struct EngineAccess {
     static void MapAdd(CloneMap& m, const Object* a, const Object* b) { m.map_[a] = b; }
     static bool Alive(const Object* o) { return o && o->life_ && o->life_->alive; }
     static void Kill(Object* o) { o->life_->alive = false; }
-    static SceneData* SceneOf(const GameObject* go) { return go->scene_; }
+    static SceneData* SceneOf(const Entity* go) { return go->scene_; }
 };
 
 // Calls a hook, logging what escapes it.

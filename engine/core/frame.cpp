@@ -35,7 +35,7 @@ void EngineAccess::RunStart(EngineImpl& e) {
     for (Component* c : list) {
         if (c->destroying_) continue;
         c->startQueued_ = false;
-        if (c->started_ || !c->awoken_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+        if (c->started_ || !c->awoken_ || !c->enabled_ || !c->entity_->activeInHierarchy_) continue;
         c->started_ = true;
         Refresh(c);
         Guard("Start", [&] { c->Start(); });
@@ -53,13 +53,13 @@ void EngineAccess::RunUpdate(EngineImpl& e, bool late) {
             if (!c || !c->updatable_) continue;
             try {
                 if (late)
-                    c->LateUpdate();
+                    c->AfterUpdate();
                 else
                     c->Update();
             } catch (const std::exception& ex) {
-                Log::Error(std::string(late ? "Exception in LateUpdate: " : "Exception in Update: ") + ex.what());
+                Log::Error(std::string(late ? "Exception in AfterUpdate: " : "Exception in Update: ") + ex.what());
             } catch (...) {
-                Log::Error(late ? "Exception in LateUpdate" : "Exception in Update");
+                Log::Error(late ? "Exception in AfterUpdate" : "Exception in Update");
             }
         }
     }
@@ -153,7 +153,7 @@ void EngineAccess::RunQuit(EngineImpl& e) {
         },
         &all);
     for (auto& r : all)
-        if (Component* c = r.get()) Guard("OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+        if (Component* c = r.get()) Guard("OnQuit", [&] { c->OnQuit(); });
 }
 
 void EngineAccess::Teardown(EngineImpl& e) {
@@ -194,14 +194,14 @@ Engine::Engine() : impl_(std::make_unique<EngineImpl>()), self_(std::make_shared
     impl_->self = this;
     previous_ = g_engine;
     g_engine = this;
-    detail::CreateScene(*impl_, "DontDestroyOnLoad", -1, true);
+    detail::CreateScene(*impl_, "KeepAcrossLoads", -1, true);
     impl_->active = detail::CreateScene(*impl_, "", -1, false);
     EngineImpl* e = impl_.get();
     AddSystem(Phase::Update, order::AsyncCompletions, [e] { detail::ProcessFetches(*e); });
     AddSystem(Phase::Update, order::Start, [e] { EngineAccess::RunStart(*e); });
     AddSystem(Phase::Update, order::Update, [e] { EngineAccess::RunUpdate(*e, false); });
     AddSystem(Phase::Update, order::Sequences, [e] { EngineAccess::RunSequences(*e, false); });
-    AddSystem(Phase::LateUpdate, order::LateUpdate, [e] { EngineAccess::RunUpdate(*e, true); });
+    AddSystem(Phase::AfterUpdate, order::AfterUpdate, [e] { EngineAccess::RunUpdate(*e, true); });
     AddSystem(Phase::EndOfFrame, order::EndOfFrameSequences, [e] { EngineAccess::RunSequences(*e, true); });
     AddSystem(Phase::EndOfFrame, order::Destructions, [e] { EngineAccess::RunDestroys(*e); });
     AddSystem(Phase::EndOfFrame, order::SceneLoads, [e] { detail::ProcessSceneRequests(*e); });
@@ -309,7 +309,7 @@ void Engine::Step(float dt) {
     RunPhase(e, Phase::Input);
     RunPhase(e, Phase::Update);
     RunPhase(e, Phase::Directors);
-    RunPhase(e, Phase::LateUpdate);
+    RunPhase(e, Phase::AfterUpdate);
     RunPhase(e, Phase::Render);
     RunPhase(e, Phase::EndOfFrame);
     EngineAccess::Compact(e);
@@ -333,12 +333,12 @@ bool Engine::Boot(const std::string& sceneName) {
         }
         name = e.buildList.front();
     }
-    if (!SceneManager::IsKnown(name)) {
+    if (!Scenes::IsKnown(name)) {
         Log::Error("Scene '" + name +
                    "' couldn't be loaded because it has not been added to the build settings or has no builder.");
         return false;
     }
-    SceneManager::LoadScene(name, LoadSceneMode::Single);
+    Scenes::LoadScene(name, LoadSceneMode::Single);
     detail::ProcessSceneRequests(e);
     if (e.active && e.active->buildFailed) return false;
     for (auto& f : e.afterFirstScene) detail::Guard("a start-up hook", f);
@@ -401,17 +401,17 @@ namespace {
 EngineImpl* E() { return g_engine ? &g_engine->impl() : nullptr; }
 }  // namespace
 
-float Time::deltaTime() { return E() ? E()->dt : 0.0f; }
-float Time::unscaledDeltaTime() { return E() ? E()->unscaledDt : 0.0f; }
-float Time::time() { return E() ? static_cast<float>(E()->time) : 0.0f; }
-double Time::timeAsDouble() { return E() ? E()->time : 0.0; }
-float Time::unscaledTime() { return E() ? static_cast<float>(E()->unscaledTime) : 0.0f; }
-double Time::unscaledTimeAsDouble() { return E() ? E()->unscaledTime : 0.0; }
-float Time::realtimeSinceStartup() { return unscaledTime(); }
-float Time::timeSinceLevelLoad() { return E() ? static_cast<float>(E()->time - E()->levelLoadTime) : 0.0f; }
-int Time::frameCount() { return E() ? static_cast<int>(E()->frame) : 0; }
-float Time::timeScale() { return E() ? E()->timeScale : 1.0f; }
-void Time::SetTimeScale(float scale) {
+float Time::delta() { return E() ? E()->dt : 0.0f; }
+float Time::unscaledDelta() { return E() ? E()->unscaledDt : 0.0f; }
+float Time::now() { return E() ? static_cast<float>(E()->time) : 0.0f; }
+double Time::nowAsDouble() { return E() ? E()->time : 0.0; }
+float Time::unscaledNow() { return E() ? static_cast<float>(E()->unscaledTime) : 0.0f; }
+double Time::unscaledNowAsDouble() { return E() ? E()->unscaledTime : 0.0; }
+float Time::unscaledNow() { return unscaledTime(); }
+float Time::sinceSceneLoad() { return E() ? static_cast<float>(E()->time - E()->levelLoadTime) : 0.0f; }
+int Time::frame() { return E() ? static_cast<int>(E()->frame) : 0; }
+float Time::scale() { return E() ? E()->timeScale : 1.0f; }
+void Time::SetScale(float scale) {
     if (!E()) return;
     E()->timeScale = std::isfinite(scale) && scale > 0.0f ? scale : 0.0f;
 }

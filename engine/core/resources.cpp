@@ -149,23 +149,23 @@ void Resources::RegisterLoaderRaw(std::type_index type, std::function<std::share
     if (detail::EngineImpl* e = detail::CurrentImpl()) e->loaders[type] = std::move(loader);
 }
 
-void Resources::RegisterPrefab(std::string_view path, std::function<GameObject*(Transform*)> build) {
-    auto p = std::make_shared<Prefab>();
+void Resources::RegisterPrefab(std::string_view path, std::function<Entity*(Transform*)> build) {
+    auto p = std::make_shared<Template>();
     p->name = BaseName(Normalise(path));
     p->build = std::move(build);
-    Register<Prefab>(path, std::move(p));
+    Register<Template>(path, std::move(p));
 }
 
-GameObject* Resources::Instantiate(std::string_view path, Transform* parent) {
-    auto prefab = Load<Prefab>(path);
-    if (!prefab || !prefab->build) return nullptr;
-    GameObject* go = nullptr;
+Entity* Resources::Clone(std::string_view path, Transform* parent) {
+    auto template = Load<Template>(path);
+    if (!template || !template->build) return nullptr;
+    Entity* go = nullptr;
     {
         BuildScope scope;
         try {
-            go = prefab->build(parent);
+            go = template->build(parent);
         } catch (const std::exception& ex) {
-            Log::Error("Resources.Instantiate \"" + std::string(path) + "\": " + ex.what());
+            Log::Error("Resources.Clone \"" + std::string(path) + "\": " + ex.what());
             go = nullptr;
         }
         if (go && parent && go->transform()->parent() != parent) go->transform()->SetParent(parent, false);

@@ -8,7 +8,7 @@
 // - JsonAsset: a .json file parsed; a parse error is an error line naming the file and a none result.
 // - Any other type T: from an asset registered with Register<T>(path, ...) or a loader registered
 //   with RegisterLoader<T>(fn) (called once per path; it may build on Load<JsonAsset>).
-// - Prefab: a registered factory that builds an object hierarchy; Resources::Instantiate calls it.
+// - Template: a registered factory that builds an object hierarchy; Resources::Clone calls it.
 
 #include <functional>
 #include <memory>
@@ -21,7 +21,7 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 class Transform;
 
 struct TextAsset {
@@ -37,9 +37,9 @@ struct JsonAsset {
     nlohmann::json data;
 };
 
-struct Prefab {
+struct Template {
     std::string name;
-    std::function<GameObject*(Transform* parent)> build;
+    std::function<Entity*(Transform* parent)> build;
 };
 
 class Resources {
@@ -65,9 +65,9 @@ public:
             return std::static_pointer_cast<void>(loader(p));
         });
     }
-    static void RegisterPrefab(std::string_view path, std::function<GameObject*(Transform* parent)> build);
-    // Builds the prefab at `path` under `parent` inside a BuildScope; none (error line) when unknown.
-    static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
+    static void RegisterPrefab(std::string_view path, std::function<Entity*(Transform* parent)> build);
+    // Builds the template at `path` under `parent` inside a BuildScope; none (error line) when unknown.
+    static Entity* Clone(std::string_view path, Transform* parent = nullptr);
 
     // Forgets the loaded assets that nothing else holds (registered ones stay).
     static void UnloadUnusedAssets();

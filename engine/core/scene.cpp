@@ -238,17 +238,17 @@ bool Scene::isPersistent() const {
     SceneData* s = Find(handle_);
     return s && s->persistent;
 }
-std::vector<GameObject*> Scene::GetRootGameObjects() const {
-    std::vector<GameObject*> out;
+std::vector<Entity*> Scene::GetRootEntities() const {
+    std::vector<Entity*> out;
     if (SceneData* s = Find(handle_))
         for (auto& g : s->objects)
             if (!g->destroyed() && !g->transform()->parent()) out.push_back(g.get());
     return out;
 }
-int Scene::rootCount() const { return static_cast<int>(GetRootGameObjects().size()); }
+int Scene::rootCount() const { return static_cast<int>(GetRootEntities().size()); }
 
 // ---------------------------------------------------------------------------------------------
-// SceneManager
+// Scenes
 
 namespace {
 EngineImpl* Need(const char* what) {
@@ -265,7 +265,7 @@ void UnknownScene(std::string_view name) {
 std::shared_ptr<detail::AsyncState> Request(std::string_view name, LoadSceneMode mode, bool async) {
     EngineImpl* e = Need("LoadScene");
     if (!e) return nullptr;
-    if (!SceneManager::IsKnown(name)) {
+    if (!Scenes::IsKnown(name)) {
         UnknownScene(name);
         return nullptr;
     }
@@ -285,35 +285,35 @@ std::string NameOfIndex(int index) {
 }
 }  // namespace
 
-void SceneManager::SetBuildList(std::vector<std::string> names) {
+void Scenes::SetBuildList(std::vector<std::string> names) {
     if (EngineImpl* e = Need("SetBuildList")) e->buildList = std::move(names);
 }
-const std::vector<std::string>& SceneManager::buildList() {
+const std::vector<std::string>& Scenes::buildList() {
     static const std::vector<std::string> none;
     EngineImpl* e = CurrentImpl();
     return e ? e->buildList : none;
 }
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(buildList().size()); }
-int SceneManager::GetBuildIndexByName(std::string_view name) {
+int Scenes::sceneCountInBuildSettings() { return static_cast<int>(buildList().size()); }
+int Scenes::GetBuildIndexByName(std::string_view name) {
     const auto& l = buildList();
     auto it = std::find(l.begin(), l.end(), name);
     return it == l.end() ? -1 : static_cast<int>(it - l.begin());
 }
-std::string SceneManager::GetSceneNameByBuildIndex(int index) { return NameOfIndex(index); }
+std::string Scenes::GetSceneNameByBuildIndex(int index) { return NameOfIndex(index); }
 
-void SceneManager::RegisterBuilder(std::string name, Builder builder) {
+void Scenes::RegisterBuilder(std::string name, Builder builder) {
     if (EngineImpl* e = Need("RegisterBuilder")) e->builders[std::move(name)] = std::move(builder);
 }
-bool SceneManager::HasBuilder(std::string_view name) {
+bool Scenes::HasBuilder(std::string_view name) {
     EngineImpl* e = CurrentImpl();
     return e && e->builders.find(name) != e->builders.end();
 }
-bool SceneManager::IsKnown(std::string_view name) {
+bool Scenes::IsKnown(std::string_view name) {
     return !name.empty() && (HasBuilder(name) || GetBuildIndexByName(name) >= 0);
 }
 
-void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { Request(name, mode, false); }
-void SceneManager::LoadScene(int index, LoadSceneMode mode) {
+void Scenes::LoadScene(std::string_view name, LoadSceneMode mode) { Request(name, mode, false); }
+void Scenes::LoadScene(int index, LoadSceneMode mode) {
     std::string name = NameOfIndex(index);
     if (name.empty()) {
         Log::Error("Scene with build index " + std::to_string(index) +
@@ -322,10 +322,10 @@ void SceneManager::LoadScene(int index, LoadSceneMode mode) {
     }
     LoadScene(name, mode);
 }
-AsyncOperation SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+AsyncOperation Scenes::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     return AsyncOperation(Request(name, mode, true));
 }
-AsyncOperation SceneManager::LoadSceneAsync(int index, LoadSceneMode mode) {
+AsyncOperation Scenes::LoadSceneAsync(int index, LoadSceneMode mode) {
     std::string name = NameOfIndex(index);
     if (name.empty()) {
         Log::Error("Scene with build index " + std::to_string(index) +
@@ -335,7 +335,7 @@ AsyncOperation SceneManager::LoadSceneAsync(int index, LoadSceneMode mode) {
     return LoadSceneAsync(name, mode);
 }
 
-AsyncOperation SceneManager::UnloadSceneAsync(Scene scene) {
+AsyncOperation Scenes::UnloadSceneAsync(Scene scene) {
     EngineImpl* e = Need("UnloadSceneAsync");
     if (!e) return {};
     SceneData* s = e->FindScene(scene.handle());
@@ -359,7 +359,7 @@ AsyncOperation SceneManager::UnloadSceneAsync(Scene scene) {
     e->sceneRequests.push_back({op, true});
     return AsyncOperation(op);
 }
-AsyncOperation SceneManager::UnloadSceneAsync(std::string_view name) {
+AsyncOperation Scenes::UnloadSceneAsync(std::string_view name) {
     Scene s = GetSceneByName(name);
     if (!s.IsValid()) {
         Log::Error("UnloadSceneAsync: scene '" + std::string(name) + "' is not loaded");
@@ -367,7 +367,7 @@ AsyncOperation SceneManager::UnloadSceneAsync(std::string_view name) {
     }
     return UnloadSceneAsync(s);
 }
-AsyncOperation SceneManager::UnloadSceneAsync(int index) {
+AsyncOperation Scenes::UnloadSceneAsync(int index) {
     Scene s = GetSceneByBuildIndex(index);
     if (!s.IsValid()) {
         Log::Error("UnloadSceneAsync: no loaded scene has build index " + std::to_string(index));
@@ -376,11 +376,11 @@ AsyncOperation SceneManager::UnloadSceneAsync(int index) {
     return UnloadSceneAsync(s);
 }
 
-Scene SceneManager::GetActiveScene() {
+Scene Scenes::GetActiveScene() {
     EngineImpl* e = CurrentImpl();
     return Scene(e && e->active ? e->active->handle : 0);
 }
-bool SceneManager::SetActiveScene(Scene scene) {
+bool Scenes::SetActiveScene(Scene scene) {
     EngineImpl* e = CurrentImpl();
     if (!e) return false;
     SceneData* s = e->FindScene(scene.handle());
@@ -388,7 +388,7 @@ bool SceneManager::SetActiveScene(Scene scene) {
     detail::SetActive(*e, s);
     return true;
 }
-int SceneManager::sceneCount() {
+int Scenes::sceneCount() {
     EngineImpl* e = CurrentImpl();
     if (!e) return 0;
     int n = 0;
@@ -396,7 +396,7 @@ int SceneManager::sceneCount() {
         if (!s->persistent) ++n;
     return n;
 }
-Scene SceneManager::GetSceneAt(int index) {
+Scene Scenes::GetSceneAt(int index) {
     EngineImpl* e = CurrentImpl();
     if (!e) return {};
     int n = 0;
@@ -404,50 +404,50 @@ Scene SceneManager::GetSceneAt(int index) {
         if (!s->persistent && n++ == index) return Scene(s->handle);
     return {};
 }
-Scene SceneManager::GetSceneByName(std::string_view name) {
+Scene Scenes::GetSceneByName(std::string_view name) {
     EngineImpl* e = CurrentImpl();
     if (!e) return {};
     for (auto& s : e->scenes)
         if (!s->persistent && s->name == name) return Scene(s->handle);
     return {};
 }
-Scene SceneManager::GetSceneByBuildIndex(int index) {
+Scene Scenes::GetSceneByBuildIndex(int index) {
     EngineImpl* e = CurrentImpl();
     if (!e || index < 0) return {};
     for (auto& s : e->scenes)
         if (!s->persistent && s->buildIndex == index) return Scene(s->handle);
     return {};
 }
-Scene SceneManager::persistentScene() {
+Scene Scenes::persistentScene() {
     EngineImpl* e = CurrentImpl();
     return Scene(e ? e->scenes.front()->handle : 0);
 }
-void SceneManager::MoveGameObjectToScene(GameObject* go, Scene scene) {
+void Scenes::MoveEntityToScene(Entity* go, Scene scene) {
     EngineImpl* e = CurrentImpl();
     if (!e || !go || go->destroyed()) return;
     SceneData* s = e->FindScene(scene.handle());
     if (!s) return;
     if (go->transform()->parent()) {
-        Log::Error("MoveGameObjectToScene: only root objects can be moved");
+        Log::Error("MoveEntityToScene: only root objects can be moved");
         return;
     }
     EngineAccess::MoveToScene(*e, go, s);
 }
-void SceneManager::SetAsyncLoadFrames(int frames) {
+void Scenes::SetAsyncLoadFrames(int frames) {
     if (EngineImpl* e = CurrentImpl()) e->asyncLoadFrames = std::max(1, frames);
 }
 
-Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
+Event<Scene, LoadSceneMode>& Scenes::sceneLoaded() {
     static Event<Scene, LoadSceneMode> none;
     EngineImpl* e = CurrentImpl();
     return e ? e->sceneLoaded : none;
 }
-Event<Scene>& SceneManager::sceneUnloaded() {
+Event<Scene>& Scenes::sceneUnloaded() {
     static Event<Scene> none;
     EngineImpl* e = CurrentImpl();
     return e ? e->sceneUnloaded : none;
 }
-Event<Scene, Scene>& SceneManager::activeSceneChanged() {
+Event<Scene, Scene>& Scenes::activeSceneChanged() {
     static Event<Scene, Scene> none;
     EngineImpl* e = CurrentImpl();
     return e ? e->activeSceneChanged : none;

@@ -3,8 +3,8 @@
 // take effect at the end of the frame.
 //
 // - LoadScene(name, Single): at the end of the frame every object of the loaded scenes (not the
-//   persistent one) gets OnDisable/OnDestroy and the scenes are unloaded; then the new scene is
-//   created, its builder runs inside a BuildScope (Awake/OnEnable after the builder returns), it
+//   persistent one) gets OnDeactivate/OnDestroy and the scenes are unloaded; then the new scene is
+//   created, its builder runs inside a BuildScope (OnCreate/OnActivate after the builder returns), it
 //   becomes the active scene and sceneLoaded is raised. Start comes in the next update phase.
 //   A builder that throws (bad scene data) leaves its scene empty: the error is logged as "Scene
 //   'name' could not be built: <what>" and the objects it made are destroyed before they wake.
@@ -27,7 +27,7 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -45,8 +45,8 @@ public:
     // -1 when not in the build list or not valid.
     int buildIndex() const;
     int rootCount() const;
-    std::vector<GameObject*> GetRootGameObjects() const;
-    // The persistent scene holding DontDestroyOnLoad objects.
+    std::vector<Entity*> GetRootEntities() const;
+    // The persistent scene holding KeepAcrossLoads objects.
     bool isPersistent() const;
 
     bool operator==(const Scene& o) const { return handle_ == o.handle_; }
@@ -55,7 +55,7 @@ private:
     int handle_ = 0;
 };
 
-class SceneManager {
+class Scenes {
 public:
     using Builder = std::function<void(Scene)>;
 
@@ -89,7 +89,7 @@ public:
     static Scene GetSceneByBuildIndex(int index);
     static Scene persistentScene();
     // Moves a root object (and its children) to another loaded scene.
-    static void MoveGameObjectToScene(GameObject* go, Scene scene);
+    static void MoveEntityToScene(Entity* go, Scene scene);
 
     // End-of-frame steps an async load takes to reach 0.9 (default 3).
     static void SetAsyncLoadFrames(int frames);

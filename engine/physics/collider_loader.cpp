@@ -33,7 +33,7 @@ float ReadSize(const Reader& reader, const json& object, const std::string& path
 
 }  // namespace
 
-Collider* AddColliderFromJson(GameObject& object, const json& definition, std::string_view file,
+Collider* AddColliderFromJson(Entity& object, const json& definition, std::string_view file,
                               std::string_view field) {
     const Reader reader{file};
     const std::string path(field);

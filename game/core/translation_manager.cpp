@@ -90,9 +90,9 @@ const std::unordered_map<std::string, std::string>& TranslationManager::currentT
     return current_ ? *current_ : kNoTexts;
 }
 
-void TranslationManager::Awake() {
+void TranslationManager::OnCreate() {
     if (instance && instance.get() != this) {
-        if (instance->gameObject() != gameObject()) engine::Object::Destroy(gameObject());
+        if (instance->entity() != entity()) engine::Object::Destroy(entity());
         return;
     }
     instance = this;

@@ -73,7 +73,7 @@ public:
     // The map of the current language; an empty map before any language was applied.
     static const std::unordered_map<std::string, std::string>& currentTrad();
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
 

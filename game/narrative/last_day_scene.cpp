@@ -151,31 +151,31 @@ void BuildLastDayScene(const nlohmann::json& data, const std::string& source) {
     // nothing half built.
     auto& actions = ControlManagement::EnsureActions();
 
-    auto* hubObject = engine::GameObject::Create(d.hubName);
+    auto* hubObject = engine::Entity::Create(d.hubName);
     auto* hub = hubObject->AddComponent<GameManager>();
     hub->currentType = GameManager::sceneType::LastDay;
     hub->path = d.hubPath;
 
-    auto* audio = engine::GameObject::Create("Audio_Manager")->AddComponent<Audio_Manager>();
+    auto* audio = engine::Entity::Create("Audio_Manager")->AddComponent<Audio_Manager>();
     audio->voiceLineLengths = d.voiceLineLengths;
 
-    auto* ui = engine::GameObject::Create("UI_Manager")->AddComponent<UI_Manager>();
+    auto* ui = engine::Entity::Create("UI_Manager")->AddComponent<UI_Manager>();
     if (d.dialogFadeDuration) ui->dialogFadeDuration = *d.dialogFadeDuration;
 
-    auto* staging = engine::GameObject::Create("Staging");
+    auto* staging = engine::Entity::Create("Staging");
     auto* timeline = staging->AddComponent<Timeline_Manager>();
     auto* camera = staging->AddComponent<Camera_Manager>();
     auto* animation = staging->AddComponent<CharacterAnimation_Manager>();
     auto* segments = staging->AddComponent<Segment_Manager>();
 
-    auto* story = engine::GameObject::Create("Story_Manager")->AddComponent<Story_Manager>();
+    auto* story = engine::Entity::Create("Story_Manager")->AddComponent<Story_Manager>();
     story->startText = d.startText;
     story->real_StartText = d.realStartText;
     if (d.defaultPauseAfterVoiceline) story->defaultPauseAfterVoiceline = *d.defaultPauseAfterVoiceline;
     if (d.unskippablityTiming) story->unskippablityTiming = *d.unskippablityTiming;
     for (const auto& v : d.currentVariable) story->currentVariable->push_back(v);
 
-    auto* cursor = engine::GameObject::Create("Cursor");
+    auto* cursor = engine::Entity::Create("Cursor");
     cursor->AddComponent<ControlManagement>();
     auto* player = cursor->AddComponent<engine::PlayerInput>();
     player->SetActions(actions);
@@ -199,5 +199,5 @@ void BuildLastDaySceneFromFile(const std::string& sceneName) {
 }
 
 void RegisterLastDayScene() {
-    engine::SceneManager::RegisterBuilder(kSceneFile, [](engine::Scene) { BuildLastDaySceneFromFile(kSceneFile); });
+    engine::Scenes::RegisterBuilder(kSceneFile, [](engine::Scene) { BuildLastDaySceneFromFile(kSceneFile); });
 }

@@ -72,7 +72,7 @@ void Story_Manager::Start() {
 }
 
 engine::Sequence Story_Manager::StartAfter(float seconds) {
-    co_await engine::WaitForSeconds(seconds);
+    co_await engine::Wait::Seconds(seconds);
     if (ui())
         ui()->StartLastDay();
     else
@@ -104,7 +104,7 @@ void Story_Manager::StartTheStory() {
     knotMade.clear();
     inkVariableAtEachChoice.clear();
     SetClickAuthorize(false);
-    for (auto* handler : engine::Object::FindObjectsOfType<InteractionHandler>(true)) handler->StartByGameManager();
+    for (auto* handler : engine::Object::FindAll<InteractionHandler>(true)) handler->StartByGameManager();
 }
 
 std::unique_ptr<ink::Story> Story_Manager::LoadStory(const engine::TextAsset& script) {
@@ -263,16 +263,16 @@ static float FadeOf(UI_Manager* ui) { return ui ? ui->GetDialogFadeDuration() : 
 
 engine::Sequence Story_Manager::UnskippableWait() {
     SetClickAuthorize(false);
-    co_await engine::WaitForSeconds(unskippablityTiming + 2.0f * FadeOf(ui()));
+    co_await engine::Wait::Seconds(unskippablityTiming + 2.0f * FadeOf(ui()));
     SetClickAuthorize(true);
 }
 
 engine::Sequence Story_Manager::AutoAdvance(float length, float delay) {
     SetClickAuthorize(false);
-    co_await engine::WaitForSeconds(unskippablityTiming + 2.0f * FadeOf(ui()));
+    co_await engine::Wait::Seconds(unskippablityTiming + 2.0f * FadeOf(ui()));
     SetClickAuthorize(true);
     const float rest = std::max(0.0f, delay + length - unskippablityTiming);
-    if (rest > 0.0f) co_await engine::WaitForSeconds(rest);
+    if (rest > 0.0f) co_await engine::Wait::Seconds(rest);
     lineTimer_.reset();
     if (delay >= 0.0f) {
         NextStepOnInk();
@@ -281,7 +281,7 @@ engine::Sequence Story_Manager::AutoAdvance(float length, float delay) {
     keepDialogWhenDelay = true;
     const unsigned generation = lineTimerGeneration_;
     NextStepOnInk();
-    co_await engine::WaitForSeconds(-delay);
+    co_await engine::Wait::Seconds(-delay);
     if (generation == lineTimerGeneration_) EmptyDialog();
 }
 
@@ -448,7 +448,7 @@ void Story_Manager::WaitForTimelinePause() {
 
 engine::Sequence Story_Manager::TimedWait(float seconds) {
     SetClickAuthorize(false);
-    co_await engine::WaitForSeconds(seconds);
+    co_await engine::Wait::Seconds(seconds);
     SetClickAuthorize(true);
     waitTimer_.reset();
     NextStepOnInk();
@@ -530,7 +530,7 @@ std::vector<ThoughDoor*> Story_Manager::SelectableDoors() const {
     if (!currentSegment) return doors;
     for (const auto& door : currentSegment->allThoughDoor) {
         ThoughDoor* d = door.get();
-        if (d && d->activenessByTimeline >= 1.0f && !d->inactive && d->gameObject()->activeInHierarchy())
+        if (d && d->activenessByTimeline >= 1.0f && !d->inactive && d->entity()->activeInHierarchy())
             doors.push_back(d);
     }
     return doors;

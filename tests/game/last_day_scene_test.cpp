@@ -50,7 +50,7 @@ TEST(LastDaySceneData, BadFieldsAreNamedAndNothingIsBuilt) {
         } catch (const SceneDataError& e) {
             EXPECT_EQ(std::string(e.what()), std::string("Scene data \"scene.json\": ") + c.error);
         }
-        EXPECT_EQ(engine::SceneManager::GetActiveScene().rootCount(), 0) << "something was built";
+        EXPECT_EQ(engine::Scenes::GetActiveScene().rootCount(), 0) << "something was built";
     }
     // All the bad fields of a file are told at once.
     try {
@@ -83,7 +83,7 @@ TEST(LastDaySceneData, ABadInputDescriptionFailsTheFirstScene) {
                               0),
                   0u)
             << error;
-        EXPECT_EQ(engine::SceneManager::GetActiveScene().rootCount(), 0);
+        EXPECT_EQ(engine::Scenes::GetActiveScene().rootCount(), 0);
         EXPECT_EQ(GameManager::instance.get(), nullptr);
     }
     engine::Application::SetContentPath(GAME_CONTENT_DIR);

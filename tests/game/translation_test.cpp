@@ -134,8 +134,8 @@ TEST_F(TablesTest, LookupKeysAndSpecialIds) {
 // A text that falls back to the script's own is reported only while the developer switch is on.
 TEST_F(TablesTest, FallbackIsReportedBehindTheDeveloperSwitch) {
     engine::Engine eng;
-    auto* hub = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    hub->debugAndTools_manager = engine::GameObject::Create("Tools")->AddComponent<DebugAndToolsManager>();
+    auto* hub = engine::Entity::Create("GameManager")->AddComponent<GameManager>();
+    hub->debugAndTools_manager = engine::Entity::Create("Tools")->AddComponent<DebugAndToolsManager>();
     TranslationManager::LoadAFile(CSV_Reader::SplitCsvGrid("id\ten\nBar_01\t \nBar_02\tfound\n"));
     TranslationManager::ChangeLangage(Lang::en, false);
     const char* const fallback = "No value for text default with id : .Bar_01.";

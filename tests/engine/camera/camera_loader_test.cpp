@@ -17,7 +17,7 @@ using nlohmann::json;
 
 TEST(CameraLoader, ReadsACameraWithItsBrain) {
     Engine eng;
-    GameObject* go = GameObject::Create("Camera_Lastday");
+    Entity* go = Entity::Create("Camera_Lastday");
     Camera* camera = AddCameraFromJson(*go, json::parse(R"({
         "fieldOfView": 40, "nearClipPlane": 0.1, "farClipPlane": 300, "depth": 2,
         "rect": [0, 0.125, 1, 0.75], "clearFlags": "SolidColor", "backgroundColor": [0, 0, 0, 1],
@@ -42,8 +42,8 @@ TEST(CameraLoader, ReadsACameraWithItsBrain) {
 
 TEST(CameraLoader, ReadsAVirtualCameraWithTargetsNoiseAndFocus) {
     Engine eng;
-    GameObject* hero = GameObject::Create("Diane");
-    GameObject* go = GameObject::Create("CM vcam1");
+    Entity* hero = Entity::Create("Diane");
+    Entity* go = Entity::Create("CM vcam1");
     VirtualCamera* shot = AddVirtualCameraFromJson(*go, json::parse(R"({
         "priority": 100, "lens": {"fieldOfView": 35, "dutch": 5},
         "follow": "Diane", "followOffset": [0, 1.6, -2], "lookAt": "Diane",
@@ -102,7 +102,7 @@ TEST(CameraLoader, RejectsBadCameraDefinitionsNamingFileAndField) {
         {R"("camera")", "scene.json: field \"cameras[0]\" must be an object"},
     };
     Engine eng;
-    GameObject* go = GameObject::Create("camera");
+    Entity* go = Entity::Create("camera");
     for (const auto& c : cases) {
         try {
             AddCameraFromJson(*go, json::parse(c.definition), "scene.json", "cameras[0]");
@@ -142,7 +142,7 @@ TEST(CameraLoader, RejectsBadVirtualCameraDefinitionsNamingFileAndField) {
          "scene.json: field \"shots[2].followOffset[2]\" must be a number"},
     };
     Engine eng;
-    GameObject* go = GameObject::Create("vcam");
+    Entity* go = Entity::Create("vcam");
     for (const auto& c : cases) {
         try {
             AddVirtualCameraFromJson(*go, json::parse(c.definition), "scene.json", "shots[2]");

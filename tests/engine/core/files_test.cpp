@@ -206,13 +206,13 @@ TEST_F(ResourcesTest, RegisteredAssetsLoadersAndPrefabs) {
     EXPECT_EQ(Resources::Load<Sprite>("UI/made")->id, "made");
     EXPECT_EQ(Resources::Load<Sprite>("UI/made")->id, "made");
     EXPECT_EQ(calls, 1);
-    Resources::RegisterPrefab("UI/Menu", [](Transform*) { return GameObject::Create("Menu"); });
-    auto* parent = GameObject::Create("root");
-    GameObject* menu = Resources::Instantiate("UI/Menu", parent->transform());
+    Resources::RegisterPrefab("UI/Menu", [](Transform*) { return Entity::Create("Menu"); });
+    auto* parent = Entity::Create("root");
+    Entity* menu = Resources::Clone("UI/Menu", parent->transform());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->transform()->parent(), parent->transform());
     LogCapture log;
-    EXPECT_EQ(Resources::Instantiate("UI/Nothing"), nullptr);
+    EXPECT_EQ(Resources::Clone("UI/Nothing"), nullptr);
     EXPECT_EQ(log.texts(LogLevel::Error).size(), 1u);
 }
 

@@ -19,23 +19,23 @@ namespace {
 struct Probe : Component {
     Lines* j = nullptr;
     void Update() override { j->push_back("Update"); }
-    void LateUpdate() override { j->push_back("LateUpdate"); }
+    void AfterUpdate() override { j->push_back("AfterUpdate"); }
     void OnDestroy() override { j->push_back("OnDestroy"); }
 };
 
 TEST(Frame, PhasesAndSystemsRunInTheDocumentedOrder) {
     Lines j;  // outlives the engine, whose teardown still writes to it
     Engine eng;
-    GameObject::Create("p")->AddComponent<Probe>()->j = &j;
+    Entity::Create("p")->AddComponent<Probe>()->j = &j;
     auto eof = [](Lines* j) -> Sequence {
         while (true) {
-            co_await WaitForEndOfFrame();
+            co_await Wait::EndOfFrame();
             j->push_back("end-of-frame sequence");
         }
     };
     auto next = [](Lines* j) -> Sequence {
         while (true) {
-            co_await NextFrame();
+            co_await Wait::NextFrame();
             j->push_back("sequence");
         }
     };
@@ -53,7 +53,7 @@ TEST(Frame, PhasesAndSystemsRunInTheDocumentedOrder) {
     j.clear();
     eng.Step(1.0f / 60);
     EXPECT_EQ(j, (Lines{"input", "after input", "player loop", "Update", "sequence", "tweens", "timeline", "animators",
-                        "LateUpdate", "render", "end-of-frame sequence"}));
+                        "AfterUpdate", "render", "end-of-frame sequence"}));
 }
 
 TEST(Frame, SystemsCanBeRemovedEvenWhileTheirPhaseRuns) {
@@ -82,25 +82,25 @@ TEST(Frame, SystemsCanBeRemovedEvenWhileTheirPhaseRuns) {
 TEST(Frame, TimeFollowsTheStepsAndTheScale) {
     Engine eng;
     eng.Step(0.1f);
-    Time::SetTimeScale(0.5f);
+    Time::SetScale(0.5f);
     eng.Step(0.1f);
-    EXPECT_EQ(Time::frameCount(), 2);
-    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.1f);
-    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.05f);
-    EXPECT_FLOAT_EQ(Time::time(), 0.15f);
-    EXPECT_FLOAT_EQ(Time::unscaledTime(), 0.2f);
-    EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
-    Time::SetTimeScale(-3.0f);
-    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_EQ(Time::frame(), 2);
+    EXPECT_FLOAT_EQ(Time::unscaledDelta(), 0.1f);
+    EXPECT_FLOAT_EQ(Time::delta(), 0.05f);
+    EXPECT_FLOAT_EQ(Time::now(), 0.15f);
+    EXPECT_FLOAT_EQ(Time::unscaledNow(), 0.2f);
+    EXPECT_FLOAT_EQ(Time::scale(), 0.5f);
+    Time::SetScale(-3.0f);
+    EXPECT_EQ(Time::scale(), 0.0f);
     eng.Step(-1.0f);
-    EXPECT_FLOAT_EQ(Time::unscaledTime(), 0.2f);
+    EXPECT_FLOAT_EQ(Time::unscaledNow(), 0.2f);
 }
 
 TEST(Frame, StartupHooksSurroundTheFirstScene) {
     Engine eng;
     Lines j;
-    SceneManager::SetBuildList({"First"});
-    SceneManager::RegisterBuilder("First", [&](Scene) { j.push_back("build"); });
+    Scenes::SetBuildList({"First"});
+    Scenes::RegisterBuilder("First", [&](Scene) { j.push_back("build"); });
     eng.AddStartupHook(StartupStage::AfterFirstSceneLoad, [&] { j.push_back("after"); });
     eng.AddStartupHook(StartupStage::BeforeFirstSceneLoad, [&] { j.push_back("before"); });
     EXPECT_TRUE(eng.Boot());
@@ -116,11 +116,11 @@ TEST(Frame, AFirstSceneThatCannotBeBuiltFailsTheBootAndLeavesNothingHalfBuilt) {
     static Lines woke;
     woke.clear();
     struct Woken : Component {
-        void Awake() override { woke.push_back("awake " + gameObject()->name()); }
+        void OnCreate() override { woke.push_back("awake " + entity()->name()); }
     };
-    SceneManager::SetBuildList({"First"});
-    SceneManager::RegisterBuilder("First", [&](Scene) {
-        GameObject::Create("made before the bad field")->AddComponent<Woken>();
+    Scenes::SetBuildList({"First"});
+    Scenes::RegisterBuilder("First", [&](Scene) {
+        Entity::Create("made before the bad field")->AddComponent<Woken>();
         throw std::runtime_error("scene.json: field \"story.delay\" is out of range");
     });
     eng.AddStartupHook(StartupStage::AfterFirstSceneLoad, [&] { j.push_back("after"); });
@@ -130,7 +130,7 @@ TEST(Frame, AFirstSceneThatCannotBeBuiltFailsTheBootAndLeavesNothingHalfBuilt) {
               Lines{"Scene 'First' could not be built: scene.json: field \"story.delay\" is out of range"});
     EXPECT_TRUE(j.empty()) << "the start-up went on";
     EXPECT_TRUE(woke.empty()) << "a half-built object woke";
-    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
+    EXPECT_EQ(Scenes::GetActiveScene().rootCount(), 0);
     eng.Step(1.0f / 60);
     EXPECT_TRUE(woke.empty());
 }
@@ -142,9 +142,9 @@ TEST(Frame, QuitStopsTheRunnerAfterTheFrame) {
         void Update() override {
             if (++updates == 3) Application::Quit(7);
         }
-        void OnApplicationQuit() override { ++quits; }
+        void OnQuit() override { ++quits; }
     };
-    auto* q = GameObject::Create("q")->AddComponent<Quitter>();
+    auto* q = Entity::Create("q")->AddComponent<Quitter>();
     int raised = 0;
     Application::quitting().Add([&] { ++raised; });
     EXPECT_TRUE(Application::isPlaying());
@@ -168,11 +168,11 @@ TEST(Frame, TheRealTimeRunnerKeepsTheTargetRateAndMeasuresItsFrames) {
     auto start = clock::now();
     eng.Run(opt);
     double elapsed = std::chrono::duration<double>(clock::now() - start).count();
-    EXPECT_EQ(Time::frameCount(), 20);
+    EXPECT_EQ(Time::frame(), 20);
     EXPECT_GE(elapsed, 0.0999);  // each frame is due 5 ms after the one before
     // deltaTime is the measured time between frames; the first frame takes one period
-    EXPECT_GE(Time::unscaledTime(), 0.0949f);
-    EXPECT_LE(Time::unscaledTime(), static_cast<float>(elapsed) + 0.0051f);
+    EXPECT_GE(Time::unscaledNow(), 0.0949f);
+    EXPECT_LE(Time::unscaledNow(), static_cast<float>(elapsed) + 0.0051f);
 
     // a frame rate set by the game wins over the runner's
     Engine slow;
@@ -189,7 +189,7 @@ TEST(Frame, EngineTeardownDestroysObjectsAndRestoresThePreviousEngine) {
     {
         Engine inner;
         EXPECT_EQ(&Engine::Current(), &inner);
-        GameObject::Create("p")->AddComponent<Probe>()->j = &j;
+        Entity::Create("p")->AddComponent<Probe>()->j = &j;
     }
     EXPECT_EQ(j, Lines{"OnDestroy"});
     EXPECT_EQ(&Engine::Current(), &outer);

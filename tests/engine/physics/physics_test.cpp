@@ -22,28 +22,28 @@ constexpr int kWalls = 9;
 //   "pill"   capsule r 0.5, height 3, along x, at y 10 (layer items)
 struct PhysicsScene : ::testing::Test {
     Engine eng;
-    GameObject* near = Sphere("near", {0, 0, 5}, 1.0F, kItems);
-    GameObject* far = Sphere("far", {0, 0, 10}, 1.0F, kItems);
-    GameObject* wall = Box("wall", {0, 0, 7.5F}, {4, 4, 1}, Quaternion::identity, kWalls);
-    GameObject* turned = Box("turned", {10, 0, 0}, {2, 2, 2}, Quaternion::Euler(0, 45, 0), kItems);
-    GameObject* pill = Capsule("pill", {0, 10, 0});
+    Entity* near = Sphere("near", {0, 0, 5}, 1.0F, kItems);
+    Entity* far = Sphere("far", {0, 0, 10}, 1.0F, kItems);
+    Entity* wall = Box("wall", {0, 0, 7.5F}, {4, 4, 1}, Quaternion::identity, kWalls);
+    Entity* turned = Box("turned", {10, 0, 0}, {2, 2, 2}, Quaternion::Euler(0, 45, 0), kItems);
+    Entity* pill = Capsule("pill", {0, 10, 0});
 
-    static GameObject* Sphere(const char* name, Vector3 at, float radius, int layer) {
-        GameObject* go = GameObject::Create(name);
+    static Entity* Sphere(const char* name, Vector3 at, float radius, int layer) {
+        Entity* go = Entity::Create(name);
         go->transform()->SetPosition(at);
         go->SetLayer(layer);
         go->AddComponent<SphereCollider>()->radius = radius;
         return go;
     }
-    static GameObject* Box(const char* name, Vector3 at, Vector3 size, Quaternion rotation, int layer) {
-        GameObject* go = GameObject::Create(name);
+    static Entity* Box(const char* name, Vector3 at, Vector3 size, Quaternion rotation, int layer) {
+        Entity* go = Entity::Create(name);
         go->transform()->SetPositionAndRotation(at, rotation);
         go->SetLayer(layer);
         go->AddComponent<BoxCollider>()->size = size;
         return go;
     }
-    static GameObject* Capsule(const char* name, Vector3 at) {
-        GameObject* go = GameObject::Create(name);
+    static Entity* Capsule(const char* name, Vector3 at) {
+        Entity* go = Entity::Create(name);
         go->transform()->SetPosition(at);
         go->SetLayer(kItems);
         auto* capsule = go->AddComponent<CapsuleCollider>();
@@ -68,30 +68,30 @@ struct RayCase {
 TEST_F(PhysicsScene, RaycastFindsTheNearestColliderInTheMask) {
     const float diagonal = std::sqrt(2.0F);  // half-diagonal of the turned box's square
     const std::vector<RayCase> cases = {
-        {"nearest of a row", {0, 0, 0}, {0, 0, 1}, Mathf::Infinity, Physics::AllLayers, "near", 4.0F, {0, 0, -1}},
-        {"direction need not be unit", {0, 0, 0}, {0, 0, 7}, Mathf::Infinity, Physics::AllLayers, "near", 4.0F,
+        {"nearest of a row", {0, 0, 0}, {0, 0, 1}, math::Infinity, Physics::AllLayers, "near", 4.0F, {0, 0, -1}},
+        {"direction need not be unit", {0, 0, 0}, {0, 0, 7}, math::Infinity, Physics::AllLayers, "near", 4.0F,
          {0, 0, -1}},
         {"too short", {0, 0, 0}, {0, 0, 1}, 3.9F, Physics::AllLayers, nullptr, 0, {}},
-        {"starts inside a sphere: that sphere is skipped", {0, 0, 5}, {0, 0, 1}, Mathf::Infinity,
+        {"starts inside a sphere: that sphere is skipped", {0, 0, 5}, {0, 0, 1}, math::Infinity,
          Physics::AllLayers, "wall", 2.0F, {0, 0, -1}},
-        {"masked wall lets the ray through", {0, 0, 5}, {0, 0, 1}, Mathf::Infinity, 1 << kItems, "far", 4.0F,
+        {"masked wall lets the ray through", {0, 0, 5}, {0, 0, 1}, math::Infinity, 1 << kItems, "far", 4.0F,
          {0, 0, -1}},
-        {"mask of nothing", {0, 0, 0}, {0, 0, 1}, Mathf::Infinity, 0, nullptr, 0, {}},
+        {"mask of nothing", {0, 0, 0}, {0, 0, 1}, math::Infinity, 0, nullptr, 0, {}},
         // The turned square's near corner is at x 10 - sqrt(2); 0.3 to the side the face is 45 degrees.
-        {"turned box hit on a slanted face", {0, 0, 0.3F}, {1, 0, 0}, Mathf::Infinity, Physics::AllLayers, "turned",
+        {"turned box hit on a slanted face", {0, 0, 0.3F}, {1, 0, 0}, math::Infinity, Physics::AllLayers, "turned",
          10.0F - diagonal + 0.3F, Vector3(-1, 0, 1).normalized()},
-        {"turned box missed beside it", {0, 0, 1.5F}, {1, 0, 0}, Mathf::Infinity, Physics::AllLayers, nullptr, 0,
+        {"turned box missed beside it", {0, 0, 1.5F}, {1, 0, 0}, math::Infinity, Physics::AllLayers, nullptr, 0,
          {}},
-        {"capsule side", {0, 0, 0}, {0, 1, 0}, Mathf::Infinity, Physics::AllLayers, "pill", 9.5F, {0, -1, 0}},
-        {"capsule cap", {5, 10, 0}, {-1, 0, 0}, Mathf::Infinity, Physics::AllLayers, "pill", 3.5F, {1, 0, 0}},
-        {"behind the origin", {0, 0, 0}, {0, 0, -1}, Mathf::Infinity, Physics::AllLayers, nullptr, 0, {}},
+        {"capsule side", {0, 0, 0}, {0, 1, 0}, math::Infinity, Physics::AllLayers, "pill", 9.5F, {0, -1, 0}},
+        {"capsule cap", {5, 10, 0}, {-1, 0, 0}, math::Infinity, Physics::AllLayers, "pill", 3.5F, {1, 0, 0}},
+        {"behind the origin", {0, 0, 0}, {0, 0, -1}, math::Infinity, Physics::AllLayers, nullptr, 0, {}},
     };
     for (const auto& c : cases) {
         RaycastHit hit;
         const bool any = Physics::Raycast(c.origin, c.direction, hit, c.maxDistance, c.mask);
         ASSERT_EQ(any, c.hit != nullptr) << c.name;
         if (!any) continue;
-        EXPECT_EQ(hit.gameObject()->name(), c.hit) << c.name;
+        EXPECT_EQ(hit.entity()->name(), c.hit) << c.name;
         EXPECT_NEAR(hit.distance, c.distance, 1e-4F) << c.name;
         EXPECT_EQ(hit.normal, c.normal) << c.name;
         EXPECT_EQ(hit.point, c.origin + c.direction.normalized() * c.distance) << c.name;
@@ -102,10 +102,10 @@ TEST_F(PhysicsScene, RaycastSkipsDisabledAndInactiveCollidersAndFollowsMovedObje
     near->GetComponent<SphereCollider>()->SetEnabled(false);
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
-    EXPECT_EQ(hit.gameObject(), wall);
+    EXPECT_EQ(hit.entity(), wall);
     wall->SetActive(false);
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
-    EXPECT_EQ(hit.gameObject(), far);
+    EXPECT_EQ(hit.entity(), far);
     far->transform()->SetPosition({0, 0, 20});
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 19.0F, 1e-4F);
@@ -116,20 +116,20 @@ TEST_F(PhysicsScene, RaycastSkipsDisabledAndInactiveCollidersAndFollowsMovedObje
 }
 
 TEST_F(PhysicsScene, ClonesCollideOnTheirOwn) {
-    GameObject* copy = Object::Instantiate(near, Vector3(0, 0, 2), Quaternion::identity);
+    Entity* copy = Object::Clone(near, Vector3(0, 0, 2), Quaternion::identity);
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
-    EXPECT_EQ(hit.gameObject(), copy);
+    EXPECT_EQ(hit.entity(), copy);
     EXPECT_NEAR(hit.distance, 1.0F, 1e-4F);
     Object::DestroyImmediate(copy);
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
-    EXPECT_EQ(hit.gameObject(), near);
+    EXPECT_EQ(hit.entity(), near);
 }
 
 TEST_F(PhysicsScene, RaycastAllReportsEveryHitNearestFirst) {
     const auto hits = Physics::RaycastAll(Ray({0, 0, -20}, {0, 0, 1}));
     std::vector<std::string> names;
-    for (const auto& h : hits) names.push_back(h.gameObject()->name());
+    for (const auto& h : hits) names.push_back(h.entity()->name());
     EXPECT_EQ(names, (std::vector<std::string>{"near", "wall", "far"}));
     EXPECT_TRUE(Physics::RaycastAll(Ray({0, 0, -20}, {0, 0, 1}), 10.0F).empty());
 }
@@ -152,7 +152,7 @@ TEST_F(PhysicsScene, AResponderScriptsTheHitsUntilRemoved) {
     });
     RaycastHit hit;
     // Straight up, where no collider stands: the script answers, nearest first.
-    ASSERT_TRUE(Physics::Raycast({50, -50, 0}, Vector3::up, hit, Mathf::Infinity, 1 << kWalls));
+    ASSERT_TRUE(Physics::Raycast({50, -50, 0}, Vector3::up, hit, math::Infinity, 1 << kWalls));
     EXPECT_EQ(hit.collider, scripted);
     EXPECT_FLOAT_EQ(hit.distance, 2.0F);
     EXPECT_EQ(masks, std::vector<int>{1 << kWalls}) << "the mask reaches the script";
@@ -162,7 +162,7 @@ TEST_F(PhysicsScene, AResponderScriptsTheHitsUntilRemoved) {
     Physics::SetRaycastResponder({});
     EXPECT_FALSE(Physics::Raycast({50, -50, 0}, Vector3::up, hit)) << "the geometry again";
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward, hit));
-    EXPECT_EQ(hit.gameObject(), near);
+    EXPECT_EQ(hit.entity(), near);
 }
 
 TEST_F(PhysicsScene, OverlapSphereFindsTouchingCollidersInTheMask) {
@@ -181,7 +181,7 @@ TEST_F(PhysicsScene, OverlapSphereFindsTouchingCollidersInTheMask) {
     for (const auto& c : cases) {
         std::vector<std::string> names;
         for (Collider* collider : Physics::OverlapSphere(c.center, c.radius, c.mask))
-            names.push_back(collider->gameObject()->name());
+            names.push_back(collider->entity()->name());
         EXPECT_EQ(names, c.found) << c.name;
     }
 }
@@ -197,7 +197,7 @@ TEST(LayerMask, NamesAndMasks) {
 
 TEST(ColliderLoader, AddsTheDescribedCollider) {
     Engine eng;
-    GameObject* go = GameObject::Create("item");
+    Entity* go = Entity::Create("item");
     auto* box = dynamic_cast<BoxCollider*>(AddColliderFromJson(
         *go, nlohmann::json::parse(R"({"type": "Box", "center": [0, 1, 0], "size": [1, 2, 3], "enabled": false})"),
         "scene.json"));
@@ -247,7 +247,7 @@ TEST(ColliderLoader, RejectsMissingOrWrongTypedFieldsNamingFileAndField) {
         {R"([1, 2])", "scene.json: field \"objects[3].collider\" must be an object"},
     };
     Engine eng;
-    GameObject* go = GameObject::Create("item");
+    Entity* go = Entity::Create("item");
     for (const auto& c : cases) {
         try {
             AddColliderFromJson(*go, nlohmann::json::parse(c.definition), "scene.json", "objects[3].collider");
