@@ -131,24 +131,31 @@ void Print(const std::string& prefix, const std::string& text) {
     std::fflush(stdout);
 }
 
-// The engine's log lines, kept in a file so that the terminal shows the dialogue alone.
+// The engine's log lines, kept in a file so that the terminal shows the dialogue alone. Errors are
+// shown on the terminal too (unless it is quiet): a content or data error must not pass for a game
+// with nothing to say.
 class FileLogSink : public engine::LogSink {
 public:
-    explicit FileLogSink(std::FILE* file) : file_(file) {}
+    FileLogSink(std::FILE* file, bool errorsOnConsole) : file_(file), errorsOnConsole_(errorsOnConsole) {}
     void Write(engine::LogLevel level, std::string_view text) override {
         std::lock_guard<std::mutex> lock(mutex_);
         if (level != engine::LogLevel::Info) std::fprintf(file_, "%s: ", engine::LogLevelName(level).data());
         std::fprintf(file_, "%.*s\n", static_cast<int>(text.size()), text.data());
         std::fflush(file_);
+        if (errorsOnConsole_ && level == engine::LogLevel::Error)
+            std::fprintf(stderr, "Error: %.*s\n", static_cast<int>(text.size()), text.data());
     }
 
 private:
     std::FILE* file_;
+    bool errorsOnConsole_;
     std::mutex mutex_;
 };
 
 // GAME_LOG=console keeps the log lines on the console beside the dialogue; otherwise they go to
 // "game.log" in the persistent data folder (also with --quiet), and the console says where once.
+// The previous run's log is kept beside it as "game.log.1", so a run that went wrong can still be
+// read after the game was started again.
 void RouteLogLines() {
     const char* mode = std::getenv("GAME_LOG");
     const bool console = engine::Log::consoleEnabled();
@@ -157,6 +164,7 @@ void RouteLogLines() {
     const std::filesystem::path folder = engine::Application::persistentDataPath();
     std::filesystem::create_directories(folder, ec);
     const std::string path = (folder / "game.log").string();
+    if (std::filesystem::is_regular_file(path, ec)) std::filesystem::rename(path, path + ".1", ec);
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file) {
         engine::Log::Warning("Cannot write the log file " + path + "; log lines stay on the console");
@@ -165,7 +173,7 @@ void RouteLogLines() {
     // Kept to the end of the process: lines logged while the program shuts down still land.
     static FileLogSink* sink = nullptr;
     if (sink) return;
-    sink = new FileLogSink(file);
+    sink = new FileLogSink(file, console);
     engine::Log::AddSink(sink);
     engine::Log::SetConsoleEnabled(false);
     if (console) std::fprintf(stderr, "(log lines: %s; GAME_LOG=console shows them here)\n\n", path.c_str());

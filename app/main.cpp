@@ -4,6 +4,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,16 +35,11 @@ public:
 
 void BuildFromSceneData(const std::string& sceneName) {
     std::string file = engine::Application::contentPath() + "/scenes/" + sceneName + ".json";
-    auto text = engine::File::ReadAllText(file);
-    if (!text) {
-        engine::Log::Error("Scene data \"" + file + "\" is missing");
-        return;
-    }
-    nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
-    if (data.is_discarded() || !data.is_object() || !data.value("objects", nlohmann::json::array()).is_array()) {
-        engine::Log::Error("Scene data \"" + file + "\": \"objects\" must be a list");
-        return;
-    }
+    const auto text = engine::File::Read(file);
+    if (!text.ok()) throw std::runtime_error("Scene data " + text.error);
+    nlohmann::json data = nlohmann::json::parse(text.bytes.begin(), text.bytes.end(), nullptr, false);
+    if (data.is_discarded() || !data.is_object() || !data.value("objects", nlohmann::json::array()).is_array())
+        throw std::runtime_error("Scene data \"" + file + "\": \"objects\" must be a list");
     for (const auto& o : data["objects"]) {
         std::string name = o.is_object() && o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>()
                                                                                          : "Entity";

@@ -1,6 +1,7 @@
 #include "engine/camera/camera_loader.hpp"
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,8 +40,8 @@ float Number(const Reader& reader, const json& object, const std::string& path, 
 
 int Integer(const Reader& reader, const json& value, const std::string& field) {
     reader.Expect(value, field, Kind::Number);
-    if (!value.is_number_integer()) reader.Fail(field, "must be an integer");
-    return value.get<int>();
+    return static_cast<int>(
+        reader.Integer(value, field, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::string Root(const std::string& path) { return path.empty() ? "(root)" : path; }

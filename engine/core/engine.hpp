@@ -120,7 +120,8 @@ public:
     // Start-up hooks run by Boot, before and after the first scene is built.
     void AddStartupHook(StartupStage stage, std::function<void()> fn);
     // Runs the before-hooks, builds `sceneName` (build index 0 when empty) at once as the single
-    // scene, runs the after-hooks. Returns false (error line) for an unknown scene.
+    // scene, runs the after-hooks. Returns false (error line) for an unknown scene and for one whose
+    // builder failed (the after-hooks do not run then).
     bool Boot(const std::string& sceneName = {});
 
     struct RunOptions {

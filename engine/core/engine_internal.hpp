@@ -50,6 +50,7 @@ struct SceneData {
     int buildIndex = -1;
     bool persistent = false;
     bool unloading = false;
+    bool buildFailed = false;  // its builder threw: the scene was left empty
     std::vector<std::unique_ptr<Entity>> objects;  // creation order
     std::vector<Component*> behaviours;               // update order; null = moved away
     std::vector<Component*> pendingAdds;

@@ -167,12 +167,19 @@ double ReadNumber(Node n, FieldReader& r) {
     return n.asNumber();
 }
 
+float ReadFloat(Node n, FieldReader& r) {
+    const double v = ReadNumber(n, r);
+    if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+        r.Fail("is out of range");
+    return static_cast<float>(v);
+}
+
 void ReadFloats(Node n, FieldReader& r, float* out, std::size_t minCount, std::size_t maxCount, const char* what) {
     if (n.type() != Node::Type::Array || n.size() < minCount || n.size() > maxCount)
         r.Fail(std::string("must be a list of numbers ") + what);
     n.ForEach([&](Node item, std::size_t i) {
         r.PushIndex(i);
-        out[i] = static_cast<float>(ReadNumber(item, r));
+        out[i] = ReadFloat(item, r);
         r.Pop();
     });
 }

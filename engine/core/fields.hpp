@@ -165,6 +165,8 @@ struct FieldCodec;
 namespace detail {
 std::int64_t ReadInteger(Node n, FieldReader& r, std::int64_t lo, std::int64_t hi);
 double ReadNumber(Node n, FieldReader& r);
+// A number a float holds: narrowing a larger one is undefined.
+float ReadFloat(Node n, FieldReader& r);
 void ReadFloats(Node n, FieldReader& r, float* out, std::size_t minCount, std::size_t maxCount, const char* what);
 std::int64_t ReadEnum(Node n, FieldReader& r, bool flags, const std::vector<std::pair<std::int64_t, std::string_view>>& names);
 void Expect(Node n, FieldReader& r, Node::Type t);
@@ -265,7 +267,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    static void Read(T& out, Node n, FieldReader& r) { out = static_cast<T>(detail::ReadNumber(n, r)); }
+    static void Read(T& out, Node n, FieldReader& r) {
+        if constexpr (std::is_same_v<T, float>) out = detail::ReadFloat(n, r);
+        else out = static_cast<T>(detail::ReadNumber(n, r));
+    }
     static void Remap(T&, const CloneMap&) {}
 };
 

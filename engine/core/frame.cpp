@@ -183,6 +183,8 @@ bool Engine::Boot(const std::string& sceneName) {
     }
     Scenes::LoadScene(name, LoadSceneMode::Single);
     detail::ProcessSceneRequests(e);
+    // The first scene not there (its file refused) or built empty: nothing to play.
+    if (!e.active || e.active->name != name || e.active->buildFailed) return false;
     for (auto& f : e.afterFirstScene) detail::Guard("a start-up hook", f);
     return true;
 }

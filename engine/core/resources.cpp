@@ -49,6 +49,7 @@ std::shared_ptr<void> LoadText(const std::string& root, const std::string& path)
     if (!bytes) return nullptr;
     auto a = std::make_shared<TextAsset>();
     a->name = BaseName(path);
+    a->file = file;
     a->bytes = std::move(*bytes);
     a->text = text::DecodeText(a->bytes);
     return a;

@@ -28,6 +28,8 @@ struct TextAsset {
     std::string name;
     std::string text;
     std::string bytes;
+    // The file it was read from, for error lines; empty for an asset made in code.
+    std::string file;
 };
 
 struct JsonAsset {

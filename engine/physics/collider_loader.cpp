@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 using physics_json::Index;
+using physics_json::IntegerIn;
 using physics_json::Join;
 using physics_json::Kind;
 using physics_json::Reader;
@@ -67,8 +68,7 @@ std::function<Collider*(Entity&)> ReadCollider(const json& definition, std::stri
         const float radius = ReadSize(reader, definition, path, "radius");
         const float height = ReadSize(reader, definition, path, "height");
         const json& dir = reader.Required(definition, path, "direction", Kind::Number);
-        if (!dir.is_number_integer() || dir.get<int>() < 0 || dir.get<int>() > 2)
-            reader.Fail(Join(path, "direction"), "must be 0, 1 or 2");
+        if (!IntegerIn(dir, 0, 2)) reader.Fail(Join(path, "direction"), "must be 0, 1 or 2");
         add = [=, direction = dir.get<int>()](Entity& object) {
             auto* capsule = object.AddComponent<CapsuleCollider>();
             capsule->center = center;

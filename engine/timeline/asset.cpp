@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <sstream>
 
+#include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 
@@ -321,14 +321,12 @@ std::shared_ptr<TimelineAsset> LoadTimelineText(std::string_view text, std::stri
 }
 
 std::shared_ptr<TimelineAsset> LoadTimelineFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Timeline " + path + ": cannot be read");
+    FileContents file = File::Read(path);
+    if (!file.ok()) {
+        Log::Error("Timeline " + file.error);
         return nullptr;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return LoadTimelineText(ss.str(), path);
+    return LoadTimelineText(file.text(), path);
 }
 
 }  // namespace engine::timeline

@@ -77,7 +77,8 @@ void Story_Manager::Start() {
         Log::Error("No ink script to start the last day");
         return;
     }
-    currentStory = std::make_unique<ink::Story>(currentInk->text);
+    currentStory = LoadStory(*currentInk);
+    if (!currentStory) return;
     StartTheStory();
     StartSequence(StartAfter(1.0f));
 }
@@ -118,9 +119,20 @@ void Story_Manager::StartTheStory() {
     for (auto* handler : engine::Object::FindAll<InteractionHandler>(true)) handler->StartByGameManager();
 }
 
+std::unique_ptr<ink::Story> Story_Manager::LoadStory(const engine::TextAsset& script) {
+    auto story = std::make_unique<ink::Story>(script.text);
+    if (story->loaded()) return story;
+    // Said out loud: a story that does not load would otherwise look like the end of the game.
+    std::string why;
+    for (const auto& e : story->currentErrors()) why += (why.empty() ? "" : "; ") + e;
+    Log::Error("The ink script " + (script.file.empty() ? script.name : script.file) + " cannot be loaded: " + why);
+    return nullptr;
+}
+
 void Story_Manager::NextStory(std::shared_ptr<engine::TextAsset> script) {
     currentInk = std::move(script);
-    currentStory = std::make_unique<ink::Story>(currentInk->text);
+    currentStory = LoadStory(*currentInk);
+    if (!currentStory) return;
     currentStory->ResetState();
     UpdateStoryFlag();
     choiceMade.clear();

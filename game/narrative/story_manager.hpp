@@ -132,6 +132,8 @@ public:
     float thoughFocus = 1.0f;
 
 private:
+    // The story of a script, or none (an error line naming its file) when it cannot be loaded.
+    static std::unique_ptr<ink::Story> LoadStory(const engine::TextAsset& script);
     // The doors of the current segment a gamepad can select, in the segment's order.
     std::vector<ThoughDoor*> SelectableDoors() const;
     ThoughDoor* SelectableDoor(int index) const;

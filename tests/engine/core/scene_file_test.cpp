@@ -351,6 +351,8 @@ TEST_F(SceneFileTest, BadDataIsOneClearErrorAndLeavesThePreviousScene) {
          {"object \"K\", component \"Kinds\", field \"nope\"", "is not a field of Kinds"}},
         {"wrong kind", [] { return OneComponent(R"("i": "seven")"); },
          {"component \"Kinds\", field \"i\"", "must be a whole number, not a string"}},
+        {"a float beyond a float's range", [] { return OneComponent(R"("f": 1e39)"); },
+         {"field \"f\"", "is out of range"}},
         {"wrong kind in a list", [] { return OneComponent(R"("items": [{"id": "a"}, {"count": 1.5}])"); },
          {"field \"items[1].count\"", "whole number"}},
         {"bad enumeration name", [] { return OneComponent(R"("keys": "A, D")"); },
