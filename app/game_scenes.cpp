@@ -1,12 +1,7 @@
 #include "app/game_scenes.hpp"
 
-#include <sys/select.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -16,10 +11,12 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/input/devices.hpp"
-#include "engine/input/input_system.hpp"
-#include "engine/input/test_driver.hpp"
+#include "engine/text/rich_text.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "app/player.hpp"
 #include "game/core/enums.hpp"
+#include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/narrative/last_day_scene.hpp"
@@ -27,67 +24,6 @@
 
 namespace app {
 namespace {
-
-struct TerminalInput {
-    bool raw = false;
-    termios saved{};
-    engine::InputTestDriver driver;
-    engine::Keyboard* keyboard = nullptr;
-    int pendingTaps = 0;
-    int cooldown = 0;
-    bool holding = false;
-    bool eof = false;
-
-    ~TerminalInput() {
-        if (raw) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-    }
-
-    void MakeRaw() {
-        if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved) != 0) return;
-        termios t = saved;
-        t.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-        t.c_cc[VMIN] = 0;
-        t.c_cc[VTIME] = 0;
-        raw = tcsetattr(STDIN_FILENO, TCSANOW, &t) == 0;
-    }
-
-    // Reads what the terminal (or a pipe) holds without waiting: each byte is one tap, and 'q' quits.
-    void Poll() {
-        while (!eof) {
-            fd_set set;
-            FD_ZERO(&set);
-            FD_SET(STDIN_FILENO, &set);
-            timeval zero{0, 0};
-            if (select(STDIN_FILENO + 1, &set, nullptr, nullptr, &zero) <= 0) break;
-            char c = 0;
-            ssize_t n = read(STDIN_FILENO, &c, 1);
-            if (n <= 0) {
-                eof = true;
-                break;
-            }
-            if (c == 'q') engine::Application::Quit(0);
-            else ++pendingTaps;
-        }
-        // Taps are spaced so that each one lands on its own line, as a player's would.
-        if (holding) {
-            driver.Release(keyboard->spaceKey());
-            holding = false;
-            cooldown = 20;
-        } else if (cooldown > 0) {
-            --cooldown;
-        } else if (pendingTaps > 0) {
-            --pendingTaps;
-            driver.Press(keyboard->spaceKey());
-            holding = true;
-        }
-    }
-};
-
-void Print(const std::string& prefix, const std::string& text) {
-    if (text.empty()) return;
-    std::printf("%s%s\n", prefix.c_str(), text.c_str());
-    std::fflush(stdout);
-}
 
 // The engine's log lines, kept in a file so that the terminal shows the dialogue alone.
 class FileLogSink : public engine::LogSink {
@@ -131,22 +67,72 @@ void RouteLogLines() {
 
 }  // namespace
 
-void RegisterGameScenes(engine::Engine& eng) {
+void RegisterGameScenes([[maybe_unused]] engine::Engine& eng) {
     std::vector<std::string> names;
     for (const auto& e : EnumTable<SceneName>::values)
         if (e.value != SceneName::None) names.push_back(SceneIndex::StringFromSceneName(e.value));
     engine::Scenes::SetBuildList(names);
     RegisterLastDayScene();
     RouteLogLines();
+}
 
-    auto input = std::make_shared<TerminalInput>();
-    input->keyboard = &input->driver.AddKeyboard();
-    input->driver.AddMouse();
-    input->MakeRaw();
-    eng.AddPlayerLoopUpdate([input] { input->Poll(); });
+std::string DefaultGameScene() { return SceneIndex::StringFromSceneName(SceneName::LastDay); }
+
+namespace {
+
+// Until the interface draws its own dialogue box, the stand-in's lines are shown in a plain one: a
+// frame along the bottom of the screen with the line in it, and the temporary thought above it.
+void ShowStandInLines(UI_Manager& ui) {
+    using engine::ui::CreateUIObject;
+    using engine::ui::RectTransform;
+    auto place = [](engine::Entity* e, engine::Vector2 min, engine::Vector2 max) {
+        auto* rt = static_cast<RectTransform*>(e->transform());
+        rt->SetAnchors(min, max);
+        rt->SetSizeDelta({0.0f, 0.0f});
+        rt->SetAnchoredPosition({0.0f, 0.0f});
+    };
+    engine::Entity* root = CreateUIObject("Dialogue (stand-in)");
+    root->AddComponent<engine::ui::Canvas>();
+    engine::Entity* frame = CreateUIObject("Frame", root->transform());
+    place(frame, {0.08f, 0.04f}, {0.92f, 0.30f});
+    auto* image = frame->AddComponent<engine::ui::Image>();
+    image->type = engine::ui::Image::Type::Sliced;
+    image->fillCenter = false;
+    image->color = engine::Color{0.55f, 0.55f, 0.6f, 1.0f};
+    image->raycastTarget = false;
+    auto text = [](engine::Entity* e) {
+        auto* t = e->AddComponent<engine::text::RichText>();
+        t->SetFontSize(40.0f);
+        t->margin = engine::Vector4{60.0f, 50.0f, 60.0f, 30.0f};
+        t->raycastTarget = false;
+        return engine::Ref<engine::text::RichText>(t);
+    };
+    engine::Entity* lineObject = CreateUIObject("Line", frame->transform());
+    place(lineObject, {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto line = text(lineObject);
+    engine::Entity* thoughtObject = CreateUIObject("Thought", root->transform());
+    place(thoughtObject, {0.15f, 0.36f}, {0.85f, 0.55f});
+    auto thought = text(thoughtObject);
+    thought->alignment = engine::text::TextAlignment::Center;
+    thought->color = engine::Color{0.75f, 0.85f, 1.0f, 1.0f};
+    ui.onDialogChanged.Add(root, [line](const std::string& t, const std::string&) {
+        if (line) line->SetText(t);
+    });
+    ui.onTempThoughChanged.Add(root, [thought](const std::string& t, const std::string&) {
+        if (thought) thought->SetText(t);
+    });
+}
+
+}  // namespace
+
+void ConnectGameToPlayer(engine::Engine& eng, Player& player) {
+    player.SetChapterSource([]() -> std::string {
+        auto* data = GameData::instance.get();
+        return data ? std::to_string(data->currentChapter) : std::string();
+    });
     // Once the day's last script has run out and its last line has left the box, say so.
     auto endShown = std::make_shared<bool>(false);
-    eng.AddPlayerLoopUpdate([endShown] {
+    eng.AddPlayerLoopUpdate([endShown, &player] {
         auto* hub = GameManager::instance.get();
         auto* story = hub ? hub->story_manager.get() : nullptr;
         auto* ui = hub ? hub->ui_manager.get() : nullptr;
@@ -154,17 +140,11 @@ void RegisterGameScenes(engine::Engine& eng) {
         if (story->currentStory->canContinue() || !story->currentStory->currentChoices().empty()) return;
         if (!ui->dialogText.empty() || ui->tempThoughShown) return;
         *endShown = true;
-        Print("", "\n(the end of the demo; q quits)");
+        player.Notice("(the end of the demo; q quits)");
     });
-
     engine::Scenes::sceneLoaded().Add([](engine::Scene, engine::LoadSceneMode) {
-        for (auto* ui : engine::Object::FindAll<UI_Manager>(true)) {
-            ui->onDialogChanged.Add([](const std::string& text, const std::string&) { Print("", text); });
-            ui->onTempThoughChanged.Add([](const std::string& text, const std::string&) { Print("  ~ ", text); });
-        }
+        for (auto* ui : engine::Object::FindAll<UI_Manager>(true)) ShowStandInLines(*ui);
     });
 }
-
-std::string DefaultGameScene() { return SceneIndex::StringFromSceneName(SceneName::LastDay); }
 
 }  // namespace app

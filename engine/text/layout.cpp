@@ -26,7 +26,7 @@ std::map<std::string, float, std::less<>>& Sprites() {
 bool IsHardBreak(char32_t c) { return c == U'\n'; }
 
 bool IsBreakableSpace(const ParsedChar& c) {
-    return !c.noBreak && !c.isSprite && IsWhiteSpace(c.character) && c.character != 0xA0 &&
+    return !c.noBreak && !c.isSprite && IsLayoutSpace(c.character) && c.character != 0xA0 &&
            c.character != 0x202F && !IsHardBreak(c.character);
 }
 
@@ -50,7 +50,7 @@ TextInfo LayoutAt(const std::vector<ParsedChar>& chars, const LayoutSettings& st
         float adv;
         if (c.isSprite) adv = SpriteTable::Width(c.spriteName) * s;
         else if (c.character == U'\n' || c.character == U'\r' || c.character == 0x200B) adv = 0.0f;
-        else if (IsWhiteSpace(c.character)) adv = kSpaceAdvance * s;
+        else if (IsLayoutSpace(c.character)) adv = kSpaceAdvance * s;
         else adv = kGlyphAdvance * s;
         m[static_cast<std::size_t>(i)] = {s, adv};
     }
@@ -118,11 +118,11 @@ TextInfo LayoutAt(const std::vector<ParsedChar>& chars, const LayoutSettings& st
         li.characterCount = sp.last - sp.first + 1;
         float maxSize = 0.0f;
         int trailing = sp.last;
-        while (trailing >= sp.first && !at(trailing).isSprite && IsWhiteSpace(at(trailing).character)) --trailing;
+        while (trailing >= sp.first && !at(trailing).isSprite && IsLayoutSpace(at(trailing).character)) --trailing;
         for (int i = sp.first; i <= sp.last; ++i) {
             maxSize = std::max(maxSize, m[static_cast<std::size_t>(i)].size);
             if (i <= trailing) li.width += adv(i);
-            if (at(i).isSprite || !IsWhiteSpace(at(i).character)) ++li.visibleCharacterCount;
+            if (at(i).isSprite || !IsLayoutSpace(at(i).character)) ++li.visibleCharacterCount;
         }
         const ParsedChar& head = at(sp.first);
         li.lineHeight = head.lineHeight ? head.lineHeight->Resolve(fs, kLineHeight * fs) : kLineHeight * maxSize;
@@ -161,7 +161,7 @@ TextInfo LayoutAt(const std::vector<ParsedChar>& chars, const LayoutSettings& st
         // Justified lines, but the last of a paragraph, and every flush line spread the free room
         // evenly over their word gaps; a line without a gap stays at the left.
         int trailing = li.lastCharacterIndex;
-        while (trailing >= li.firstCharacterIndex && !at(trailing).isSprite && IsWhiteSpace(at(trailing).character))
+        while (trailing >= li.firstCharacterIndex && !at(trailing).isSprite && IsLayoutSpace(at(trailing).character))
             --trailing;
         float gapExtra = 0.0f;
         const bool spread = li.alignment == HorizontalAlignment::Flush ||
@@ -180,7 +180,7 @@ TextInfo LayoutAt(const std::vector<ParsedChar>& chars, const LayoutSettings& st
             ci.index = c.sourceIndex;
             ci.isSprite = c.isSprite;
             ci.spriteName = c.spriteName;
-            ci.isVisible = c.isSprite || !IsWhiteSpace(c.character);
+            ci.isVisible = c.isSprite || !IsLayoutSpace(c.character);
             ci.lineNumber = static_cast<int>(l);
             ci.pointSize = mm.size;
             ci.bold = c.bold;

@@ -314,25 +314,7 @@ std::u32string DecodeUtf8(std::string_view s) {
     return out;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-bool IsWhiteSpace(char32_t c) {
+bool IsLayoutSpace(char32_t c) {
     switch (c) {
         case U' ': case U'\t': case U'\n': case U'\v': case U'\f': case U'\r':
         case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029: case 0x202F:

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/core/strings.hpp"
 
 namespace engine::text {
 
@@ -75,10 +76,12 @@ std::string EscapeMarkup(std::string_view plain);
 // The parsed characters as UTF-8, tags removed; sprites read as U+FFFC.
 std::string ToPlainText(const std::vector<ParsedChar>& chars);
 
-// UTF-8 helpers shared with the text element. Bad bytes decode as U+FFFD, one per byte.
+// UTF-8 helpers shared with the text element (AppendUtf8 is engine/core's). Bad bytes decode as
+// U+FFFD, one per byte.
 std::u32string DecodeUtf8(std::string_view s);
-void AppendUtf8(std::string& out, char32_t c);
 
-bool IsWhiteSpace(char32_t c);
+// White space as the layout breaks and measures it: the zero-width space counts, unlike in
+// engine/core's IsWhiteSpace (the framework's rule for trimming).
+bool IsLayoutSpace(char32_t c);
 
 }  // namespace engine::text
