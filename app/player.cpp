@@ -56,14 +56,17 @@ std::string StatusText(const Status& s, int width) {
     return Fit(left, width);
 }
 
-Player::Player(engine::Engine& eng, PlayerSettings settings) : settings_(std::move(settings)), lines_(stdout) {
+Player::Player(engine::Engine& eng, PlayerSettings settings)
+    : settings_(std::move(settings)), lines_(settings_.out) {
     router_ = std::make_unique<KeyRouter>();
     ConnectUIToDevices();
-    if (settings_.lines || !terminal_.Start()) {
-        stdinKeys_ = std::make_unique<StdinKeys>();
-        InstallSignalHandlers(true, OnInterrupt);
-    } else {
-        InstallSignalHandlers(false, nullptr);
+    if (settings_.ownTerminal) {
+        if (settings_.lines || !terminal_.Start()) {
+            stdinKeys_ = std::make_unique<StdinKeys>();
+            InstallSignalHandlers(true, OnInterrupt);
+        } else {
+            InstallSignalHandlers(false, nullptr);
+        }
     }
     router_->onPick = [this](const Target& t) {
         if (!onTerminal()) lines_.Picked(t);
@@ -104,7 +107,10 @@ void Player::Type(const Key& key) {
 
 void Player::ReadKeys() {
     if (g_interrupted) engine::Application::Quit(0);
-    for (const Key& k : onTerminal() ? terminal_.ReadKeys() : stdinKeys_->Read()) Type(k);
+    if (onTerminal())
+        for (const Key& k : terminal_.ReadKeys()) Type(k);
+    else if (stdinKeys_)
+        for (const Key& k : stdinKeys_->Read()) Type(k);
     const int frame = engine::Time::frame();
     while (nextScripted_ < settings_.script.size() && settings_.script[nextScripted_].frame <= frame)
         Type(settings_.script[nextScripted_++].key);
@@ -133,7 +139,12 @@ Status Player::CurrentStatus() {
     const auto now = std::chrono::steady_clock::now();
     frameTimes_.push_back(now);
     while (!frameTimes_.empty() && now - frameTimes_.front() > std::chrono::seconds(1)) frameTimes_.pop_front();
-    s.fps = static_cast<int>(frameTimes_.size());
+    // Read out twice a second: a figure changing every frame is unreadable (and redraws for nothing).
+    if (now - fpsShownAt_ >= std::chrono::milliseconds(500)) {
+        fpsShown_ = static_cast<int>(frameTimes_.size());
+        fpsShownAt_ = now;
+    }
+    s.fps = fpsShown_;
     s.gamepad = router_->gamepadPresent();
     s.notice = notice_;
     return s;
@@ -143,10 +154,11 @@ void Player::Show() {
     const Status status = CurrentStatus();
     if (!onTerminal()) {
         if (grid_.width() != kLineColumns) grid_.Resize(kLineColumns, kLineRows);
-        FrameView view = renderer_.Render(grid_);
-        labels_.Assign(view.targets);
-        router_->SetTargets(view.targets);
-        lines_.Frame(view);
+        frame_ = renderer_.Render(grid_);
+        labels_.Assign(frame_.targets);
+        TargetLabels::Draw(grid_, frame_.targets, grid_.height());
+        router_->SetTargets(frame_.targets);
+        lines_.Frame(frame_);
         return;
     }
     int cols = 0, rows = 0;
@@ -155,15 +167,16 @@ void Player::Show() {
     if (cols < kMinColumns || rows < kMinRows) {
         grid_.Clear();
         grid_.Print(0, 0, "terminal too small: 40x12 at least", 0xE0E0E0u, kNoColour);
+        frame_ = FrameView{};
         router_->SetTargets({});
         terminal_.Present(grid_);
         return;
     }
     const int viewRows = rows - 1;
-    FrameView view = renderer_.Render(grid_, viewRows);
-    labels_.Assign(view.targets);
-    TargetLabels::Draw(grid_, view.targets, viewRows);
-    router_->SetTargets(view.targets);
+    frame_ = renderer_.Render(grid_, viewRows);
+    labels_.Assign(frame_.targets);
+    TargetLabels::Draw(grid_, frame_.targets, viewRows);
+    router_->SetTargets(frame_.targets);
     const std::string line =
         askingToQuit_ ? std::string(" Quit the game? y = yes, any other key = no") : StatusText(status, cols);
     for (int c = 0; c < cols; ++c) grid_.Put(c, viewRows, U' ', kStatusFg, kStatusBg);

@@ -9,6 +9,7 @@
 // update; after drawing the frame is shown.
 
 #include <chrono>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -33,6 +34,9 @@ inline constexpr int kMinRows = 12;
 struct PlayerSettings {
     bool lines = false;                 // lines even on a terminal
     std::vector<ScriptedKey> script;    // keys by frame
+    // False: never take the terminal, read stdin or handle signals (tests drive it by Type).
+    bool ownTerminal = true;
+    std::FILE* out = stdout;            // where lines go
 };
 
 // The status line's words, in order.
@@ -59,6 +63,9 @@ public:
     void Notice(const std::string& text);
     // A key as if typed (the key script and the terminal come through here).
     void Type(const Key& key);
+    // What the last frame showed, labels given.
+    const FrameView& lastFrame() const { return frame_; }
+    const CellGrid& grid() const { return grid_; }
 
 private:
     void ReadKeys();
@@ -73,12 +80,15 @@ private:
     TargetLabels labels_;
     std::unique_ptr<KeyRouter> router_;
     CellGrid grid_;
+    FrameView frame_;
     std::size_t nextScripted_ = 0;
     bool askingToQuit_ = false;
     std::string notice_;
     std::function<std::string()> chapter_;
     engine::SystemHandle input_, show_;
     std::deque<std::chrono::steady_clock::time_point> frameTimes_;
+    std::chrono::steady_clock::time_point fpsShownAt_{};
+    int fpsShown_ = 0;
 };
 
 }  // namespace app
