@@ -8,7 +8,7 @@
 namespace app {
 
 namespace {
-int Channel(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+int Channel(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 int R(Rgb c) { return static_cast<int>((c >> 16) & 0xFF); }
 int G(Rgb c) { return static_cast<int>((c >> 8) & 0xFF); }
 int B(Rgb c) { return static_cast<int>(c & 0xFF); }
@@ -21,13 +21,6 @@ int Distance(int r1, int g1, int b1, int r2, int g2, int b2) {
 }  // namespace
 
 Rgb ToRgb(engine::Color c) { return Pack(Channel(c.r), Channel(c.g), Channel(c.b)); }
-
-Rgb Mix(Rgb under, Rgb over, float t) {
-    if (under == kNoColour) under = 0;
-    t = std::clamp(t, 0.0f, 1.0f);
-    auto mix = [t](int a, int b) { return static_cast<int>(std::lround(static_cast<float>(a) + (b - a) * t)); };
-    return Pack(mix(R(under), R(over)), mix(G(under), G(over)), mix(B(under), B(over)));
-}
 
 int ToPalette256(Rgb c) {
     if (c == kNoColour) c = 0;
@@ -63,6 +56,7 @@ int ToPalette8(Rgb c) {
 }
 
 int CellWidth(char32_t c) {
+    if (c < 0x300) return 1;
     if (c == 0x200B || c == 0x200C || c == 0x200D || c == 0x2060 || (c >= 0xFE00 && c <= 0xFE0F) ||
         (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x20D0 && c <= 0x20FF) ||
         (c >= 0xE0100 && c <= 0xE01EF))

@@ -16,8 +16,33 @@ using Rgb = std::uint32_t;
 inline constexpr Rgb kNoColour = 0xFF000000u;
 
 Rgb ToRgb(engine::Color c);
-// `over` laid on `under` with opacity t (0..1); an unset `under` counts as black.
-Rgb Mix(Rgb under, Rgb over, float t);
+
+// One colour laid with one opacity over many (a fade over the whole screen mixes every cell), in
+// 1/256 steps; an unset colour under it counts as black.
+class Blend {
+public:
+    Blend(Rgb over, float t) {
+        const float c = t < 0.0f ? 0.0f : t > 1.0f ? 1.0f : t;
+        const int w = static_cast<int>(c * 256.0f + 0.5f);
+        keep_ = 256 - w;
+        r_ = static_cast<int>((over >> 16) & 0xFF) * w + 128;
+        g_ = static_cast<int>((over >> 8) & 0xFF) * w + 128;
+        b_ = static_cast<int>(over & 0xFF) * w + 128;
+    }
+    Rgb operator()(Rgb under) const {
+        if (under == kNoColour) under = 0;
+        const int r = (static_cast<int>((under >> 16) & 0xFF) * keep_ + r_) >> 8;
+        const int g = (static_cast<int>((under >> 8) & 0xFF) * keep_ + g_) >> 8;
+        const int b = (static_cast<int>(under & 0xFF) * keep_ + b_) >> 8;
+        return (static_cast<Rgb>(r) << 16) | (static_cast<Rgb>(g) << 8) | static_cast<Rgb>(b);
+    }
+
+private:
+    int keep_, r_, g_, b_;
+};
+
+// `over` laid on `under` with opacity t (0..1).
+inline Rgb Mix(Rgb under, Rgb over, float t) { return Blend(over, t)(under); }
 // The nearest colour of the 256-colour terminal palette (the 6x6x6 cube and the grey ramp).
 int ToPalette256(Rgb c);
 // The nearest of the eight basic terminal colours.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/camera/camera.hpp"
@@ -45,15 +46,42 @@ float Strength(float alpha) { return 0.35f + 0.65f * std::clamp(alpha, 0.0f, 1.0
 
 Color Tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a}; }
 
-template <class H>
-bool Has(const Entity* go) {
-    return engine::ui::HandlerOn<H>(go) != nullptr;
+// What a component is, for the walk: worked out once per dynamic type (a cast is a string
+// comparison per class tried), then read from the type.
+enum Kind : std::uint8_t {
+    kGraphic = 1, kCanvas = 2, kGroup = 4, kHandler = 8, kRichText = 16, kPlainText = 32, kImage = 64, kRect = 128
+};
+
+bool TakesPointerEventsItself(const engine::Component* c);
+
+std::uint8_t KindOf(const engine::Component* c) {
+    static std::unordered_map<const std::type_info*, std::uint8_t> known;
+    const std::type_info* type = &typeid(*c);
+    if (auto it = known.find(type); it != known.end()) return it->second;
+    std::uint8_t k = 0;
+    if (dynamic_cast<const engine::ui::Graphic*>(c)) k |= kGraphic;
+    if (dynamic_cast<const engine::ui::Canvas*>(c)) k |= kCanvas;
+    if (dynamic_cast<const engine::ui::CanvasGroup*>(c)) k |= kGroup;
+    if (TakesPointerEventsItself(c)) k |= kHandler;
+    if (dynamic_cast<const engine::text::RichText*>(c)) k |= kRichText;
+    if (dynamic_cast<const engine::ui::Text*>(c)) k |= kPlainText;
+    if (dynamic_cast<const engine::ui::Image*>(c)) k |= kImage;
+    if (dynamic_cast<const engine::ui::RectTransform*>(c)) k |= kRect;
+    known.emplace(type, k);
+    return k;
+}
+
+bool TakesPointerEventsItself(const engine::Component* c) {
+    using namespace engine::ui;
+    return dynamic_cast<const IPointerClickHandler*>(c) || dynamic_cast<const IPointerDownHandler*>(c) ||
+           dynamic_cast<const IPointerEnterHandler*>(c) || dynamic_cast<const IPointerUpHandler*>(c) ||
+           dynamic_cast<const IPointerExitHandler*>(c);
 }
 
 bool TakesPointerEvents(const Entity* go) {
-    using namespace engine::ui;
-    return Has<IPointerClickHandler>(go) || Has<IPointerDownHandler>(go) || Has<IPointerEnterHandler>(go) ||
-           Has<IPointerUpHandler>(go) || Has<IPointerExitHandler>(go);
+    for (const auto& c : go->components())
+        if (c->enabled() && !c->destroyed() && TakesPointerEventsItself(c.get())) return true;
+    return false;
 }
 
 // The screen bounds of a rectangle given in the transform's local space; false when a corner lies
@@ -64,8 +92,9 @@ bool ScreenBounds(const engine::Transform* t, Rect local, const Camera* cam, Rec
                                 {local.xMax(), local.yMax(), 0.0f},
                                 {local.xMax(), local.yMin(), 0.0f}};
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    const engine::Matrix4x4 toWorld = t->localToWorldMatrix();
     for (int i = 0; i < 4; ++i) {
-        Vector3 p = t->TransformPoint(corners[i]);
+        Vector3 p = toWorld.MultiplyPoint3x4(corners[i]);
         if (cam) {
             p = cam->WorldToScreenPoint(p);
             if (!(p.z > 0.0f)) return false;
@@ -149,11 +178,12 @@ struct Painter {
     void Fill(CellRect c, Rgb colour, float alpha) {
         const int c0 = std::max(0, c.c0), c1 = std::min(grid.width(), c.c1);
         const int r0 = std::max(0, c.r0), r1 = std::min(rows, c.r1);
+        const Blend blend(colour, alpha);
         for (int r = r0; r < r1; ++r)
             for (int col = c0; col < c1; ++col) {
                 Cell& cell = grid.at(col, r);
-                cell.bg = Mix(cell.bg, colour, alpha);
-                cell.fg = Mix(cell.fg, colour, alpha);
+                cell.bg = blend(cell.bg);
+                cell.fg = blend(cell.fg);
                 // What lies under an opaque box is hidden by it.
                 if (alpha > 0.85f && cell.ch != 0) cell.ch = U' ';
             }
@@ -232,10 +262,9 @@ struct Painter {
 
 // The glyphs of a rich-text element, as drawn: tag colours, the element's tint and opacity (its
 // groups' included), bold, the visible-character limit.
-float RichGlyphs(const engine::text::RichText& t, std::vector<Glyph>& out) {
+float RichGlyphs(const engine::text::RichText& t, Color drawn, std::vector<Glyph>& out) {
     out.clear();
     const auto& info = t.textInfo();
-    const Color drawn = t.drawnColor();
     const float factor = t.color.a > 0.0f ? drawn.a / t.color.a : 0.0f;
     const int shown = t.shownCharacterCount();
     out.reserve(info.characterInfo.size());
@@ -254,9 +283,8 @@ float RichGlyphs(const engine::text::RichText& t, std::vector<Glyph>& out) {
     return drawn.a;
 }
 
-float PlainGlyphs(const engine::ui::Text& t, std::vector<Glyph>& out, int& vertical) {
+float PlainGlyphs(const engine::ui::Text& t, Color drawn, std::vector<Glyph>& out, int& vertical) {
     out.clear();
-    const Color drawn = t.drawnColor();
     const int anchor = static_cast<int>(t.alignment);
     vertical = anchor / 3;
     const HorizontalAlignment align = anchor % 3 == 1   ? HorizontalAlignment::Center
@@ -293,6 +321,7 @@ void CellRenderer::Reset(CellGrid& grid, int rows) {
     sx_ = static_cast<float>(std::max(1, engine::Screen::width()));
     sy_ = static_cast<float>(std::max(1, engine::Screen::height()));
     candidates_.clear();
+    hits_.clear();
     grid.Clear();
 }
 
@@ -350,7 +379,7 @@ void CellRenderer::DrawWorldTexts(FrameView& view, const Camera* cam) {
         if (!ScreenBounds(rt, r, cam, screen)) continue;
         const CellRect cells = p.Cells(screen);
         if (p.OffGrid(cells)) continue;
-        const float alpha = RichGlyphs(*t, glyphs);
+        const float alpha = RichGlyphs(*t, t->drawnColor(), glyphs);
         int col = -1, row = -1;
         p.Text(glyphs, cells, engine::text::VerticalOf(t->alignment), col, row);
         std::string shown = t->shownText();
@@ -360,104 +389,128 @@ void CellRenderer::DrawWorldTexts(FrameView& view, const Camera* cam) {
     }
 }
 
-void CellRenderer::DrawCanvases(FrameView& view) {
-    Painter p{*grid_, rows_, sx_, sy_, {}};
+// One walk per root canvas in drawing order, carrying down what the parents decide (the canvas
+// being on, the groups' opacity and hit blocking, the object that takes the pointer events), so that
+// nothing is looked up again per graphic.
+struct CellRenderer::Walk {
+    CellRenderer& r;
+    FrameView& view;
+    Painter painter;
     std::vector<Glyph> glyphs;
     std::unordered_map<std::int64_t, std::size_t> byHandler;
-    auto candidateOf = [&](Entity* handler) -> Candidate& {
+
+    struct State {
+        const Camera* cam = nullptr;
+        float alpha = 1.0f;
+        bool blocks = true;
+        Entity* handler = nullptr;
+    };
+
+    Candidate& CandidateOf(Entity* handler) {
         const std::int64_t id = handler->GetInstanceID();
         auto it = byHandler.find(id);
-        if (it != byHandler.end()) return candidates_[it->second];
-        byHandler.emplace(id, candidates_.size());
+        if (it != byHandler.end()) return r.candidates_[it->second];
+        byHandler.emplace(id, r.candidates_.size());
         Candidate c;
         c.handler = handler;
         c.id = id;
-        candidates_.push_back(std::move(c));
-        return candidates_.back();
-    };
+        r.candidates_.push_back(std::move(c));
+        return r.candidates_.back();
+    }
 
-    for (engine::ui::Graphic* g : engine::ui::GraphicsInDrawingOrder()) {
-        auto* rt = g->rectTransform();
-        const engine::ui::Canvas* canvas = g->canvas();
-        if (!rt || !canvas) continue;
-        const Camera* cam = canvas->eventCamera();
+    void Visit(const engine::Transform* t, State st) {
+        Entity* go = t->entity();
+        if (!go->activeInHierarchy()) return;
+        const Vector3 scale = t->localScale();
+        if (scale.x == 0.0f || scale.y == 0.0f) return;  // nothing below has an area on screen
+        bool groupsSeen = false, ignoreParents = false, groupBlocks = true;
+        float groupAlpha = 1.0f;
+        std::vector<engine::ui::Graphic*> graphics;
+        for (const auto& c : go->components()) {
+            engine::Component* comp = c.get();
+            if (comp->destroyed()) continue;
+            const std::uint8_t kind = KindOf(comp);
+            if (kind & kCanvas) {
+                // A disabled canvas hides its subtree, as it takes no hits either.
+                if (!comp->enabled()) return;
+            }
+            if ((kind & kGraphic) && comp->enabled()) graphics.push_back(static_cast<engine::ui::Graphic*>(comp));
+            if ((kind & kGroup) && comp->enabled()) {
+                auto* grp = static_cast<engine::ui::CanvasGroup*>(comp);
+                groupsSeen = true;
+                groupAlpha *= grp->alpha;
+                groupBlocks = groupBlocks && grp->blocksRaycasts;
+                ignoreParents = ignoreParents || grp->ignoreParentGroups;
+            }
+            if ((kind & kHandler) && comp->enabled()) st.handler = go;
+        }
+        if (groupsSeen) {
+            st.alpha = (ignoreParents ? 1.0f : st.alpha) * groupAlpha;
+            st.blocks = (ignoreParents ? true : st.blocks) && groupBlocks;
+        }
+        for (engine::ui::Graphic* g : graphics) Draw(*g, st);
+        for (const engine::Transform* child : t->children()) Visit(child, st);
+    }
+
+    void Draw(engine::ui::Graphic& g, const State& st) {
+        if (!(KindOf(g.transform()) & kRect)) return;
+        auto* rt = static_cast<engine::ui::RectTransform*>(g.transform());
+        Color drawn = g.color * g.tint;
+        drawn.a *= g.canvasAlpha * st.alpha;
+        const std::uint8_t kind = KindOf(&g);
+        auto* rich = (kind & kRichText) ? static_cast<engine::text::RichText*>(&g) : nullptr;
+        auto* label = (kind & kPlainText) ? static_cast<engine::ui::Text*>(&g) : nullptr;
+        const bool textGraphic = rich || label;
         Rect local = rt->rect();
-        auto* rich = dynamic_cast<engine::text::RichText*>(g);
         if (rich)
             local = Rect::MinMaxRect(local.xMin() + rich->margin.x, local.yMin() + rich->margin.w,
                                      local.xMax() - rich->margin.z, local.yMax() - rich->margin.y);
+        if (g.raycastTarget && st.blocks) r.hits_.push_back({&g, st.cam, st.handler});
         Rect screen;
-        if (!ScreenBounds(rt, local, cam, screen)) continue;
-        const CellRect cells = p.Cells(screen);
-        Entity* handler = PointerHandlerOf(g->entity());
+        if (!ScreenBounds(rt, local, st.cam, screen)) return;
+        const CellRect cells = painter.Cells(screen);
         float alpha = 0.0f;
         int firstCol = -1, firstRow = -1;
         std::string shown;
         bool complete = false;
-        if (!p.OffGrid(cells)) {
-            if (auto* image = dynamic_cast<engine::ui::Image*>(g)) {
-                const Color c = image->drawnColor();
-                alpha = c.a;
-                if (alpha >= 0.03f) {
-                    CellRect area = cells;
-                    const float fill = image->fillAmount();
-                    if (image->type == engine::ui::Image::Type::Filled) {
-                        using M = engine::ui::Image::FillMethod;
-                        if (image->fillMethod == M::Horizontal) {
-                            const int w = static_cast<int>(std::lround(static_cast<float>(cells.width()) * fill));
-                            if (image->fillOrigin == 1) area.c0 = area.c1 - w;
-                            else area.c1 = area.c0 + w;
-                        } else if (image->fillMethod == M::Vertical) {
-                            const int h = static_cast<int>(std::lround(static_cast<float>(cells.height()) * fill));
-                            if (image->fillOrigin == 1) area.r1 = area.r0 + h;
-                            else area.r0 = area.r1 - h;
-                        } else if (fill <= 0.0f) {
-                            area.c1 = area.c0;
-                        }
-                    }
-                    if (area.width() > 0 && area.height() > 0) {
-                        if (image->type == engine::ui::Image::Type::Sliced && !image->fillCenter)
-                            p.Frame(area, ToRgb(c), alpha);
-                        else
-                            p.Fill(area, ToRgb(c), alpha);
-                    }
-                }
-            } else if (rich) {
-                alpha = RichGlyphs(*rich, glyphs);
-                p.Text(glyphs, cells, engine::text::VerticalOf(rich->alignment), firstCol, firstRow);
+        if (!painter.OffGrid(cells)) {
+            if (rich) {
+                alpha = RichGlyphs(*rich, drawn, glyphs);
+                painter.Text(glyphs, cells, engine::text::VerticalOf(rich->alignment), firstCol, firstRow);
                 shown = rich->shownText();
                 complete = rich->shownCharacterCount() >= rich->characterCount();
-            } else if (auto* label = dynamic_cast<engine::ui::Text*>(g)) {
+            } else if (label) {
                 int vertical = 0;
-                alpha = PlainGlyphs(*label, glyphs, vertical);
-                p.Text(glyphs, cells, vertical, firstCol, firstRow);
+                alpha = PlainGlyphs(*label, drawn, glyphs, vertical);
+                painter.Text(glyphs, cells, vertical, firstCol, firstRow);
                 shown = label->text();
                 complete = true;
+            } else if (kind & kImage) {
+                alpha = drawn.a;
+                DrawImage(static_cast<engine::ui::Image&>(g), cells, drawn);
             }
         }
-        const bool isText = dynamic_cast<engine::ui::TextGraphic*>(g) != nullptr;
-        if (isText && alpha >= kFaintestAlpha && !shown.empty()) {
-            view.texts.push_back({g->GetInstanceID(), shown, complete, alpha, handler ? handler->GetInstanceID() : 0});
-        }
-        if (!handler) continue;
+        const bool readable = textGraphic && alpha >= kFaintestAlpha && !shown.empty();
+        if (readable)
+            view.texts.push_back({g.GetInstanceID(), shown, complete, alpha, st.handler ? st.handler->GetInstanceID() : 0});
+        if (!st.handler) return;
         // What a target shows counts towards it whether or not it takes the hits itself.
         Candidate* cand = nullptr;
-        if (g->raycastTarget && engine::ui::GroupsBlockRaycasts(g->entity())) {
-            cand = &candidateOf(handler);
+        if (g.raycastTarget && st.blocks) {
+            cand = &CandidateOf(st.handler);
             if (cand->screen.width == 0.0f && cand->screen.height == 0.0f) cand->screen = screen;
             else
                 cand->screen = Rect::MinMaxRect(std::min(cand->screen.xMin(), screen.xMin()),
                                                 std::min(cand->screen.yMin(), screen.yMin()),
                                                 std::max(cand->screen.xMax(), screen.xMax()),
                                                 std::max(cand->screen.yMax(), screen.yMax()));
-        } else if (auto it = byHandler.find(handler->GetInstanceID()); it != byHandler.end()) {
-            cand = &candidates_[it->second];
-        } else if (isText) {
-            cand = &candidateOf(handler);  // its hit graphic may come later in drawing order
+        } else if (textGraphic) {
+            cand = &CandidateOf(st.handler);  // its hit graphic may come later in drawing order
+        } else {
+            return;
         }
-        if (!cand) continue;
         cand->alpha = std::max(cand->alpha, alpha);
-        if (isText && alpha >= kFaintestAlpha && !shown.empty()) {
+        if (readable) {
             if (!cand->text.empty()) cand->text += " ";
             cand->text += shown;
             if (cand->labelCol < 0 && firstCol >= 0) {
@@ -466,12 +519,64 @@ void CellRenderer::DrawCanvases(FrameView& view) {
             }
         }
     }
+
+    void DrawImage(const engine::ui::Image& image, const CellRect& cells, Color c) {
+        if (c.a < 0.03f) return;
+        CellRect area = cells;
+        const float fill = image.fillAmount();
+        if (image.type == engine::ui::Image::Type::Filled) {
+            using M = engine::ui::Image::FillMethod;
+            if (image.fillMethod == M::Horizontal) {
+                const int w = static_cast<int>(std::lround(static_cast<float>(cells.width()) * fill));
+                if (image.fillOrigin == 1) area.c0 = area.c1 - w;
+                else area.c1 = area.c0 + w;
+            } else if (image.fillMethod == M::Vertical) {
+                const int h = static_cast<int>(std::lround(static_cast<float>(cells.height()) * fill));
+                if (image.fillOrigin == 1) area.r1 = area.r0 + h;
+                else area.r0 = area.r1 - h;
+            } else if (fill <= 0.0f) {
+                return;
+            }
+        }
+        if (area.width() <= 0 || area.height() <= 0) return;
+        if (image.type == engine::ui::Image::Type::Sliced && !image.fillCenter) painter.Frame(area, ToRgb(c), c.a);
+        else painter.Fill(area, ToRgb(c), c.a);
+    }
+};
+
+void CellRenderer::DrawCanvases(FrameView& view) {
+    auto* ui = engine::ui::UISystem::Find();
+    if (!ui) return;
+    std::vector<engine::ui::Canvas*> roots;
+    for (engine::ui::Canvas* c : ui->canvases.Live())
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+    // The drawing order of the UI: world and camera canvases, then overlays, each by sorting order.
+    auto rank = [](const engine::ui::Canvas* c) { return c->renderMode == engine::ui::RenderMode::ScreenSpaceOverlay ? 1 : 0; };
+    std::stable_sort(roots.begin(), roots.end(), [&](const engine::ui::Canvas* a, const engine::ui::Canvas* b) {
+        if (rank(a) != rank(b)) return rank(a) < rank(b);
+        return a->sortingOrder < b->sortingOrder;
+    });
+    Walk walk{*this, view, Painter{*grid_, rows_, sx_, sy_, {}}, {}, {}};
+    for (engine::ui::Canvas* c : roots) {
+        Walk::State st;
+        st.cam = c->eventCamera();
+        if (const engine::Transform* above = c->transform()->parent()) {
+            st.alpha = engine::ui::GroupsAlpha(above->entity());
+            st.blocks = engine::ui::GroupsBlockRaycasts(above->entity());
+            st.handler = PointerHandlerOf(above->entity());
+        }
+        walk.Visit(c->transform(), st);
+    }
 }
 
 void CellRenderer::ResolveTargets(FrameView& view) {
-    auto* ui = engine::ui::UISystem::Find();
-    if (!ui) return;
     Painter p{*grid_, rows_, sx_, sy_, {}};
+    // The UI's own hit test over what this frame drew: the topmost graphic taking hits there.
+    auto handlerAt = [this](Vector2 point) -> Entity* {
+        for (auto it = hits_.rbegin(); it != hits_.rend(); ++it)
+            if (it->graphic->Raycast(point, it->cam)) return it->handler;
+        return nullptr;
+    };
     for (Candidate& c : candidates_) {
         Entity* handler = c.handler.get();
         if (!handler || c.alpha < kFaintestAlpha || (c.screen.width <= 0.0f && c.screen.height <= 0.0f)) continue;
@@ -486,7 +591,7 @@ void CellRenderer::ResolveTargets(FrameView& view) {
         };
         const Vector2* found = nullptr;
         for (const Vector2& s : samples)
-            if (PointerHandlerOf(ui->Raycast(s)) == handler) {
+            if (handlerAt(s) == handler) {
                 found = &s;
                 break;
             }

@@ -26,6 +26,9 @@
 namespace engine {
 class Camera;
 }
+namespace engine::ui {
+class Graphic;
+}
 
 namespace app {
 
@@ -70,6 +73,7 @@ private:
         int labelCol = -1, labelRow = -1;
         std::string text;
     };
+    struct Walk;
     void Reset(CellGrid& grid, int rows);
     void DrawColliders(FrameView& view, const engine::Camera* cam);
     void DrawWorldTexts(FrameView& view, const engine::Camera* cam);
@@ -80,6 +84,14 @@ private:
     int rows_ = 0;
     float sx_ = 1.0f, sy_ = 1.0f;  // screen size in pixels
     std::vector<Candidate> candidates_;
+    // Every graphic that takes hits, in drawing order (the last on top), with the camera its
+    // canvas is seen through and the object its hits reach.
+    struct Hit {
+        const engine::ui::Graphic* graphic;
+        const engine::Camera* cam;
+        engine::Entity* handler;
+    };
+    std::vector<Hit> hits_;
 };
 
 // The camera the world is seen through: the main camera, else the last to render.
