@@ -245,6 +245,10 @@ struct Painter {
             for (int j = line.begin; j < end; ++j) {
                 const Glyph& g = glyphs[static_cast<std::size_t>(j)];
                 const int w = GlyphWidth(g.ch);
+                // A blank of the text leaves what is under it; an empty cell takes the text's
+                // colour, so that a terminal need not switch colours for every gap between words.
+                if (IsBlank(g.ch) && grid.Contains(col, row) && grid.at(col, row).ch == U' ' && g.shown)
+                    grid.at(col, row).fg = g.colour;
                 if (!IsBlank(g.ch) && w > 0 && g.shown && g.alpha >= kFaintestAlpha && grid.Contains(col, row)) {
                     Cell& cell = grid.at(col, row);
                     const Rgb bg = cell.bg;

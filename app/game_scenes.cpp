@@ -94,7 +94,7 @@ void ShowStandInLines(UI_Manager& ui) {
     engine::Entity* root = CreateUIObject("Dialogue (stand-in)");
     root->AddComponent<engine::ui::Canvas>();
     engine::Entity* frame = CreateUIObject("Frame", root->transform());
-    place(frame, {0.08f, 0.04f}, {0.92f, 0.30f});
+    place(frame, {0.08f, 0.04f}, {0.92f, 0.24f});
     auto* image = frame->AddComponent<engine::ui::Image>();
     image->type = engine::ui::Image::Type::Sliced;
     image->fillCenter = false;
@@ -111,7 +111,7 @@ void ShowStandInLines(UI_Manager& ui) {
     place(lineObject, {0.0f, 0.0f}, {1.0f, 1.0f});
     auto line = text(lineObject);
     engine::Entity* thoughtObject = CreateUIObject("Thought", root->transform());
-    place(thoughtObject, {0.15f, 0.36f}, {0.85f, 0.55f});
+    place(thoughtObject, {0.15f, 0.28f}, {0.85f, 0.45f});
     auto thought = text(thoughtObject);
     thought->alignment = engine::text::TextAlignment::Center;
     thought->color = engine::Color{0.75f, 0.85f, 1.0f, 1.0f};

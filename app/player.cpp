@@ -50,7 +50,7 @@ std::string StatusText(const Status& s, int width) {
                        (s.timeline.empty() ? std::string("-") : s.timeline) + " · shot " +
                        (s.shot.empty() ? std::string("-") : s.shot) + " · " + std::to_string(s.fps) + " fps";
     if (s.gamepad) left += " · pad";
-    const std::string right = (s.notice.empty() ? std::string("space tap · q quit") : s.notice) + " ";
+    const std::string right = (s.notice.empty() ? std::string("q quit") : s.notice) + " ";
     const int gap = width - Columns(left) - Columns(right);
     if (gap >= 1) return left + std::string(static_cast<std::size_t>(gap), ' ') + right;
     return Fit(left, width);

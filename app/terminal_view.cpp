@@ -65,8 +65,13 @@ std::optional<Key> KeyOfChar(wint_t c) {
 
 }  // namespace
 
+void RestoreTerminalAtExit() { RestoreTerminal(); }
+
 void InstallSignalHandlers(bool graceful, void (*onInterrupt)()) {
     SaveTermios();
+    // A call to exit from anywhere runs this too.
+    static const bool registered = std::atexit(RestoreTerminalAtExit) == 0;
+    (void)registered;
     g_graceful = graceful;
     g_onInterrupt = onInterrupt;
     std::signal(SIGINT, OnInterruptSignal);

@@ -28,6 +28,8 @@ void ConnectUIToDevices() {
         }
         in.position = p->position().ReadValue();
         in.pressed = p->press().isPressed();
+        // A finger points only while it touches (and in the update it lifts, for the click).
+        if (dynamic_cast<engine::Touchscreen*>(p)) in.present = in.pressed || p->press().wasReleasedThisFrame();
         if (auto* mouse = dynamic_cast<engine::Mouse*>(p)) in.scroll = mouse->scroll().ReadValue();
         return in;
     };

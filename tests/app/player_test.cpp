@@ -11,6 +11,7 @@
 #include "engine/core/application.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/devices.hpp"
+#include "engine/input/test_driver.hpp"
 #include "screen_fixture.hpp"
 
 namespace {
@@ -99,6 +100,19 @@ TEST(PlayerKeys, SpaceTapsTheTouchScreenAwayFromTargets) {
     EXPECT_FALSE(touch->primaryTouch().press().isPressed());
     EXPECT_TRUE(touch->primaryTouch().tap().wasPressedThisFrame() || touch->primaryTouch().tap().isPressed());
     EXPECT_TRUE(centre->events.empty());
+}
+
+// The UI reads the touch screen too: a finger on a choice clicks it, and leaves it when lifted.
+TEST(PlayerKeys, ATouchOnAChoiceClicksItThroughTheUI) {
+    PlayerFixture f;
+    auto* stay = f.Button("Choice 1", 200, 400, 600, 440, "Stay");
+    InputTestDriver touch;
+    f.Frames(1);
+    touch.TouchDown(0, {400, 420});
+    f.Frames(1);
+    touch.TouchUp(0);
+    f.Frames(2);
+    EXPECT_EQ(stay->events, (std::vector<std::string>{"enter", "down", "up", "click", "exit"}));
 }
 
 TEST(PlayerKeys, LeftAndRightHoldATouchOnThatHalfWhileTheyRepeat) {
@@ -204,11 +218,21 @@ TEST(PlayerKeys, ScriptedKeysAreTypedOnTheirFrames) {
     EXPECT_EQ(enter, (std::vector<int>{3 + 2 + KeyRouter::kSpacingFrames}));
 }
 
+int Columns(const std::string& s) {
+    int n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
 TEST(StatusLine, FitsTheWidth) {
     Status s{"Tusquel-redoProto", "1", "12.50 s", "Shot_A", 60, true, ""};
     const std::string wide = StatusText(s, 120);
     EXPECT_EQ(wide.find(" Tusquel-redoProto · chapter 1 · timeline 12.50 s · shot Shot_A · 60 fps · pad"), 0u);
     EXPECT_NE(wide.find("q quit "), std::string::npos);
+    EXPECT_LE(Columns(StatusText(s, 80)), 80);
+    // With room for it, the hint ends the line at its last column.
+    Status bare{"Scene", "", "", "", 60, false, ""};
+    EXPECT_EQ(Columns(StatusText(bare, 80)), 80);
     const std::string narrow = StatusText(s, 30);
     EXPECT_EQ(narrow, " Tusquel-redoProto · chapter 1");
     s.notice = "(the end)";
