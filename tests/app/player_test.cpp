@@ -12,6 +12,8 @@
 #include "engine/core/time.hpp"
 #include "engine/input/devices.hpp"
 #include "engine/input/test_driver.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/selectable.hpp"
 #include "screen_fixture.hpp"
 
 namespace {
@@ -157,6 +159,26 @@ TEST(PlayerKeys, KeyboardKeysArePressedForOneFrame) {
         EXPECT_TRUE((*kb)[c.control].wasPressedThisFrame()) << c.control;
         f.Frames(1);
         EXPECT_FALSE((*kb)[c.control].isPressed()) << c.control;
+    }
+}
+
+// Enter reaches the selected control as a submit, from the keyboard and from the pad.
+TEST(PlayerKeys, EnterSubmitsToTheSelection) {
+    for (bool pad : {false, true}) {
+        PlayerFixture f;
+        Entity* b = f.Box("Button", 200, 400, 600, 440);
+        b->AddComponent<ui::Image>();
+        int clicks = 0;
+        b->AddComponent<ui::Button>()->onClick.AddListener([&clicks] { ++clicks; });
+        f.Frames(1);
+        if (pad) {
+            f.player->Type(Key::Named(Key::Kind::Tab));
+            f.Frames(1);
+        }
+        ui::UISystem::Get().SetSelected(b);
+        f.player->Type(Key::Named(Key::Kind::Enter));
+        f.Frames(2);
+        EXPECT_EQ(clicks, 1) << (pad ? "pad" : "keyboard");
     }
 }
 

@@ -82,7 +82,13 @@ TEST(Program, KeyScriptPlaysTheDemoToItsEndAndQuits) {
         at = found + line.size();
     }
     // It stopped on the y, long before the frame limit.
-    EXPECT_NE(ReadFile(dir / "err.txt").find("Stopped after 1001 frames in scene Tusquel-redoProto"), std::string::npos);
+    const std::string log = ReadFile(dir / "err.txt");
+    EXPECT_NE(log.find("Stopped after 1001 frames in scene Tusquel-redoProto"), std::string::npos);
+    // One line says where the sound went; no device is not an error.
+    EXPECT_TRUE(log.find("Audio: the mix plays on the audio device (") != std::string::npos ||
+                log.find("Audio: no audio device (") != std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("Error"), std::string::npos) << log;
     fs::remove_all(dir);
 }
 
@@ -116,6 +122,23 @@ TEST(Program, WavFileRecordsTheMixForTheGameTime) {
     EXPECT_NE(ReadFile(dir / "err.txt").find("Audio: the mix is recorded to"), std::string::npos);
     fs::remove_all(dir);
 }
+
+#ifdef APP_TEST_SDL2
+// The device road, on SDL's file-writing driver: the mix is queued to a device that consumes it.
+TEST(Program, TheMixGoesToTheAudioDeviceWhenOneOpens) {
+    const fs::path dir = TempDir("device");
+    const std::string env = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + (dir / "device.raw").string() + "' ";
+    const std::string cmd = env + "GAME_LOG=console '" GAME_APP "' --lines --frames 30 --data-dir '" +
+                            (dir / "data").string() + "' </dev/null >/dev/null 2>'" + (dir / "err.txt").string() + "'";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NE(ReadFile(dir / "err.txt").find("Audio: the mix plays on the audio device (disk)"), std::string::npos)
+        << ReadFile(dir / "err.txt");
+    EXPECT_GT(fs::file_size(dir / "device.raw"), 0u);
+    fs::remove_all(dir);
+}
+#endif
 
 TEST(Program, AWavFileThatCannotBeWrittenIsAnError) {
     const fs::path dir = TempDir("badwav");

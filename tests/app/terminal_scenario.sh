@@ -37,6 +37,11 @@ for _ in 1 2 3 4 5; do
 done
 [ $shown = 1 ] || { echo "the tap did not bring the next line"; screen; exit 1; }
 screen | grep -q "│ *Junon : Is it morning already? *│" || { echo "the next line is not in the box"; screen; exit 1; }
+# Too small a terminal: a notice instead of the view, and the view again once it is big enough.
+$T resize-window -t play -x 36 -y 10
+wait_for "terminal too small"
+$T resize-window -t play -x 80 -y 24
+wait_for "Is it morning already?"
 $T send-keys -t play q
 wait_for "Quit the game? y = yes"
 $T send-keys -t play y
