@@ -77,6 +77,38 @@ TEST(PlayerKeys, LabelKeyHoversThenPressesAndReleasesOverItsTarget) {
     EXPECT_NEAR(Mouse::current()->position().ReadValue().y, 380.0f, 20.0f);
 }
 
+// A choice on a canvas in the scene, seen through the camera: labelled where it is seen, and its
+// key's pointer events reach it through the world canvas's hit test.
+TEST(PlayerKeys, LabelKeyReachesAChoiceOnAWorldCanvas) {
+    PlayerFixture f;
+    f.MainCamera();
+    Entity* world = ui::CreateUIObject("World canvas");
+    world->AddComponent<ui::Canvas>()->renderMode = ui::RenderMode::WorldSpace;
+    // Placed once the canvas has left the screen's layout (which gives the pose back on leaving).
+    f.Frames(1);
+    world->transform()->SetPosition({0.0f, 0.0f, 10.0f});
+    world->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+    Entity* door = ui::CreateUIObject("Door", world->transform());
+    static_cast<ui::RectTransform*>(door->transform())->SetSizeDelta({300, 100});
+    door->AddComponent<ui::Image>()->color = Color{1, 1, 1, 0.5f};
+    auto* rec = door->AddComponent<PointerRecorder>();
+    auto* label = ui::CreateUIObject("Door text", door->transform())->AddComponent<text::RichText>();
+    label->SetText("Window");
+    label->raycastTarget = false;
+    f.Frames(2);
+    const char key = f.KeyOf("Window");
+    ASSERT_NE(key, 0) << f.player->grid().Text();
+    // At the screen's centre, where the camera sees the canvas.
+    const CellGrid& grid = f.player->grid();
+    int row = -1;
+    for (int r = 0; r < grid.height(); ++r)
+        if (grid.RowText(r).find("Window") != std::string::npos) row = r;
+    EXPECT_NEAR(row, grid.height() / 2, 2) << grid.Text();  // top-aligned in its rectangle
+    f.player->Type(Key::Char(key));
+    f.Frames(3);
+    EXPECT_EQ(rec->events, (std::vector<std::string>{"enter", "down", "up", "click"}));
+}
+
 TEST(PlayerKeys, ALetterWithoutTargetDoesNothing) {
     PlayerFixture f;
     auto* stay = f.Button("Choice 1", 200, 400, 600, 440, "Stay");
