@@ -50,9 +50,17 @@ std::string StatusText(const Status& s, int width) {
                        (s.timeline.empty() ? std::string("-") : s.timeline) + " · shot " +
                        (s.shot.empty() ? std::string("-") : s.shot) + " · " + std::to_string(s.fps) + " fps";
     if (s.gamepad) left += " · pad";
-    const std::string right = (s.notice.empty() ? std::string("q quit") : s.notice) + " ";
-    const int gap = width - Columns(left) - Columns(right);
-    if (gap >= 1) return left + std::string(static_cast<std::size_t>(gap), ' ') + right;
+    // A notice is for reading: it keeps its room and the rest gives way; the hint does not.
+    if (!s.notice.empty()) {
+        const std::string right = " " + s.notice + " ";
+        const int room = width - Columns(right);
+        if (room < 0) return Fit(right, width);
+        left = Fit(left, room);
+        return left + std::string(static_cast<std::size_t>(room - Columns(left)), ' ') + right;
+    }
+    const std::string hint = "q quit ";
+    const int gap = width - Columns(left) - Columns(hint);
+    if (gap >= 1) return left + std::string(static_cast<std::size_t>(gap), ' ') + hint;
     return Fit(left, width);
 }
 
@@ -151,7 +159,6 @@ Status Player::CurrentStatus() {
 }
 
 void Player::Show() {
-    const Status status = CurrentStatus();
     if (!onTerminal()) {
         if (grid_.width() != kLineColumns) grid_.Resize(kLineColumns, kLineRows);
         frame_ = renderer_.Render(grid_);
@@ -177,8 +184,8 @@ void Player::Show() {
     labels_.Assign(frame_.targets);
     TargetLabels::Draw(grid_, frame_.targets, viewRows);
     router_->SetTargets(frame_.targets);
-    const std::string line =
-        askingToQuit_ ? std::string(" Quit the game? y = yes, any other key = no") : StatusText(status, cols);
+    const std::string line = askingToQuit_ ? std::string(" Quit the game? y = yes, any other key = no")
+                                           : StatusText(CurrentStatus(), cols);
     for (int c = 0; c < cols; ++c) grid_.Put(c, viewRows, U' ', kStatusFg, kStatusBg);
     grid_.Print(0, viewRows, line, kStatusFg, kStatusBg, askingToQuit_ ? kBold : 0);
     terminal_.Present(grid_);

@@ -9,6 +9,8 @@
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 
 namespace app {
 

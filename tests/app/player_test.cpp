@@ -289,8 +289,12 @@ TEST(StatusLine, FitsTheWidth) {
     EXPECT_EQ(Columns(StatusText(bare, 80)), 80);
     const std::string narrow = StatusText(s, 30);
     EXPECT_EQ(narrow, " Tusquel-redoProto · chapter 1");
-    s.notice = "(the end)";
-    EXPECT_NE(StatusText(s, 120).find("(the end) "), std::string::npos);
+    // A notice keeps its room at the end of the line; the rest gives way.
+    s.notice = "(the end of the demo; q quits)";
+    const std::string noticed = StatusText(s, 60);
+    EXPECT_EQ(Columns(noticed), 60);
+    EXPECT_EQ(noticed.substr(noticed.size() - 32), " (the end of the demo; q quits) ");
+    EXPECT_EQ(noticed.find(" Tusquel-redoProto"), 0u);
 }
 
 }  // namespace
