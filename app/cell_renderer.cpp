@@ -80,7 +80,7 @@ bool TakesPointerEventsItself(const engine::Component* c) {
 
 bool TakesPointerEvents(const Entity* go) {
     for (const auto& c : go->components())
-        if (c->enabled() && !c->destroyed() && TakesPointerEventsItself(c.get())) return true;
+        if (c->enabled() && !c->destroyed() && (KindOf(c.get()) & kHandler)) return true;
     return false;
 }
 

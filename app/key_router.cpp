@@ -113,8 +113,7 @@ Vector2 KeyRouter::TapPoint() const {
     return centre;
 }
 
-void KeyRouter::Run(double now) {
-    (void)now;
+void KeyRouter::Run() {
     if (step_ < 0) {
         if (wait_ > 0) {
             --wait_;
@@ -176,7 +175,7 @@ void KeyRouter::Frame(double now) {
         }
     }
     if (hold_ && now > hold_->until) EndHold();
-    Run(now);
+    Run();
 }
 
 }  // namespace app

@@ -56,7 +56,7 @@ private:
         double until = 0.0;
         bool touch = false;
     };
-    void Run(double now);
+    void Run();
     void StartHold(const Key& key, double now);
     void EndHold();
     engine::Vector2 TapPoint() const;
