@@ -4,9 +4,19 @@
 #include <cmath>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/fields.hpp"
 #include "engine/core/time.hpp"
 
 namespace engine::timeline {
+
+void Director::DeclareFields(FieldList<Director>& f) {
+    f("playableAsset", &Director::playableAsset)("playOnStart", &Director::playOnStart);
+}
+
+namespace {
+// Scene files name the director by its class name.
+const bool directorDeclared = (RegisterComponentType<Director>("Director"), true);
+}  // namespace
 
 namespace {
 

@@ -279,6 +279,9 @@ TEST(LastDayDemo, SceneFileSetsTheDeclaredFields) {
     EXPECT_TRUE(audio->dial->unscaledTime);
     EXPECT_FALSE(audio->idForDuration.empty());
     ASSERT_TRUE(hub->ui_manager->dialog_Manager);
+    auto* timeline = hub->timeline_manager.get();
+    ASSERT_TRUE(timeline->timelineDirector && timeline->timelineDirector->playableAsset);
+    EXPECT_EQ(timeline->timelineDirector->entity(), timeline->entity());
     auto* cursor = engine::Entity::Find("Cursor");
     ASSERT_NE(cursor, nullptr);
     EXPECT_NE(cursor->GetComponent<ControlManagement>(), nullptr);
