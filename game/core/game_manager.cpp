@@ -10,6 +10,7 @@
 #include "game/core/control_management.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
+#include "game/narrative/segment.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/narrative/story_manager.hpp"

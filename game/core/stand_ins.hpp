@@ -70,6 +70,9 @@ public:
     virtual void InstanceTryStop(const std::string& name, bool stopOnError) { (void)name, (void)stopOnError; }
     virtual void TryAndPlayOneShot(const std::string& cue) { (void)cue; }
     virtual void PlayMarkerAudioEvent(const MarkerAudioEvent& marker) { (void)marker; }
+    // Steps the voice player's history back over that many lines.
+    virtual void ReloadLastLine(int quantity) { (void)quantity; }
+    virtual void Play_CarCrash_Rewind_Stop() {}
     // Cues named by the hub.
     std::string ui_clickOnResume = "ui_clickOnResume";
     std::string ld_hoverDoorLoop = "ld_hoverDoorLoop";
@@ -80,9 +83,21 @@ public:
     virtual void SetBusVolume(int bus, float volume) { (void)bus, (void)volume; }
 };
 
+// The developer data asset: lock-door names that matched no key.
+class Debug_scriptable {
+public:
+    std::vector<std::string> flagNameNeverSee;
+    void AddFlagName(const std::string& name) {
+        for (const auto& n : flagNameNeverSee)
+            if (n == name) return;
+        flagNameNeverSee.push_back(name);
+    }
+};
+
 // The developer tools' switches read by the text tables.
 class DebugAndToolsManager : public engine::Component {
 public:
+    std::shared_ptr<Debug_scriptable> debugSave;
     bool cinematicTimelineMode = false;
     bool crashInSameScene = true;
     bool displayErrorForVoiceLine = false;

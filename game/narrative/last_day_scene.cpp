@@ -11,6 +11,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
+#include "game/narrative/segment.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/staging/timeline_manager.hpp"
@@ -40,6 +41,11 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<Camera_Manager>("Camera_Manager");
     engine::RegisterComponentType<CharacterAnimation_Manager>("CharacterAnimation_Manager");
     engine::RegisterComponentType<Segment_Manager>("Segment_Manager");
+    engine::RegisterComponentType<Segment>("Segment");
+    engine::RegisterComponentType<SegmentCamera>("SegmentCamera");
+    engine::RegisterComponentType<InteractionHandler>("InteractionHandler");
+    engine::RegisterComponentType<FalseMemory>("FalseMemory");
+    engine::RegisterComponentType<ThoughDoor>("ThoughDoor");
 }
 
 void RegisterLastDayScene() {

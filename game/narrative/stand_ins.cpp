@@ -6,6 +6,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
+#include "game/narrative/segment.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/staging/timeline_manager.hpp"
 
@@ -98,4 +99,18 @@ void Though_Manager::JumpMainStoryOn(ThoughDoor& door, const std::string& knot) 
         story->ThoughFinish(true);
     else
         story->jumpTo(knot);
+}
+
+void Camera_Manager::ChangeSegment(Segment* segment) {
+    currentCameraSegment = segment ? segment->mySegmentCamera : engine::Ref<SegmentCamera>();
+}
+
+void ThoughDoor::ActivateDoor(bool lastDay, bool crashScene) {
+    inactive = false;
+    if (lastDay && !crashScene)
+        if (auto* story = Story()) ++story->thoughRunning;
+}
+
+void SegmentCamera::DeclareFields(engine::FieldList<SegmentCamera>& f) {
+    f("mySegment", &SegmentCamera::mySegment)("offset", &SegmentCamera::offset);
 }

@@ -147,7 +147,7 @@ TEST(StoryChoices, LockedChoicesWaitForTheirNumber) {
         EXPECT_EQ(s.story->knotMade, std::vector<std::string>{""});
         ASSERT_EQ(s.story->inkVariableAtEachChoice.size(), 1u);
         // Taken when the choice is made, before the chosen branch runs.
-        EXPECT_EQ(s.story->inkVariableAtEachChoice[0].at("seen"), "false");
+        EXPECT_EQ(VariableIn(*s.story->inkVariableAtEachChoice[0], "seen"), ink::Value::fromBool(false));
         EXPECT_TRUE(s.story->choiceToUnlock.empty());
         EXPECT_FALSE(s.story->onChoice);
     }
