@@ -114,3 +114,12 @@ void ThoughDoor::ActivateDoor(bool lastDay, bool crashScene) {
 void SegmentCamera::DeclareFields(engine::FieldList<SegmentCamera>& f) {
     f("mySegment", &SegmentCamera::mySegment)("offset", &SegmentCamera::offset);
 }
+
+void ThoughDoor::TestClickOnTD_OnClick() {
+    if (inactive || activenessByTimeline != 1.0f) return;
+    Story_Manager* story = Story();
+    inactive = true;
+    if (needKey && (!story || !story->CurrentlyHaveKey(correspondingFlag))) return;
+    // There is no thought presenter yet: the door's thought is over as soon as it opens.
+    if (story) story->ThoughFinish(true);
+}

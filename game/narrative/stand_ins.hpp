@@ -172,7 +172,9 @@ public:
     // The gamepad's side of a door: the refusal of a lock door without its key, the focus, the opening.
     virtual void ScatterChar() {}
     virtual void Focus_ByController(bool on) { (void)on; }
-    virtual void TestClickOnTD_OnClick() {}
+    // A tap on the door: a lock door whose key is not held refuses and goes out of play; any other
+    // door in play opens.
+    virtual void TestClickOnTD_OnClick();
 };
 
 class Though_Manager : public engine::Component {

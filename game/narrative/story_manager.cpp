@@ -825,7 +825,12 @@ std::shared_ptr<const Story_Manager::VariableTable> Story_Manager::FlagValueFrom
     auto table = std::make_shared<VariableTable>();
     const auto names = variables.globalNames();
     table->reserve(names.size());
-    for (const auto& name : names) table->emplace_back(name, variables.get(name));
+    for (const auto& name : names) {
+        ink::Value v = variables.get(name);
+        // A string may point into its story's tables, and a snapshot outlives its story.
+        if (v.type() == ink::ValueType::String) v = ink::Value::fromString(std::string(v.asString()));
+        table->emplace_back(name, std::move(v));
+    }
     return table;
 }
 
