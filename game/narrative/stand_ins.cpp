@@ -105,10 +105,11 @@ void Camera_Manager::ChangeSegment(Segment* segment) {
     currentCameraSegment = segment ? segment->mySegmentCamera : engine::Ref<SegmentCamera>();
 }
 
+// Counting the doors in play is the door's own work, and so is ending their thoughts: until doors
+// run thoughts, a door neither counts as a thought running nor ends one.
 void ThoughDoor::ActivateDoor(bool lastDay, bool crashScene) {
+    (void)lastDay, (void)crashScene;
     inactive = false;
-    if (lastDay && !crashScene)
-        if (auto* story = Story()) ++story->thoughRunning;
 }
 
 void SegmentCamera::DeclareFields(engine::FieldList<SegmentCamera>& f) {
@@ -121,5 +122,5 @@ void ThoughDoor::TestClickOnTD_OnClick() {
     inactive = true;
     if (needKey && (!story || !story->CurrentlyHaveKey(correspondingFlag))) return;
     // There is no thought presenter yet: the door's thought is over as soon as it opens.
-    if (story) story->ThoughFinish(true);
+    if (story) story->ThoughFinish(false);
 }

@@ -159,11 +159,10 @@ public:
     std::string corresponding_ID;
     KeyThough correspondingFlag = KeyThough::None;
     static void DeclareFields(engine::FieldList<ThoughDoor>& f) {
-        f("needKey", &ThoughDoor::needKey)("corresponding_ID", &ThoughDoor::corresponding_ID);
-        f("correspondingFlag", &ThoughDoor::correspondingFlag);
+        f("activenessByTimeline", &ThoughDoor::activenessByTimeline)("needKey", &ThoughDoor::needKey);
+        f("corresponding_ID", &ThoughDoor::corresponding_ID)("correspondingFlag", &ThoughDoor::correspondingFlag);
     }
-    // Switches the door on (in play) or off; a door switched on in the last day counts as a thought
-    // the story waits for.
+    // Puts the door in play, or takes it out.
     virtual void ActivateDoor(bool lastDay, bool crashScene);
     virtual void DeactivateDoor(bool animated) { (void)animated, inactive = true; }
     // Relabels the door in the language now in force.
