@@ -799,6 +799,11 @@ void Story_Manager::TimeStamp::Reconstruct() {
         table->reserve(n);
         for (std::size_t i = 0; i < n; ++i) {
             const std::string& text = data.reconstructorValue[i];
+            // The texts this record writes itself, read without the general parsers.
+            if (text == "True" || text == "False") {
+                table->emplace_back(data.reconstructorKey[i], ink::Value::fromBool(text[0] == 'T'));
+                continue;
+            }
             if (auto v = engine::text::ParseInt(text))
                 table->emplace_back(data.reconstructorKey[i], ink::Value::fromInt(*v));
             else if (auto b = engine::text::ParseBool(text))
