@@ -16,6 +16,7 @@
 #include "game/interface/in_game_interface.hpp"
 #include "game/interface/ui_manager.hpp"
 #include "game/narrative/dialog_manager.hpp"
+#include "game/narrative/segment.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/staging/timeline_manager.hpp"
@@ -42,6 +43,11 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<Camera_Manager>("Camera_Manager");
     engine::RegisterComponentType<CharacterAnimation_Manager>("CharacterAnimation_Manager");
     engine::RegisterComponentType<Segment_Manager>("Segment_Manager");
+    engine::RegisterComponentType<Segment>("Segment");
+    engine::RegisterComponentType<SegmentCamera>("SegmentCamera");
+    engine::RegisterComponentType<InteractionHandler>("InteractionHandler");
+    engine::RegisterComponentType<FalseMemory>("FalseMemory");
+    engine::RegisterComponentType<ThoughDoor>("ThoughDoor");
 }
 
 void RegisterLastDayScene() {
