@@ -112,8 +112,15 @@ void EngineAccess::DestroyEntityNow(EngineImpl& e, Entity* go) {
                 Kill(c.get());
             }
     if (Transform* p = go->transform_->parent_) {
-        auto& ch = p->children_;
-        ch.erase(std::remove(ch.begin(), ch.end(), go->transform_), ch.end());
+        if (e.inDestructionPass) {
+            if (!p->childrenToTidy_) {
+                p->childrenToTidy_ = true;
+                e.parentsToTidy.push_back(p);
+            }
+        } else {
+            auto& ch = p->children_;
+            ch.erase(std::remove(ch.begin(), ch.end(), go->transform_), ch.end());
+        }
         go->transform_->parent_ = nullptr;
     }
     for (Entity* g : tree) {
@@ -271,15 +278,34 @@ void EngineAccess::RunUpdate(EngineImpl& e, bool late) {
 }
 
 void EngineAccess::RunDestroys(EngineImpl& e) {
-    for (std::size_t i = 0; i < e.pendingDestroy.size();) {
-        if (e.pendingDestroy[i].due > e.time + kTimeEpsilon) {
-            ++i;
+    // One pass that keeps the entries not yet due at the front: erasing each due entry where it
+    // stood made a frame that destroys n objects cost n². Hooks may queue more destructions while
+    // this runs; those land at the end and are taken in this same pass when due.
+    auto& list = e.pendingDestroy;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].due > e.time + kTimeEpsilon) {
+            if (kept != i) list[kept] = std::move(list[i]);
+            ++kept;
             continue;
         }
-        Ref<Object> r = e.pendingDestroy[i].obj;
-        e.pendingDestroy.erase(e.pendingDestroy.begin() + static_cast<std::ptrdiff_t>(i));
+        Ref<Object> r = std::move(list[i].obj);
+        e.inDestructionPass = true;
         if (Object* o = r.get()) Object::DestroyImmediate(o);
+        e.inDestructionPass = false;
     }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
+    TidyParents(e);
+}
+
+void EngineAccess::TidyParents(EngineImpl& e) {
+    // The parents' transforms are still allocated: objects are freed only by Compact.
+    for (Transform* p : e.parentsToTidy) {
+        p->childrenToTidy_ = false;
+        auto& ch = p->children_;
+        ch.erase(std::remove_if(ch.begin(), ch.end(), [p](const Transform* c) { return c->parent_ != p; }), ch.end());
+    }
+    e.parentsToTidy.clear();
 }
 
 void EngineAccess::RunQuit(EngineImpl& e) {

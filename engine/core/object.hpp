@@ -280,6 +280,7 @@ private:
     Quaternion localRotation_{};
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
     std::uint64_t version_ = 0;
+    bool childrenToTidy_ = false;  // children detached during the destruction pass
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
@@ -88,6 +92,54 @@ TEST_F(Lifecycle, ChildrenAreDestroyedWithTheirParent) {
     // OnDeactivate of the whole tree comes before any OnDestroy
     auto all = Only(":On");
     EXPECT_EQ(all, (Lines{"p:OnCreate:0", "p:OnActivate", "c:OnCreate:0", "c:OnActivate", "p:OnDeactivate", "c:OnDeactivate", "p:OnDestroy", "c:OnDestroy"}));
+}
+
+// OnDestroy runs a callback: a hook that queues more destructions while the end-of-frame pass runs.
+struct OnDestroyCall : Recorder {
+    std::function<void()> call;
+    void OnDestroy() override {
+        Recorder::OnDestroy();
+        if (call) call();
+    }
+};
+
+TEST_F(Lifecycle, ManyDestructionsInOneFrameKeepOrderSiblingsAndTheDelayedOnes) {
+    auto* parent = Entity::Create("p");
+    std::vector<Entity*> kids;
+    for (int i = 0; i < 6; ++i) {
+        auto* c = Entity::Create("c" + std::to_string(i));
+        c->AddComponent<OnDestroyCall>();
+        c->transform()->SetParent(parent->transform());
+        kids.push_back(c);
+    }
+    auto* root = Entity::Create("r");
+    root->AddComponent<Recorder>();
+    Ref<Entity> late = Entity::Create("late");
+    late->AddComponent<Recorder>();
+    // queued during the pass with no delay: taken in the same frame, after what was queued before
+    kids[2]->GetComponent<OnDestroyCall>()->call = [&] { Object::Destroy(kids[3]); };
+    Frame();
+    Journal().clear();
+    Object::Destroy(kids[0]);
+    Object::Destroy(late.get(), 0.04f);
+    Object::Destroy(kids[2]);
+    Object::Destroy(kids[5], 0.04f);
+    Object::Destroy(kids[4]);
+    Object::Destroy(root);
+    Frame();
+    EXPECT_EQ(Only("OnDestroy"), (Lines{"c0:OnDestroy", "c2:OnDestroy", "c4:OnDestroy", "r:OnDestroy", "c3:OnDestroy"}));
+    ASSERT_EQ(parent->transform()->childCount(), 2);
+    EXPECT_EQ(parent->transform()->GetChild(0), kids[1]->transform());
+    EXPECT_EQ(parent->transform()->GetChild(1), kids[5]->transform());
+    EXPECT_EQ(kids[5]->transform()->GetSiblingIndex(), 1);
+    Journal().clear();
+    Frame();
+    Frame();
+    // the delayed ones in the order they were asked for
+    EXPECT_EQ(Only("OnDestroy"), (Lines{"late:OnDestroy", "c5:OnDestroy"}));
+    EXPECT_FALSE(late);
+    ASSERT_EQ(parent->transform()->childCount(), 1);
+    EXPECT_EQ(parent->transform()->GetChild(0), kids[1]->transform());
 }
 
 TEST_F(Lifecycle, DeactivationDisablesTheSubtreeAndReactivationEnablesIt) {
