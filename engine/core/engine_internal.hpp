@@ -105,6 +105,7 @@ struct EngineImpl {
     int holdDepth = 0;
     std::vector<Ref<Component>> held;
     bool objectsDirty = false;
+    std::uint64_t hierarchyVersion = 0;
     // While the end-of-frame destruction pass runs, destroyed children leave their parents' lists
     // once at its end rather than one erase each (a parent losing n children would cost n²).
     bool inDestructionPass = false;

@@ -80,6 +80,7 @@ void EngineAccess::DestroyEntityNow(EngineImpl& e, Entity* go) {
     std::vector<Entity*> tree;
     CollectTree(go, tree);
     for (Entity* g : tree) g->destroying_ = true;
+    ++e.hierarchyVersion;
     // OnDeactivate for the whole tree, then OnDestroy, parents before children
     for (Entity* g : tree) {
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
@@ -113,6 +114,7 @@ void EngineAccess::DestroyEntityNow(EngineImpl& e, Entity* go) {
             }
     if (Transform* p = go->transform_->parent_) {
         if (e.inDestructionPass) {
+            // stays linked, as during its own hooks, until TidyParents
             if (!p->childrenToTidy_) {
                 p->childrenToTidy_ = true;
                 e.parentsToTidy.push_back(p);
@@ -120,8 +122,9 @@ void EngineAccess::DestroyEntityNow(EngineImpl& e, Entity* go) {
         } else {
             auto& ch = p->children_;
             ch.erase(std::remove(ch.begin(), ch.end(), go->transform_), ch.end());
+            go->transform_->parent_ = nullptr;
+            Transform::PlacementChanged();
         }
-        go->transform_->parent_ = nullptr;
     }
     for (Entity* g : tree) {
         Kill(g);
@@ -137,6 +140,7 @@ void EngineAccess::DestroyComponentNow(EngineImpl& e, Component* c) {
         return;
     }
     Entity* go = c->entity_;
+    ++e.hierarchyVersion;
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
         Guard("OnDeactivate", [&] { c->OnDeactivate(); });
@@ -303,7 +307,15 @@ void EngineAccess::TidyParents(EngineImpl& e) {
     for (Transform* p : e.parentsToTidy) {
         p->childrenToTidy_ = false;
         auto& ch = p->children_;
-        ch.erase(std::remove_if(ch.begin(), ch.end(), [p](const Transform* c) { return c->parent_ != p; }), ch.end());
+        // a destroyed child of a live parent was the top of what was destroyed
+        ch.erase(std::remove_if(ch.begin(), ch.end(),
+                                [](Transform* c) {
+                                    if (!c->entity_->destroying_) return false;
+                                    c->parent_ = nullptr;
+                                    Transform::PlacementChanged();
+                                    return true;
+                                }),
+                 ch.end());
     }
     e.parentsToTidy.clear();
 }

@@ -266,6 +266,11 @@ public:
 
     // Counts local changes; anything caching world data compares it (with its parents').
     std::uint64_t version() const { return version_; }
+    // Changes whenever any transform anywhere moves, turns, scales or changes parent (and when a
+    // derived transform changes what else it places, the UI rectangle its layout): a world value
+    // worked out while it stays the same still holds. Transforms live on the main thread.
+    static std::uint64_t placementVersion();
+    static void PlacementChanged();
 
 protected:
     // A derived transform (the UI rectangle) hears about parent changes.
@@ -280,7 +285,16 @@ private:
     Quaternion localRotation_{};
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
     std::uint64_t version_ = 0;
-    bool childrenToTidy_ = false;  // children detached during the destruction pass
+    // the world matrix as of a placement version (none after a copy: its parent differs)
+    struct WorldCache {
+        Matrix4x4 matrix{};
+        std::uint64_t at = 0;
+        WorldCache() = default;
+        WorldCache(const WorldCache&) {}
+        WorldCache& operator=(const WorldCache&) { return *this; }
+    };
+    mutable WorldCache world_;
+    bool childrenToTidy_ = false;  // destroyed children leave at the end of the destruction pass
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -20,14 +20,19 @@
 // dropdown list closes the list.
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/ui/events.hpp"
+#include "engine/ui/hit_targets.hpp"
 
 namespace engine::ui {
 
@@ -37,31 +42,81 @@ class Selectable;
 class LayoutGroup;
 class EventSystem;
 
-// Enabled components of one kind, kept as they are enabled and disabled, listed in creation order.
+// Enabled components of one kind, kept as they are enabled and disabled, listed in creation order
+// (of their objects; components of one object in the order they were added). Adding and removing
+// cost O(log n) (adding a component of the newest object appends); removed entries are dropped
+// from the list once they are as many as the live ones.
 template <class T>
 class Registry {
 public:
     void Add(T* c) {
-        for (const auto& r : items_)
-            if (r.get() == c) return;
-        items_.emplace_back(c);
+        const std::uint64_t key = c->entity()->creationIndex();
+        auto [first, last] = Range(key);
+        for (auto it = first; it != last; ++it)
+            if (it->ref.get() == c) return;
+        if (items_.size() == items_.capacity() && (dropped_ > 0 || AnyDead())) {
+            // About to grow anyway: drop what died first (entries of components destroyed
+            // without being removed, too), so that a list that only churns stays its size.
+            Tidy();
+            std::tie(first, last) = Range(key);
+        }
+        items_.insert(last, Entry{key, Ref<T>(c)});
+        ++version_;
     }
     void Remove(T* c) {
-        std::erase_if(items_, [c](const Ref<T>& r) { return !r || r.get() == c; });
+        auto [first, last] = Range(c->entity()->creationIndex());
+        for (auto it = first; it != last; ++it)
+            if (it->ref.get() == c) {
+                it->ref.reset();
+                ++version_;
+                if (++dropped_ * 2 > items_.size()) Tidy();
+                return;
+            }
     }
-    std::vector<T*> Live() {
-        std::erase_if(items_, [](const Ref<T>& r) { return !r; });
+    // The live entries into `out` (its storage reused, so a caller that keeps it allocates nothing
+    // once it has grown). Callers walk their own copy: hooks they call may add and remove entries.
+    void Snapshot(std::vector<T*>& out) const {
+        out.clear();
+        for (const Entry& e : items_)
+            if (T* c = e.ref.get()) out.push_back(c);
+    }
+    std::vector<T*> Live() const {
         std::vector<T*> out;
-        out.reserve(items_.size());
-        for (const auto& r : items_) out.push_back(r.get());
-        std::stable_sort(out.begin(), out.end(), [](const T* a, const T* b) {
-            return a->entity()->creationIndex() < b->entity()->creationIndex();
-        });
+        Snapshot(out);
         return out;
     }
+    // The first live entry that satisfies `pred` (which must not add or remove entries).
+    template <class Pred>
+    T* First(Pred pred) const {
+        for (const Entry& e : items_)
+            if (T* c = e.ref.get(); c && pred(c)) return c;
+        return nullptr;
+    }
+    // Changes whenever an entry is added or removed.
+    std::uint64_t version() const { return version_; }
 
 private:
-    std::vector<Ref<T>> items_;
+    struct Entry {
+        std::uint64_t key;  // the object's creation index
+        Ref<T> ref;
+    };
+    auto Range(std::uint64_t key) {
+        auto first = std::lower_bound(items_.begin(), items_.end(), key,
+                                      [](const Entry& e, std::uint64_t k) { return e.key < k; });
+        auto last = first;
+        while (last != items_.end() && last->key == key) ++last;
+        return std::pair{first, last};
+    }
+    bool AnyDead() const {
+        return std::any_of(items_.begin(), items_.end(), [](const Entry& e) { return !e.ref; });
+    }
+    void Tidy() {
+        std::erase_if(items_, [](const Entry& e) { return !e.ref; });
+        dropped_ = 0;
+    }
+    std::vector<Entry> items_;
+    std::size_t dropped_ = 0;
+    std::uint64_t version_ = 0;
 };
 
 struct PointerInput {
@@ -143,7 +198,13 @@ private:
     bool selecting_ = false;
     PointerEventData data_;
     bool wasPressed_ = false;
-    std::vector<Ref<Entity>> hoverPath_;
+    std::vector<Ref<Entity>> hoverPath_, nextHoverPath_;
+    mutable HitTargets targets_;
+    // kept from frame to frame so that a steady frame allocates nothing
+    std::vector<Canvas*> canvasScratch_;
+    std::vector<LayoutGroup*> layoutScratch_;
+    std::vector<Selectable*> selectableScratch_;
+    std::vector<std::pair<Selectable*, bool>> refreshScratch_;
     Ref<Entity> pressTarget_, clickTarget_, dragTarget_;
     Ref<Component> expanded_;
 };

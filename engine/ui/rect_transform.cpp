@@ -9,7 +9,13 @@ namespace engine::ui {
 
 Rect RectTransform::ParentRect() const {
     if (screenRoot_) return screenRect_;
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    // Asked on every layout step; the parent's kind is known until the parent changes.
+    const Transform* p = parent();
+    if (p != parentSeen_.parent) {
+        parentSeen_.parent = p;
+        parentSeen_.rect = dynamic_cast<const RectTransform*>(p);
+    }
+    if (parentSeen_.rect) return parentSeen_.rect->rect();
     return Rect{};
 }
 
@@ -56,6 +62,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     Vector2 ap = anchoredPosition();
     anchorMin_ = min;
     anchorMax_ = max;
+    PlacementChanged();
     ApplyKeepingAnchoredPosition(ap);
     RelayoutChildren();
 }
@@ -64,6 +71,7 @@ void RectTransform::SetPivot(Vector2 v) {
     if (v.x == pivot_.x && v.y == pivot_.y) return;
     Vector2 ap = anchoredPosition();
     pivot_ = v;
+    PlacementChanged();
     ApplyKeepingAnchoredPosition(ap);
     RelayoutChildren();
 }
@@ -72,6 +80,7 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     if (v.x == sizeDelta_.x && v.y == sizeDelta_.y) return;
     Vector2 ap = anchoredPosition();
     sizeDelta_ = v;
+    PlacementChanged();
     ApplyKeepingAnchoredPosition(ap);
     RelayoutChildren();
 }
@@ -96,11 +105,15 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 Rect RectTransform::rect() const {
+    // Kept until anything is placed anew: the rectangle depends on every parent's.
+    if (rect_.at == placementVersion()) return rect_.rect;
     Rect pr = ParentRect();
     Vector2 size{pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                  pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     if (screenRoot_) size = screenRect_.size();
-    return Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rect_.rect = Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rect_.at = placementVersion();
+    return rect_.rect;
 }
 
 void RectTransform::GetLocalCorners(Vector3 c[4]) const {
@@ -118,6 +131,7 @@ void RectTransform::GetWorldCorners(Vector3 c[4]) const {
 }
 
 void RectTransform::OnParentChanged() {
+    parentSeen_ = ParentSeen{};  // a freed parent's address may come back as another kind
     reference_ = ComputeReference();
     RelayoutChildren();
 }
