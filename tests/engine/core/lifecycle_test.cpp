@@ -360,6 +360,52 @@ TEST_F(Lifecycle, TransformWorldAndLocalPoses) {
     EXPECT_EQ(p->parent(), nullptr);
 }
 
+// World poses are kept between changes; a change anywhere up the chain shows at once below it.
+TEST_F(Lifecycle, WorldPosesFollowEveryChangeUpTheChain) {
+    auto* top = Entity::Create("top")->transform();
+    auto* mid = Entity::Create("mid")->transform();
+    auto* leaf = Entity::Create("leaf")->transform();
+    auto* other = Entity::Create("other")->transform();
+    other->SetLocalPosition({0, 100, 0});
+    mid->SetParent(top, false);
+    leaf->SetParent(mid, false);
+    mid->SetLocalPosition({1, 0, 0});
+    leaf->SetLocalPosition({0, 0, 1});
+    // worked out afresh from the local values
+    auto expected = [&] {
+        Matrix4x4 m = Matrix4x4::TRS(leaf->localPosition(), leaf->localRotation(), leaf->localScale());
+        for (const Transform* t = leaf->parent(); t; t = t->parent())
+            m = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale()) * m;
+        return m.MultiplyPoint3x4(Vector3::zero);
+    };
+    struct Step {
+        const char* change;
+        void (*apply)(Transform* top, Transform* mid, Transform* leaf, Transform* other);
+    };
+    const Step steps[] = {
+        {"the top moves", [](Transform* t, Transform*, Transform*, Transform*) { t->SetLocalPosition({5, 0, 0}); }},
+        {"the top turns", [](Transform* t, Transform*, Transform*, Transform*) { t->SetLocalRotation(Quaternion::Euler(0, 90, 0)); }},
+        {"the middle scales", [](Transform*, Transform* m, Transform*, Transform*) { m->SetLocalScale({2, 2, 2}); }},
+        {"the leaf moves to another parent",
+         [](Transform*, Transform*, Transform* l, Transform* o) { l->SetParent(o, false); }},
+        {"its new parent moves", [](Transform*, Transform*, Transform*, Transform* o) { o->SetPosition({0, 50, 0}); }},
+        {"it comes back keeping its world pose",
+         [](Transform*, Transform* m, Transform* l, Transform*) { l->SetParent(m, true); }},
+        {"the middle is turned by a world rotation",
+         [](Transform*, Transform* m, Transform*, Transform*) { m->SetRotation(Quaternion::Euler(90, 0, 0)); }},
+    };
+    EXPECT_EQ(leaf->TransformPoint(Vector3::zero), expected());
+    for (const Step& s : steps) {
+        s.apply(top, mid, leaf, other);
+        EXPECT_EQ(leaf->position(), expected()) << s.change;
+        EXPECT_EQ(leaf->TransformPoint(Vector3::zero), expected()) << s.change;
+    }
+    // a copy is placed under its own parent, not its original's
+    Transform* copy = Object::Clone(top->entity(), other, false)->transform()->Find("mid/leaf");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->position(), other->TransformPoint(leaf->position()));  // the top has no parent
+}
+
 TEST_F(Lifecycle, SiblingOrderCanBeChanged) {
     auto* p = Entity::Create("p")->transform();
     std::vector<Transform*> kids;
