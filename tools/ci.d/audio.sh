@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# ThreadSanitizer run of the audio stress test: main-thread calls racing the middleware thread's
-# callbacks. Uses its own build folder; only the stress test is built.
+# ThreadSanitizer run of the threaded tests: the audio stress test, main-thread calls racing the
+# middleware thread's callbacks (every other test runs on one thread). Its own build folder; only
+# the stress test is built, lean like the sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 B=build-ci-audio
+JOBS=${NPROC:-$(nproc)}
+FLAGS="-O1 -g1 -DNDEBUG"
 # Test discovery would run the instrumented binary at build time; it is run once, below, instead.
 cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DENABLE_TSAN=ON -DBUILD_BENCHMARKS=OFF \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$FLAGS" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$FLAGS" \
   -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >/dev/null
-cmake --build "$B" -j"$(nproc)" --target engine_audio_stress_tests
+cmake --build "$B" -j"$JOBS" --target engine_audio_stress_tests
 run=("$B/tests/engine/audio/engine_audio_stress_tests")
 # Kernels with high mmap randomisation break ThreadSanitizer's memory layout; run without it.
 if command -v setarch >/dev/null && setarch "$(uname -m)" -R true 2>/dev/null; then
