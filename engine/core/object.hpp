@@ -201,6 +201,18 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
+namespace detail {
+// A member that a copy of its owner starts afresh: what is cached about the owner's place in the
+// tree does not hold for a copy, which has another place.
+template <class T>
+struct FreshOnCopy {
+    T value{};
+    FreshOnCopy() = default;
+    FreshOnCopy(const FreshOnCopy&) {}
+    FreshOnCopy& operator=(const FreshOnCopy&) { return *this; }
+};
+}  // namespace detail
+
 enum class Space { Self, World };
 
 class Transform : public Component {
@@ -285,15 +297,12 @@ private:
     Quaternion localRotation_{};
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
     std::uint64_t version_ = 0;
-    // the world matrix as of a placement version (none after a copy: its parent differs)
+    // the world matrix as of a placement version
     struct WorldCache {
         Matrix4x4 matrix{};
         std::uint64_t at = 0;
-        WorldCache() = default;
-        WorldCache(const WorldCache&) {}
-        WorldCache& operator=(const WorldCache&) { return *this; }
     };
-    mutable WorldCache world_;
+    mutable detail::FreshOnCopy<WorldCache> world_;
     bool childrenToTidy_ = false;  // destroyed children leave at the end of the destruction pass
 };
 

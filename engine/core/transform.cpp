@@ -159,12 +159,13 @@ void Transform::SetLocalScale(Vector3 s) {
 Matrix4x4 Transform::localToWorldMatrix() const {
     // Kept until anything moves: hit tests and the cameras ask for every object every frame, each
     // time through all its parents.
-    if (world_.at != g_placementVersion) {
+    WorldCache& w = world_.value;
+    if (w.at != g_placementVersion) {
         Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-        world_.matrix = parent_ ? parent_->localToWorldMatrix() * m : m;
-        world_.at = g_placementVersion;
+        w.matrix = parent_ ? parent_->localToWorldMatrix() * m : m;
+        w.at = g_placementVersion;
     }
-    return world_.matrix;
+    return w.matrix;
 }
 Matrix4x4 Transform::worldToLocalMatrix() const { return Matrix4x4::Inverse(localToWorldMatrix()); }
 

@@ -23,8 +23,8 @@
 #include <cstdint>
 #include <memory>
 #include <functional>
+#include <map>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -44,41 +44,36 @@ class EventSystem;
 
 // Enabled components of one kind, kept as they are enabled and disabled, listed in creation order
 // (of their objects; components of one object in the order they were added). Adding and removing
-// cost O(log n) (adding a component of the newest object appends); removed entries are dropped
-// from the list once they are as many as the live ones.
+// cost O(log n) whatever the order: objects built inactive and shown later register long after
+// newer ones.
 template <class T>
 class Registry {
 public:
     void Add(T* c) {
-        const std::uint64_t key = c->entity()->creationIndex();
-        auto [first, last] = Range(key);
-        for (auto it = first; it != last; ++it)
-            if (it->ref.get() == c) return;
-        if (items_.size() == items_.capacity() && (dropped_ > 0 || AnyDead())) {
-            // About to grow anyway: drop what died first (entries of components destroyed
-            // without being removed, too), so that a list that only churns stays its size.
-            Tidy();
-            std::tie(first, last) = Range(key);
-        }
-        items_.insert(last, Entry{key, Ref<T>(c)});
+        const std::uint64_t object = c->entity()->creationIndex();
+        for (auto it = First(object); it != items_.end() && it->first.first == object; ++it)
+            if (it->second.get() == c) return;
+        items_.emplace(Key{object, ++added_}, Ref<T>(c));
         ++version_;
     }
     void Remove(T* c) {
-        auto [first, last] = Range(c->entity()->creationIndex());
-        for (auto it = first; it != last; ++it)
-            if (it->ref.get() == c) {
-                it->ref.reset();
-                ++version_;
-                if (++dropped_ * 2 > items_.size()) Tidy();
-                return;
+        const std::uint64_t object = c->entity()->creationIndex();
+        for (auto it = First(object); it != items_.end() && it->first.first == object;) {
+            // those of the object that died unregistered go too
+            if (T* e = it->second.get(); e && e != c) {
+                ++it;
+                continue;
             }
+            it = items_.erase(it);
+            ++version_;
+        }
     }
     // The live entries into `out` (its storage reused, so a caller that keeps it allocates nothing
     // once it has grown). Callers walk their own copy: hooks they call may add and remove entries.
     void Snapshot(std::vector<T*>& out) const {
         out.clear();
-        for (const Entry& e : items_)
-            if (T* c = e.ref.get()) out.push_back(c);
+        for (const auto& [key, ref] : items_)
+            if (T* c = ref.get()) out.push_back(c);
     }
     std::vector<T*> Live() const {
         std::vector<T*> out;
@@ -88,34 +83,18 @@ public:
     // The first live entry that satisfies `pred` (which must not add or remove entries).
     template <class Pred>
     T* First(Pred pred) const {
-        for (const Entry& e : items_)
-            if (T* c = e.ref.get(); c && pred(c)) return c;
+        for (const auto& [key, ref] : items_)
+            if (T* c = ref.get(); c && pred(c)) return c;
         return nullptr;
     }
     // Changes whenever an entry is added or removed.
     std::uint64_t version() const { return version_; }
 
 private:
-    struct Entry {
-        std::uint64_t key;  // the object's creation index
-        Ref<T> ref;
-    };
-    auto Range(std::uint64_t key) {
-        auto first = std::lower_bound(items_.begin(), items_.end(), key,
-                                      [](const Entry& e, std::uint64_t k) { return e.key < k; });
-        auto last = first;
-        while (last != items_.end() && last->key == key) ++last;
-        return std::pair{first, last};
-    }
-    bool AnyDead() const {
-        return std::any_of(items_.begin(), items_.end(), [](const Entry& e) { return !e.ref; });
-    }
-    void Tidy() {
-        std::erase_if(items_, [](const Entry& e) { return !e.ref; });
-        dropped_ = 0;
-    }
-    std::vector<Entry> items_;
-    std::size_t dropped_ = 0;
+    using Key = std::pair<std::uint64_t, std::uint64_t>;  // the object's creation index, then add order
+    typename std::map<Key, Ref<T>>::iterator First(std::uint64_t object) { return items_.lower_bound(Key{object, 0}); }
+    std::map<Key, Ref<T>> items_;
+    std::uint64_t added_ = 0;
     std::uint64_t version_ = 0;
 };
 

@@ -11,11 +11,12 @@ Rect RectTransform::ParentRect() const {
     if (screenRoot_) return screenRect_;
     // Asked on every layout step; the parent's kind is known until the parent changes.
     const Transform* p = parent();
-    if (p != parentSeen_.parent) {
-        parentSeen_.parent = p;
-        parentSeen_.rect = dynamic_cast<const RectTransform*>(p);
+    ParentSeen& seen = parentSeen_.value;
+    if (p != seen.parent) {
+        seen.parent = p;
+        seen.rect = dynamic_cast<const RectTransform*>(p);
     }
-    if (parentSeen_.rect) return parentSeen_.rect->rect();
+    if (seen.rect) return seen.rect->rect();
     return Rect{};
 }
 
@@ -106,14 +107,15 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 
 Rect RectTransform::rect() const {
     // Kept until anything is placed anew: the rectangle depends on every parent's.
-    if (rect_.at == placementVersion()) return rect_.rect;
+    RectCache& cache = rect_.value;
+    if (cache.at == placementVersion()) return cache.rect;
     Rect pr = ParentRect();
     Vector2 size{pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                  pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     if (screenRoot_) size = screenRect_.size();
-    rect_.rect = Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
-    rect_.at = placementVersion();
-    return rect_.rect;
+    cache.rect = Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    cache.at = placementVersion();
+    return cache.rect;
 }
 
 void RectTransform::GetLocalCorners(Vector3 c[4]) const {
@@ -131,7 +133,7 @@ void RectTransform::GetWorldCorners(Vector3 c[4]) const {
 }
 
 void RectTransform::OnParentChanged() {
-    parentSeen_ = ParentSeen{};  // a freed parent's address may come back as another kind
+    parentSeen_.value = ParentSeen{};  // a freed parent's address may come back as another kind
     reference_ = ComputeReference();
     RelayoutChildren();
 }

@@ -3,27 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 
+#include "bench/counting_new.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/sequence.hpp"
-
-// Counts heap allocations, to show that a steady frame makes none. The replacement pair is
-// malloc/free on both sides, which the compiler cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-std::atomic<long long> g_allocations{0};
-
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
