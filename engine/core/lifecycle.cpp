@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <span>
 #include <string>
 
 #include "engine/core/engine_internal.hpp"
@@ -77,8 +78,14 @@ void EngineAccess::UpdateActive(EngineImpl& e, Entity* go) {
 
 void EngineAccess::DestroyEntityNow(EngineImpl& e, Entity* go) {
     if (go->destroying_) return;
-    std::vector<Entity*> tree;
-    CollectTree(go, tree);
+    // most objects destroyed have no children: no list to allocate for them
+    Entity* alone[1] = {go};
+    std::vector<Entity*> many;
+    std::span<Entity*> tree(alone);
+    if (!go->transform_->children_.empty()) {
+        CollectTree(go, many);
+        tree = many;
+    }
     for (Entity* g : tree) g->destroying_ = true;
     ++e.hierarchyVersion;
     // OnDeactivate for the whole tree, then OnDestroy, parents before children

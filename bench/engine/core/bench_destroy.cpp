@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/report.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
@@ -85,31 +86,6 @@ void BM_DestroySceneAtLoad(benchmark::State& state) {
     if (destroyed != n * static_cast<int>(state.iterations())) state.SkipWithError("not every object was destroyed");
 }
 
-// Prints each run with its cost per object, so a quadratic step shows as a rising figure.
-class LinearReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
-            double ms = r.real_accumulated_time / static_cast<double>(r.iterations) * 1e3;
-            std::string name = r.benchmark_name();
-            auto slash = name.rfind('/');
-            long n = std::stol(name.substr(slash + 1));
-            std::string family = name.substr(0, slash);
-            double perObject = ms * 1e6 / static_cast<double>(n);
-            auto first = firstPerObject_.emplace(family, perObject).first->second;
-            std::printf("%s: %.2f ms for %ld objects, %.0f ns per object (%.2f x the smallest size's; "
-                        "linear is 1)%s\n",
-                        name.c_str(), ms, n, perObject, perObject / first,
-                        n == 32000 ? (ms < 10.0 ? ", under the 10 ms target" : ", OVER the 10 ms target") : "");
-        }
-    }
-
-private:
-    std::map<std::string, double> firstPerObject_;
-};
-
 }  // namespace
 
 BENCHMARK(BM_DestroyRoots)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
@@ -117,9 +93,17 @@ BENCHMARK(BM_DestroyChildren)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark:
 BENCHMARK(BM_DestroySceneAtLoad)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    LinearReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    // each run with its cost per object, so a quadratic step shows as a rising figure
+    std::map<std::string, double> firstPerObject;
+    return benchreport::Main(argc, argv, [&firstPerObject](const benchreport::Run& r, double seconds) {
+        const double ms = seconds * 1e3;
+        const std::string name = r.benchmark_name();
+        const auto slash = name.rfind('/');
+        const long n = std::stol(name.substr(slash + 1));
+        const double perObject = ms * 1e6 / static_cast<double>(n);
+        const double first = firstPerObject.emplace(name.substr(0, slash), perObject).first->second;
+        std::printf("%s: %.2f ms for %ld objects, %.0f ns per object (%.2f x the smallest size's; linear is 1)%s\n",
+                    name.c_str(), ms, n, perObject, perObject / first,
+                    n == 32000 ? (ms < 10.0 ? ", under the 10 ms target" : ", OVER the 10 ms target") : "");
+    });
 }

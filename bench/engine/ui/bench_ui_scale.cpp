@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/counting_new.hpp"
+#include "bench/report.hpp"
 #include "engine/camera/camera.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/text/rich_text.hpp"
@@ -89,25 +90,6 @@ void BM_CreateButtons(benchmark::State& state) {
     }
 }
 
-class BudgetReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
-            const double seconds = r.real_accumulated_time / static_cast<double>(r.iterations);
-            auto allocs = r.counters.find("allocs_per_frame");
-            if (allocs != r.counters.end())
-                std::printf("%s: %.1f us per frame = %.2f %% of the 16.7 ms budget (steady target 300 us), "
-                            "%.2f allocations per frame (steady target 0)\n",
-                            r.benchmark_name().c_str(), seconds * 1e6, 100.0 * seconds / kBudgetSeconds,
-                            static_cast<double>(allocs->second));
-            else
-                std::printf("%s: %.2f ms (target 20 ms)\n", r.benchmark_name().c_str(), seconds * 1e3);
-        }
-    }
-};
-
 }  // namespace
 
 // (buttons, sweeping)
@@ -115,9 +97,13 @@ BENCHMARK(BM_UIFrame)->ArgNames({"buttons", "sweeping"})->Args({1000, 0})->Args(
 BENCHMARK(BM_CreateButtons)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    BudgetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return benchreport::Main(argc, argv, [](const benchreport::Run& r, double seconds) {
+        if (r.counters.count("allocs_per_frame"))
+            std::printf("%s: %.1f us per frame = %.2f %% of the 16.7 ms budget (steady target 300 us), "
+                        "%.2f allocations per frame (steady target 0)\n",
+                        r.benchmark_name().c_str(), seconds * 1e6, 100.0 * seconds / kBudgetSeconds,
+                        benchreport::Counter(r, "allocs_per_frame"));
+        else
+            std::printf("%s: %.2f ms (target 20 ms)\n", r.benchmark_name().c_str(), seconds * 1e3);
+    });
 }
