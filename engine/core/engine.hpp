@@ -150,6 +150,9 @@ public:
     // The phase being run (Input before the first frame).
     Phase currentPhase() const;
     bool inFrame() const;
+    // Changes whenever a component is added or destroyed, an entity destroyed, or a transform given
+    // another parent or place among its siblings: what caches of the object tree compare against.
+    std::uint64_t hierarchyVersion() const;
 
     detail::EngineImpl& impl() { return *impl_; }
 

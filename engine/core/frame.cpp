@@ -227,6 +227,7 @@ int Engine::Run(const RunOptions& options) {
 std::uint64_t Engine::frameCount() const { return impl_->frame; }
 Phase Engine::currentPhase() const { return impl_->phase; }
 bool Engine::inFrame() const { return impl_->inFrame; }
+std::uint64_t Engine::hierarchyVersion() const { return impl_->hierarchyVersion; }
 
 void* Engine::FindService(const void* key) {
     for (auto& s : impl_->services)

@@ -62,6 +62,8 @@ Marker& TrackAsset::AddMarker(std::unique_ptr<Marker> marker) {
 }
 
 TrackAsset& TrackAsset::AddChildTrack(std::unique_ptr<TrackAsset> track) {
+    // a group's new child is a new output of its timeline
+    if (timeline_) const_cast<TimelineAsset*>(timeline_)->outputsKnown_ = false;
     track->Adopt(timeline_, this);
     children_.push_back(std::move(track));
     return *children_.back();
@@ -73,13 +75,17 @@ void TrackAsset::Adopt(const TimelineAsset* timeline, const TrackAsset* parent) 
     for (auto& c : children_) c->Adopt(timeline, this);
 }
 
-std::vector<const TrackAsset*> TimelineAsset::GetOutputTracks() const {
-    std::vector<const TrackAsset*> out;
-    for (const auto& t : tracks_) CollectOutputs(*t, out);
-    return out;
+const std::vector<const TrackAsset*>& TimelineAsset::outputTracks() const {
+    if (!outputsKnown_) {
+        outputs_.clear();
+        for (const auto& t : tracks_) CollectOutputs(*t, outputs_);
+        outputsKnown_ = true;
+    }
+    return outputs_;
 }
 
 TrackAsset& TimelineAsset::AddTrack(std::unique_ptr<TrackAsset> track) {
+    outputsKnown_ = false;
     track->Adopt(this, nullptr);
     tracks_.push_back(std::move(track));
     return *tracks_.back();

@@ -129,8 +129,11 @@ public:
 
     const std::vector<std::unique_ptr<TrackAsset>>& GetRootTracks() const { return tracks_; }
     // Every track that is not a group, depth first in data order (tracks inside groups included).
-    std::vector<const TrackAsset*> GetOutputTracks() const;
-    int outputTrackCount() const { return static_cast<int>(GetOutputTracks().size()); }
+    std::vector<const TrackAsset*> GetOutputTracks() const { return outputTracks(); }
+    // The same list, kept until a track is added (directors read it every frame; a track's kind
+    // is settled before it is added).
+    const std::vector<const TrackAsset*>& outputTracks() const;
+    int outputTrackCount() const { return static_cast<int>(outputTracks().size()); }
 
     // Markers of one exact type over all output tracks: track order, then time order.
     template <class T>
@@ -144,7 +147,10 @@ public:
     TrackAsset& AddTrack(std::unique_ptr<TrackAsset> track);
 
 private:
+    friend class TrackAsset;
     std::vector<std::unique_ptr<TrackAsset>> tracks_;
+    mutable std::vector<const TrackAsset*> outputs_;
+    mutable bool outputsKnown_ = false;
 };
 
 // ---------------------------------------------------------------------------------------------
