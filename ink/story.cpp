@@ -244,7 +244,6 @@ struct Impl {
     bool snapTextKnown = false;
     size_t snapTags = 0;
     size_t snapOutSize = 0;
-    size_t snapScanned = 0;  // how far the appends since the snapshot were found to change nothing
     uint64_t snapOutGen = 0;
     bool snapInTag = false;
     uint64_t outGen = 0;  // bumped whenever output is removed, so appends can be checked cheaply
@@ -283,6 +282,7 @@ struct Impl {
     // What an output item and a choice cost beyond their text, in bytes and steps: the memory they take.
     static constexpr int64_t kItemCost = static_cast<int64_t>(sizeof(OutItem));
     static constexpr int64_t kChoiceCost = 16;
+    static constexpr int64_t kCopyCost = 16;
     int64_t stepsLeft = kStepLimit;
     int64_t textLeft = kTextLimit;
     int callDepth = 0;
@@ -583,7 +583,6 @@ struct Impl {
         snap.active = true;
         snapTextKnown = false;
         snapOutSize = f.out.size();
-        snapScanned = 0;
         snapOutGen = outGen;
         snapInTag = false;
         for (const auto& o : f.out) {
@@ -914,10 +913,12 @@ struct Impl {
         if (thread().frames.size() <= 1) fail("Mismatched push/pop in Callstack");
         thread().frames.pop_back();
     }
+    // What copying a call stack costs: a few steps per frame and variable, for the memory the copy
+    // keeps (a choice holds its own).
     static int64_t threadSize(const Thread& t) {
         int64_t n = 1;
         for (const auto& fr : t.frames) n += 1 + static_cast<int64_t>(fr.temps.size());
-        return n;
+        return kCopyCost * n;
     }
     static int64_t flowSize(const Flow& fl) {
         int64_t n = static_cast<int64_t>(fl.out.size() + fl.eval.size() + fl.choices.size());
@@ -1413,7 +1414,7 @@ struct Impl {
                 auto out = newList();
                 for (auto def : l.originDefs()) {
                     const auto& its = d.listDefs->defs[static_cast<size_t>(def)].items;
-                    spend(static_cast<int64_t>(its.size()) * static_cast<int64_t>(out->items.size() + its.size() + l.items.size() + 1));
+                    spend(static_cast<int64_t>(its.size()) * static_cast<int64_t>(out->items.size() + its.size() / 2 + l.items.size() + 1));
                     for (size_t i = 0; i < its.size(); ++i) {
                         ListKey k{def, static_cast<int32_t>(i)};
                         if (op == Op::All || !l.contains(k)) out->add(k);
@@ -2148,19 +2149,14 @@ struct Impl {
     // from the appended items alone; anything else compares the cleaned texts.
     NewlineChange lookaheadChange() {
         if (outGen == snapOutGen && !snapInTag && f.out.size() >= snapOutSize) {
-            // Items before snapScanned were looked at in an earlier step and changed nothing.
             bool simple = true, extended = false;
-            size_t i = std::max(snapOutSize, snapScanned);
-            for (; i < f.out.size() && simple; ++i) {
+            for (size_t i = snapOutSize; i < f.out.size() && simple; ++i) {
                 const auto& o = f.out[i];
                 if (o.kind == OutItem::Text) extended = extended || o.cls == kNonWs;
                 else if (o.kind == OutItem::Tag) extended = extended || !Access::s(o.v).empty();
                 else if (o.kind != OutItem::Glue) simple = false;
             }
-            if (simple) {
-                snapScanned = i;
-                return extended ? NewlineChange::ExtendedBeyondNewline : NewlineChange::NoChange;
-            }
+            if (simple) return extended ? NewlineChange::ExtendedBeyondNewline : NewlineChange::NoChange;
         }
         // Comparing the texts costs a walk over the output whenever it changed.
         if (textDirty || tagsDirty) spend(static_cast<int64_t>(f.out.size()));
@@ -2323,15 +2319,15 @@ struct Impl {
         bool active;
         std::string text;
         bool textKnown;
-        size_t tags, outSize, scanned;
+        size_t tags, outSize;
         uint64_t outGen;
         bool inTag;
         size_t errors, warnings, changed, journalBase;
         bool keepJournal, sawUnsafe;
     };
     Lookahead setLookaheadAside() {
-        Lookahead l{std::move(snap.flow), snap.active, std::move(snapText), snapTextKnown, snapTags, snapOutSize, snapScanned,
-                    snapOutGen, snapInTag, snapErrors, snapWarnings, snapChanged, journalBase, keepJournal, sawLookaheadUnsafe};
+        Lookahead l{std::move(snap.flow), snap.active, std::move(snapText), snapTextKnown, snapTags, snapOutSize, snapOutGen,
+                    snapInTag, snapErrors, snapWarnings, snapChanged, journalBase, keepJournal, sawLookaheadUnsafe};
         // The enclosing look-ahead may still be undone, and with it whatever the function changes.
         keepJournal = keepJournal || snap.active;
         snap.reset();
@@ -2345,7 +2341,6 @@ struct Impl {
         snapTextKnown = l.textKnown;
         snapTags = l.tags;
         snapOutSize = l.outSize;
-        snapScanned = l.scanned;
         snapOutGen = l.outGen;
         snapInTag = l.inTag;
         snapErrors = l.errors;

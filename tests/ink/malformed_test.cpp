@@ -105,34 +105,83 @@ TEST(InkErrors, InstructionsOutOfPlaceStopTheStoryAsTheReferenceDoes) {
     }
 }
 
-// A story stuck in a loop ends the call with an error naming the cause and the place it looped at.
+std::string repeat(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// Containers nested `depth` deep around `innermost`.
+std::string nested(int depth, const std::string& innermost) {
+    return repeat("[", depth) + innermost + ",null" + repeat("],null", depth - 1) + "]";
+}
+
+std::string listOf(int items) {
+    std::string out;
+    for (int i = 1; i <= items; ++i) out += (i > 1 ? ",\"i" : "\"i") + std::to_string(i) + "\":" + std::to_string(i);
+    return out;
+}
+
+// A story stuck in a loop ends the call with an error naming the cause and the place it looped at;
+// however much work one round of the loop does, the rounds run stop after a bounded amount of it.
 TEST(InkBounds, ARunawayStoryEndsTheCallWithAnError) {
     const std::string steps = "Continue ran for more than 10000000 steps; the story may be stuck in a loop";
     const std::string text = "Continue produced more than 16777216 bytes of text; the story may be stuck in a loop";
+    std::string deepCalls = R"({"->t->":"c0"},"done",{"loop":[{"*":"loop","flg":0},{"->":"loop"},{"#f":1}])";
+    for (int i = 0; i < 500; ++i) deepCalls += ",\"c" + std::to_string(i) + "\":[{\"->t->\":\"c" + std::to_string(i + 1) + "\"},null]";
+    deepCalls += R"(,"c500":[{"->":"loop"},null]})";
+    const std::string deepLeaf = "loop.1" + repeat(".0", 299);
     struct Case {
         const char* what;
-        const char* root;
-        std::string error;
+        std::string prefix;  // root content before the loop
+        std::string body;    // one round of the loop at "loop"
+        const std::string& error;
+        int maxRounds;
+        std::string root = {};      // the whole root container instead
+        std::string listDefs = {};  // the story's lists
+        // Where the error points: in the loop, or, when the loop ran on past a line (the story looks
+        // ahead), where that line ended, since the next line shares the call's allowance.
+        const char* place = "RUNTIME ERROR: (loop";
     } cases[] = {
-        {"a loop that prints nothing", R"([[{"->":"0"},null],"done",null])", "RUNTIME ERROR: (0): " + steps},
-        {"a line that never ends", R"([["^x",{"->":"0"},null],"done",null])", "RUNTIME ERROR: (0.0): " + text},
-        {"lines without end", R"([["^a","\n",{"->":"0"},null],"done",null])", "RUNTIME ERROR: (0.1): " + text},
-        {"a string doubled forever", R"([["ev","str","^ab","/str",{"->":".^.l"},{"l":["du","+",{"->":".^"},null]}],"done",null])",
-         "RUNTIME ERROR: (0.l.1): " + text},
-        {"values piling up", R"([["ev",1,"/ev",{"->":"0"},null],"done",null])", "RUNTIME ERROR: (0.2): " + steps},
-        {"calls without return", R"j([{"f()":"k"},"done",{"k":[{"f()":"k"},null]}])j", "RUNTIME ERROR: (k.0): " + steps},
-        {"tunnels without return", R"([{"->t->":"k"},"done",{"k":[{"->t->":"k"},null]}])", "RUNTIME ERROR: (k.0): " + steps},
-        {"choices without end", R"([[{"*":".^.c","flg":0},{"->":".^"},{"c":["done",null]}],"done",null])",
-         "RUNTIME ERROR: (0.0): " + steps},
-        {"threads without end", R"([["thread",{"->":".^"},null],"done",null])", "RUNTIME ERROR: (0.1): " + steps},
-        {"a shuffle of two billion", R"([["ev",0,2147483647,"seq","/ev","done",null],null])", "RUNTIME ERROR: (0.3): " + steps},
+        {"a round that does nothing", "", "", steps, 10000000},
+        {"a word each round", "", R"("^x",)", text, 1000000},
+        {"a line each round", "", R"("^a","\n",)", text, 1000000},
+        {"a string doubled each round", R"("ev","str","^ab","/str",)", R"("du","+",)", text, 30},
+        {"a value left each round", "", R"("ev",1,"/ev",)", steps, 10000000},
+        {"a call without return", "", R"j({"f()":"loop"},)j", steps, 10000000},
+        {"a tunnel without return", "", R"({"->t->":"loop"},)", steps, 10000000},
+        {"a choice each round", "", R"({"*":"loop","flg":0},)", steps, 1000000},
+        {"a thread each round", "", R"("thread",)", steps, 1000000},
+        {"a shuffle of two billion", "", R"("ev",0,2147483647,"seq","/ev",)", steps, 1},
+        // Rounds whose work grows with what earlier rounds left behind.
+        {"a space after a word each round", R"("^a",)", R"("^ ",)", steps, 20000},
+        {"an empty tag and a newline each round", "", R"("#","/#","\n",)", steps, 20000},
+        {"a word in a string that never ends", R"("ev","str",)", R"("^a",)", steps, 20000},
+        {"glue and a space each round", R"("^a",)", R"("<>","^ ",)", steps, 20000},
+        {"glue and a word each round", "", R"("<>","^a",)", steps, 20000},
+        {"a word and a string each round", "", R"("^a","ev","str","/str","pop","/ev",)", steps, 20000},
+        {"a line and then a tag each round", R"("^a","\n",)", R"("#","/#",)", steps, 20000, {}, {}, "RUNTIME ERROR: (2)"},
+        {"a newline undone by glue each round", R"("ev",)" + repeat("1,", 10000) + R"("/ev",)", R"("^a","\n","<>",)", steps, 2000},
+        {"a choice deep in calls each round", "", "", steps, 2000, deepCalls},
+        {"a walk through deep containers each round", "", nested(400, "\"nop\"") + ",", steps, 20000},
+        {"a divert between deep branches each round", "", nested(300, "{\"->\":\"" + deepLeaf + "\"}") + "," + nested(300, "\"nop\"") + ",", steps, 1000},
+        {"a whole large list each round", "", R"("ev",{"list":{},"origins":["L"]},"LIST_ALL","pop","/ev",)", steps, 100, {},
+         "\"L\":{" + listOf(1000) + "}"},
+        {"a large list added to itself each round", "", R"("ev",{"list":{)" + listOf(1000) + R"(}},"du","+","pop","/ev",)", steps, 100,
+         {}, "\"L\":{" + listOf(1000) + "}"},
+        {"a search of a long string for a long one", R"("ev","str","^a","/str",)" + repeat(R"("du","+",)", 19) +
+         R"("str","^a","/str",)" + repeat(R"("du","+",)", 17) + R"("str","^b","/str","+",)", R"("?",)", steps, 1},
     };
     for (const auto& c : cases) {
-        Story s(story(c.root));
+        std::string root = c.root.empty() ? "[" + c.prefix + R"({"->":"loop"},"done",{"loop":[)" + c.body + R"({"->":"loop"},{"#f":1}]}])"
+                                          : "[" + c.root + "]";
+        Story s(R"({"inkVersion":21,"listDefs":{)" + c.listDefs + R"(},"root":)" + root + "}");
         ASSERT_TRUE(s.loaded()) << c.what << ": " << firstError(s);
         s.ContinueMaximally();
-        EXPECT_EQ(firstError(s), c.error) << c.what;
+        EXPECT_EQ(firstError(s).rfind(c.place, 0), 0u) << c.what << ": " << firstError(s);
+        EXPECT_NE(firstError(s).find(c.error), std::string::npos) << c.what << ": " << firstError(s);
         EXPECT_FALSE(s.canContinue()) << c.what;
+        EXPECT_LE(s.VisitCountAtPathString("loop"), c.maxRounds) << c.what;
     }
 }
 
