@@ -279,9 +279,10 @@ struct Impl {
     // stack or walking a run of output costs a step per element, so no step hides unbounded work.
     static constexpr int64_t kStepLimit = INK_STEP_LIMIT;
     static constexpr int64_t kTextLimit = INK_TEXT_LIMIT;
-    // What an output item and a choice cost beyond their text, in bytes and steps: the memory they take.
+    // What an output item costs beyond its text: the memory it takes.
     static constexpr int64_t kItemCost = static_cast<int64_t>(sizeof(OutItem));
-    static constexpr int64_t kChoiceCost = 16;
+    // Steps per frame or variable of a copied call stack, for the memory the copy keeps (a choice
+    // holds its own).
     static constexpr int64_t kCopyCost = 16;
     int64_t stepsLeft = kStepLimit;
     int64_t textLeft = kTextLimit;
@@ -913,8 +914,6 @@ struct Impl {
         if (thread().frames.size() <= 1) fail("Mismatched push/pop in Callstack");
         thread().frames.pop_back();
     }
-    // What copying a call stack costs: a few steps per frame and variable, for the memory the copy
-    // keeps (a choice holds its own).
     static int64_t threadSize(const Thread& t) {
         int64_t n = 1;
         for (const auto& fr : t.frames) n += 1 + static_cast<int64_t>(fr.temps.size());
@@ -1995,7 +1994,6 @@ struct Impl {
             if (visitCountFor(pr.target) > 0) show = false;
         }
         if (!show) return;
-        spend(kChoiceCost);
         auto made = std::make_shared<ChoiceRec>();
         ChoiceRec& rec = *made;
         rec.target = pr.target;

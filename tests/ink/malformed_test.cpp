@@ -3,31 +3,14 @@
 // the call in a runtime error instead of hanging or throwing.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "allocations.hpp"
 #include "fixture.hpp"
 #include "ink/story.hpp"
-
-namespace {
-
-// Allocations fail (throw std::bad_alloc) once `allocationsLeft` reaches zero; -1 lets them all through.
-long allocationsLeft = -1;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (allocationsLeft == 0) throw std::bad_alloc();
-    if (allocationsLeft > 0) --allocationsLeft;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -157,7 +140,7 @@ TEST(InkBounds, ARunawayStoryEndsTheCallWithAnError) {
         {"a space after a word each round", R"("^a",)", R"("^ ",)", steps, 20000},
         {"an empty tag and a newline each round", "", R"("#","/#","\n",)", steps, 20000},
         {"a word in a string that never ends", R"("ev","str",)", R"("^a",)", steps, 20000},
-        {"glue and a space each round", R"("^a",)", R"("<>","^ ",)", steps, 20000},
+        {"glue and a space in a string that never ends", R"("ev","str","^a",)", R"("<>","^ ",)", steps, 20000},
         {"glue and a word each round", "", R"("<>","^a",)", steps, 20000},
         {"a word and a string each round", "", R"("^a","ev","str","/str","pop","/ev",)", steps, 20000},
         {"a line and then a tag each round", R"("^a","\n",)", R"("#","/#",)", steps, 20000, {}, {}, "RUNTIME ERROR: (2)"},
@@ -167,8 +150,21 @@ TEST(InkBounds, ARunawayStoryEndsTheCallWithAnError) {
         {"a divert between deep branches each round", "", nested(300, "{\"->\":\"" + deepLeaf + "\"}") + "," + nested(300, "\"nop\"") + ",", steps, 1000},
         {"a whole large list each round", "", R"("ev",{"list":{},"origins":["L"]},"LIST_ALL","pop","/ev",)", steps, 100, {},
          "\"L\":{" + listOf(1000) + "}"},
+        {"a large list shifted by one each round", "", R"("ev",{"list":{)" + listOf(1000) + R"(}},1,"+","pop","/ev",)", steps, 100,
+         {}, "\"L\":{" + listOf(1000) + "}"},
+        {"a number added to a list of a large LIST each round", "", R"("ev",1000,{"list":{"L.i1":1}},"+","pop","/ev",)", steps,
+         20000, {}, "\"L\":{" + listOf(1000) + "}"},
+        {"an item of a large LIST from a number each round", "", R"("ev","str","^L","/str",1000,"listInt","pop","/ev",)", steps,
+         20000, {}, "\"L\":{" + listOf(1000) + "}"},
+        {"a range of a large list each round", "", R"("ev",{"list":{)" + listOf(1000) + R"(}},0,2000,"range","pop","/ev",)", steps,
+         2000, {}, "\"L\":{" + listOf(1000) + "}"},
+        {"the largest item of a large list each round", "", R"("ev",{"list":{)" + listOf(1000) + R"(}},"LIST_MAX","pop","/ev",)",
+         steps, 20000, {}, "\"L\":{" + listOf(1000) + "}"},
         {"a large list added to itself each round", "", R"("ev",{"list":{)" + listOf(1000) + R"(}},"du","+","pop","/ev",)", steps, 100,
          {}, "\"L\":{" + listOf(1000) + "}"},
+        {"a function whose spaces between tags are trimmed at its return", "", "", steps, 60000,
+         R"j({"f()":"fn"},"done",{"fn":["ev",0,"/ev",{"temp=":"i"},{"->":"loop"},null],"loop":["^ ","#","/#","ev",{"VAR?":"i"},1,"+","/ev",)j"
+         R"j({"temp=":"i","re":true},"ev",{"VAR?":"i"},60000,"<","/ev",{"->":"loop","c":true},"ev","void","/ev","~ret",{"#f":1}]})j"},
         {"a search of a long string for a long one", R"("ev","str","^a","/str",)" + repeat(R"("du","+",)", 19) +
          R"("str","^a","/str",)" + repeat(R"("du","+",)", 17) + R"("str","^b","/str","+",)", R"("?",)", steps, 1},
     };
