@@ -2228,12 +2228,6 @@ struct Impl {
             } catch (const StoryError& e) {
                 addError(e.msg);
                 break;
-            } catch (const std::bad_alloc&) {
-                addError("Out of memory");
-                break;
-            } catch (const std::exception& e) {
-                addError(e.what());
-                break;
             }
             if (endsInNewline) break;
         } while (canContinue());
