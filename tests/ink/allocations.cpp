@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <new>
 
-long allocationsLeft = -1;
+long failAllocation = -1;
+bool allocationFailed = false;
 
 void* operator new(std::size_t size) {
-    if (allocationsLeft == 0) throw std::bad_alloc();
-    if (allocationsLeft > 0) --allocationsLeft;
+    if (failAllocation >= 0 && failAllocation-- == 0) {
+        allocationFailed = true;
+        throw std::bad_alloc();
+    }
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }

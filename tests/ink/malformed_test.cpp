@@ -99,9 +99,10 @@ std::string nested(int depth, const std::string& innermost) {
     return repeat("[", depth) + innermost + ",null" + repeat("],null", depth - 1) + "]";
 }
 
-std::string listOf(int items) {
+// The items of a LIST ("i1":1, ...), or of a list value drawn from "L" ("L.i1":1, ...).
+std::string listOf(int items, const std::string& origin = "") {
     std::string out;
-    for (int i = 1; i <= items; ++i) out += (i > 1 ? ",\"i" : "\"i") + std::to_string(i) + "\":" + std::to_string(i);
+    for (int i = 1; i <= items; ++i) out += (i > 1 ? ",\"" : "\"") + origin + "i" + std::to_string(i) + "\":" + std::to_string(i);
     return out;
 }
 
@@ -110,7 +111,7 @@ std::string listOf(int items) {
 TEST(InkBounds, ARunawayStoryEndsTheCallWithAnError) {
     const std::string steps = "Continue ran for more than 10000000 steps; the story may be stuck in a loop";
     const std::string text = "Continue produced more than 16777216 bytes of text; the story may be stuck in a loop";
-    std::string deepCalls = R"({"->t->":"c0"},"done",{"loop":[{"*":"loop","flg":0},{"->":"loop"},{"#f":1}])";
+    std::string deepCalls = R"({"->t->":"c0"},"done",{"loop":[{"*":"loop","flg":0},{"->":"loop"},{"#f":5}])";
     for (int i = 0; i < 500; ++i) deepCalls += ",\"c" + std::to_string(i) + "\":[{\"->t->\":\"c" + std::to_string(i + 1) + "\"},null]";
     deepCalls += R"(,"c500":[{"->":"loop"},null]})";
     const std::string deepLeaf = "loop.1" + repeat(".0", 299);
@@ -137,39 +138,39 @@ TEST(InkBounds, ARunawayStoryEndsTheCallWithAnError) {
         {"a thread each round", "", R"("thread",)", steps, 1000000},
         {"a shuffle of two billion", "", R"("ev",0,2147483647,"seq","/ev",)", steps, 1},
         // Rounds whose work grows with what earlier rounds left behind.
-        {"a space after a word each round", R"("^a",)", R"("^ ",)", steps, 20000},
-        {"an empty tag and a newline each round", "", R"("#","/#","\n",)", steps, 20000},
-        {"a word in a string that never ends", R"("ev","str",)", R"("^a",)", steps, 20000},
-        {"glue and a space in a string that never ends", R"("ev","str","^a",)", R"("<>","^ ",)", steps, 20000},
-        {"glue and a word each round", "", R"("<>","^a",)", steps, 20000},
-        {"a word and a string each round", "", R"("^a","ev","str","/str","pop","/ev",)", steps, 20000},
+        {"a space after a word each round", R"("^a",)", R"("^ ",)", steps, 10000},
+        {"an empty tag and a newline each round", "", R"("#","/#","\n",)", steps, 10000},
+        {"a word in a string that never ends", R"("ev","str",)", R"("^a",)", steps, 10000},
+        {"glue and a space in a string that never ends", R"("ev","str","^a",)", R"("<>","^ ",)", steps, 10000},
+        {"glue and a word each round", "", R"("<>","^a",)", steps, 10000},
+        {"a word and a string each round", "", R"("^a","ev","str","/str","pop","/ev",)", steps, 10000},
         {"a line and then a tag each round", R"("^a","\n",)", R"("#","/#",)", steps, 20000, {}, {}, "RUNTIME ERROR: (2)"},
         {"a newline undone by glue each round", R"("ev",)" + repeat("1,", 10000) + R"("/ev",)", R"("^a","\n","<>",)", steps, 2000},
-        {"a choice deep in calls each round", "", "", steps, 2000, deepCalls},
+        {"a choice deep in calls each round", "", "", steps, 2500, deepCalls},
         {"a walk through deep containers each round", "", nested(400, "\"nop\"") + ",", steps, 20000},
-        {"a divert between deep branches each round", "", nested(300, "{\"->\":\"" + deepLeaf + "\"}") + "," + nested(300, "\"nop\"") + ",", steps, 1000},
-        {"a whole large list each round", "", R"("ev",{"list":{},"origins":["L"]},"LIST_ALL","pop","/ev",)", steps, 100, {},
+        {"a divert between deep branches each round", "", nested(300, "{\"->\":\"" + deepLeaf + "\"}") + "," + nested(300, "\"nop\"") + ",", steps, 300},
+        {"a whole large list each round", "", R"("ev",{"list":{},"origins":["L"]},"LIST_ALL","pop","/ev",)", steps, 50, {},
          "\"L\":{" + listOf(1000) + "}"},
-        {"a large list shifted by one each round", "", R"("ev",{"list":{)" + listOf(1000) + R"(}},1,"+","pop","/ev",)", steps, 100,
+        {"a large list shifted by one each round", "", R"("ev",{"list":{)" + listOf(1000, "L.") + R"(}},1,"+","pop","/ev",)", steps, 20,
          {}, "\"L\":{" + listOf(1000) + "}"},
         {"a number added to a list of a large LIST each round", "", R"("ev",1000,{"list":{"L.i1":1}},"+","pop","/ev",)", steps,
          20000, {}, "\"L\":{" + listOf(1000) + "}"},
         {"an item of a large LIST from a number each round", "", R"("ev","str","^L","/str",1000,"listInt","pop","/ev",)", steps,
          20000, {}, "\"L\":{" + listOf(1000) + "}"},
-        {"a range of a large list each round", "", R"("ev",{"list":{)" + listOf(1000) + R"(}},0,2000,"range","pop","/ev",)", steps,
-         2000, {}, "\"L\":{" + listOf(1000) + "}"},
-        {"the largest item of a large list each round", "", R"("ev",{"list":{)" + listOf(1000) + R"(}},"LIST_MAX","pop","/ev",)",
+        {"a range of a large list each round", "", R"("ev",{"list":{)" + listOf(1000, "L.") + R"(}},0,2000,"range","pop","/ev",)", steps,
+         1500, {}, "\"L\":{" + listOf(1000) + "}"},
+        {"the largest item of a large list each round", "", R"("ev",{"list":{)" + listOf(1000, "L.") + R"(}},"LIST_MAX","pop","/ev",)",
          steps, 20000, {}, "\"L\":{" + listOf(1000) + "}"},
-        {"a large list added to itself each round", "", R"("ev",{"list":{)" + listOf(1000) + R"(}},"du","+","pop","/ev",)", steps, 100,
+        {"a large list added to itself each round", "", R"("ev",{"list":{)" + listOf(1000, "L.") + R"(}},"du","+","pop","/ev",)", steps, 20,
          {}, "\"L\":{" + listOf(1000) + "}"},
         {"a function whose spaces between tags are trimmed at its return", "", "", steps, 60000,
          R"j({"f()":"fn"},"done",{"fn":["ev",0,"/ev",{"temp=":"i"},{"->":"loop"},null],"loop":["^ ","#","/#","ev",{"VAR?":"i"},1,"+","/ev",)j"
-         R"j({"temp=":"i","re":true},"ev",{"VAR?":"i"},60000,"<","/ev",{"->":"loop","c":true},"ev","void","/ev","~ret",{"#f":1}]})j"},
+         R"j({"temp=":"i","re":true},"ev",{"VAR?":"i"},60000,"<","/ev",{"->":"loop","c":true},"ev","void","/ev","~ret",{"#f":5}]})j"},
         {"a search of a long string for a long one", R"("ev","str","^a","/str",)" + repeat(R"("du","+",)", 19) +
          R"("str","^a","/str",)" + repeat(R"("du","+",)", 17) + R"("str","^b","/str","+",)", R"("?",)", steps, 1},
     };
     for (const auto& c : cases) {
-        std::string root = c.root.empty() ? "[" + c.prefix + R"({"->":"loop"},"done",{"loop":[)" + c.body + R"({"->":"loop"},{"#f":1}]}])"
+        std::string root = c.root.empty() ? "[" + c.prefix + R"({"->":"loop"},"done",{"loop":[)" + c.body + R"({"->":"loop"},{"#f":5}]}])"
                                           : "[" + c.root + "]";
         Story s(R"({"inkVersion":21,"listDefs":{)" + c.listDefs + R"(},"root":)" + root + "}");
         ASSERT_TRUE(s.loaded()) << c.what << ": " << firstError(s);
@@ -219,31 +220,38 @@ TEST(InkErrors, NoExceptionEscapesTheApi) {
     const std::vector<Value> args = {Value::fromString("Bo"), Value::fromInt(2)};
     struct Case {
         const char* what;
+        bool atTheChoice;  // called once the first line is out, else on a fresh story
         std::function<void(Story&)> run;
     } cases[] = {
-        {"Continue", [](Story& s) { s.Continue(); }},
-        {"ContinueMaximally", [](Story& s) { s.ContinueMaximally(); }},
-        {"ChooseChoiceIndex", [](Story& s) { s.ChooseChoiceIndex(1); }},
-        {"ChoosePathString", [&](Story& s) { s.ChoosePathString("greet", true, args); }},
-        {"EvaluateFunction", [&](Story& s) { s.EvaluateFunction("greet", args); }},
-        {"ResetState", [](Story& s) { s.ResetState(); }},
+        {"Continue", false, [](Story& s) { s.Continue(); }},
+        {"ContinueMaximally", false, [](Story& s) { s.ContinueMaximally(); }},
+        {"ChooseChoiceIndex", true, [](Story& s) { s.ChooseChoiceIndex(1); }},
+        {"ChoosePathString", false, [&](Story& s) { s.ChoosePathString("greet", true, args); }},
+        {"EvaluateFunction", true, [&](Story& s) { s.EvaluateFunction("greet", args); }},
+        {"ResetState", true, [](Story& s) { s.ResetState(); }},
     };
     const std::string json = fixtureJson("api");
     for (const auto& c : cases) {
         bool completed = false;
-        for (long allowed = 0; !completed && allowed < 100000; ++allowed) {
+        for (long at = 0; !completed && at < 100000; ++at) {
             Story s(json);
-            s.Continue();
-            allocationsLeft = allowed;
+            if (c.atTheChoice) s.Continue();
+            allocationFailed = false;
+            failAllocation = at;
             try {
                 c.run(s);
             } catch (...) {
-                allocationsLeft = -1;
-                ADD_FAILURE() << c.what << " threw with " << allowed << " allocations allowed";
+                failAllocation = -1;
+                ADD_FAILURE() << c.what << " threw when allocation " << at << " failed";
                 break;
             }
-            completed = allocationsLeft > 0;
-            allocationsLeft = -1;
+            failAllocation = -1;
+            completed = !allocationFailed;
+            if (allocationFailed) {
+                ASSERT_TRUE(s.hasError()) << c.what << ", allocation " << at;
+                EXPECT_NE(s.currentErrors().back().find("Out of memory"), std::string::npos) << c.what << ": " << s.currentErrors().back();
+                EXPECT_FALSE(s.canContinue()) << c.what;
+            }
         }
         EXPECT_TRUE(completed) << c.what;
     }
