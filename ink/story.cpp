@@ -274,9 +274,10 @@ struct Impl {
     // spend. A story can loop forever, as the reference runtime would let it; a game must not hang or
     // run out of memory, so the call ends in a runtime error instead. Both bounds are far above what
     // a written script needs (the longest line of the test corpus and the benchmark stories takes
-    // a few hundred steps and a few hundred bytes; recursing 20000 calls deep, 360000 steps), and
-    // reaching either takes a fraction of a second and a few hundred megabytes at most. Copying a call
-    // stack or walking a run of output costs a step per element, so no step hides unbounded work.
+    // a few hundred steps and a few hundred bytes; recursing 20000 calls deep, 440000 steps), and
+    // reaching either takes well under a second and at most a few hundred megabytes. Walking a run of
+    // output, a chain of containers or a list costs steps in proportion to its length, and copying a
+    // call stack in proportion to the memory the copy keeps, so no step hides unbounded work.
     static constexpr int64_t kStepLimit = INK_STEP_LIMIT;
     static constexpr int64_t kTextLimit = INK_TEXT_LIMIT;
     // What an output item costs beyond its text: the memory it takes.
@@ -385,7 +386,12 @@ struct Impl {
     }
 
     void resetState() {
-        f = Flow{};
+        // The new flow is made aside: memory running out must not leave the story without a thread.
+        Flow fresh;
+        fresh.threads.push_back(startThread());
+        thread_local std::random_device rd;
+        fresh.storySeed = static_cast<int32_t>(rd() % 100);
+        f = std::move(fresh);
         ++choicesGen;
         snap.reset();
         journal.clear();
@@ -393,9 +399,6 @@ struct Impl {
         flowName = kDefaultFlowName;
         parkedFlows.clear();
         flowOrder.clear();
-        f.threads.push_back(startThread());
-        thread_local std::random_device rd;
-        f.storySeed = static_cast<int32_t>(rd() % 100);
         globals.assign(globalNames.size(), Value());
         visits.assign(d.containers.size(), 0);
         turnsAt.assign(d.containers.size(), kNeverTurn);
@@ -407,7 +410,12 @@ struct Impl {
         if (decl >= 0) {
             Pointer original = cur();
             choosePath({decl, 0}, false);
-            continueInternal();
+            try {
+                continueInternal();
+            } catch (...) {
+                cur() = original;
+                throw;
+            }
             cur() = original;
         }
         defaultGlobals = globals;
@@ -936,10 +944,12 @@ struct Impl {
         f.threads.pop_back();
     }
     void forceEnd() {
+        // Made aside first: memory running out must not leave the story without a thread or a frame.
+        Thread ended;
+        ended.frames.emplace_back();
+        ended.frames.back().ptr = {-1, 0};
         f.threads.clear();
-        f.threads.emplace_back();
-        f.threads.back().frames.emplace_back();
-        f.threads.back().frames.back().ptr = {-1, 0};
+        f.threads.push_back(std::move(ended));
         f.choices.clear();
         ++choicesGen;
         f.didSafeExit = true;

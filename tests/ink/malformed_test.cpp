@@ -222,12 +222,13 @@ TEST(InkErrors, NoExceptionEscapesTheApi) {
         const char* what;
         bool atTheChoice;  // called once the first line is out, else on a fresh story
         std::function<void(Story&)> run;
+        bool putsTheStoryBack = false;  // a failed call leaves the story where it was
     } cases[] = {
         {"Continue", false, [](Story& s) { s.Continue(); }},
         {"ContinueMaximally", false, [](Story& s) { s.ContinueMaximally(); }},
         {"ChooseChoiceIndex", true, [](Story& s) { s.ChooseChoiceIndex(1); }},
         {"ChoosePathString", false, [&](Story& s) { s.ChoosePathString("greet", true, args); }},
-        {"EvaluateFunction", true, [&](Story& s) { s.EvaluateFunction("greet", args); }},
+        {"EvaluateFunction", true, [&](Story& s) { s.EvaluateFunction("greet", args); }, true},
         {"ResetState", true, [](Story& s) { s.ResetState(); }},
     };
     const std::string json = fixtureJson("api");
@@ -251,6 +252,17 @@ TEST(InkErrors, NoExceptionEscapesTheApi) {
                 ASSERT_TRUE(s.hasError()) << c.what << ", allocation " << at;
                 EXPECT_NE(s.currentErrors().back().find("Out of memory"), std::string::npos) << c.what << ": " << s.currentErrors().back();
                 EXPECT_FALSE(s.canContinue()) << c.what;
+                // Once the error is cleared the story is whole: it plays on from where it stopped.
+                s.ResetErrors();
+                if (c.putsTheStoryBack) {
+                    EXPECT_FALSE(s.canContinue()) << c.what;
+                    EXPECT_EQ(s.currentChoices().size(), 2u) << c.what;
+                }
+                for (int turn = 0; turn < 3; ++turn) {
+                    s.ContinueMaximally();
+                    if (s.currentChoices().empty()) break;
+                    s.ChooseChoiceIndex(0);
+                }
             }
         }
         EXPECT_TRUE(completed) << c.what;
