@@ -191,8 +191,9 @@ private:
             }
         }
     }
-    // Numbers are read as JSON writes them. An integer must fit 32 bits and any other number a float,
-    // as the runtime holds them; the reference loader refuses the rest with the same message.
+    // Numbers as JSON writes them. An integer must fit 32 bits and any other number a float, as the
+    // runtime holds them and the reference loader reads them; one that does not is refused with that
+    // loader's message.
     bool number(Scalar& s) {
         ws();
         const char* start = p_;
@@ -317,19 +318,25 @@ private:
         return l;
     }
 
+    // One "name": value pair of a list or a list definition.
+    bool listItem(std::vector<std::pair<std::string, int32_t>>& items) {
+        std::string k;
+        Scalar v;
+        if (!str(k) || !expect(':')) return false;
+        ws();
+        const char* at = p_;
+        if (!scalar(v)) return false;
+        if (v.kind != Scalar::Int) return failAt(at, "list item value is not an integer");
+        items.emplace_back(std::move(k), static_cast<int32_t>(v.i));
+        return true;
+    }
+
     bool rawList(RawList& out) {
         out.present = true;
         if (!expect('{')) return false;
         if (peek('}')) { ++p_; return true; }
         for (;;) {
-            std::string k;
-            Scalar v;
-            if (!str(k) || !expect(':')) return false;
-            ws();
-            const char* at = p_;
-            if (!scalar(v)) return false;
-            if (v.kind != Scalar::Int) return failAt(at, "list item value is not an integer");
-            out.items.emplace_back(std::move(k), static_cast<int32_t>(v.i));
+            if (!listItem(out.items)) return false;
             if (peek(',')) { ++p_; continue; }
             return expect('}');
         }
@@ -651,14 +658,7 @@ private:
                 ++p_;
             } else {
                 for (;;) {
-                    std::string k;
-                    Scalar v;
-                    if (!str(k) || !expect(':')) return false;
-                    ws();
-                    const char* at = p_;
-                    if (!scalar(v)) return false;
-                    if (v.kind != Scalar::Int) return failAt(at, "list item value is not an integer");
-                    def.items.emplace_back(std::move(k), static_cast<int32_t>(v.i));
+                    if (!listItem(def.items)) return false;
                     if (peek(',')) { ++p_; continue; }
                     if (!expect('}')) return false;
                     break;
