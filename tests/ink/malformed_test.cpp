@@ -148,7 +148,8 @@ TEST(InkBounds, ARunawayStoryEndsTheCallWithAnError) {
         {"a newline undone by glue each round", R"("ev",)" + repeat("1,", 10000) + R"("/ev",)", R"("^a","\n","<>",)", steps, 2000},
         {"a choice deep in calls each round", "", "", steps, 2500, deepCalls},
         {"a walk through deep containers each round", "", nested(400, "\"nop\"") + ",", steps, 20000},
-        {"a divert between deep branches each round", "", nested(300, "{\"->\":\"" + deepLeaf + "\"}") + "," + nested(300, "\"nop\"") + ",", steps, 300},
+        {"a divert between deep branches each round", "",
+         nested(300, "{\"->\":\"" + deepLeaf + "\"}") + "," + nested(300, "\"nop\"") + ",", steps, 300},
         {"a whole large list each round", "", R"("ev",{"list":{},"origins":["L"]},"LIST_ALL","pop","/ev",)", steps, 50, {},
          "\"L\":{" + listOf(1000) + "}"},
         {"a large list shifted by one each round", "", R"("ev",{"list":{)" + listOf(1000, "L.") + R"(}},1,"+","pop","/ev",)", steps, 20,
@@ -161,11 +162,12 @@ TEST(InkBounds, ARunawayStoryEndsTheCallWithAnError) {
          1500, {}, "\"L\":{" + listOf(1000) + "}"},
         {"the largest item of a large list each round", "", R"("ev",{"list":{)" + listOf(1000, "L.") + R"(}},"LIST_MAX","pop","/ev",)",
          steps, 20000, {}, "\"L\":{" + listOf(1000) + "}"},
-        {"a large list added to itself each round", "", R"("ev",{"list":{)" + listOf(1000, "L.") + R"(}},"du","+","pop","/ev",)", steps, 20,
-         {}, "\"L\":{" + listOf(1000) + "}"},
+        {"a large list added to itself each round", "", R"("ev",{"list":{)" + listOf(1000, "L.") + R"(}},"du","+","pop","/ev",)", steps,
+         20, {}, "\"L\":{" + listOf(1000) + "}"},
         {"a function whose spaces between tags are trimmed at its return", "", "", steps, 60000,
-         R"j({"f()":"fn"},"done",{"fn":["ev",0,"/ev",{"temp=":"i"},{"->":"loop"},null],"loop":["^ ","#","/#","ev",{"VAR?":"i"},1,"+","/ev",)j"
-         R"j({"temp=":"i","re":true},"ev",{"VAR?":"i"},60000,"<","/ev",{"->":"loop","c":true},"ev","void","/ev","~ret",{"#f":5}]})j"},
+         R"j({"f()":"fn"},"done",{"fn":["ev",0,"/ev",{"temp=":"i"},{"->":"loop"},null],)j"
+         R"j("loop":["^ ","#","/#","ev",{"VAR?":"i"},1,"+","/ev",{"temp=":"i","re":true},)j"
+         R"j("ev",{"VAR?":"i"},60000,"<","/ev",{"->":"loop","c":true},"ev","void","/ev","~ret",{"#f":5}]})j"},
         {"a search of a long string for a long one", R"("ev","str","^a","/str",)" + repeat(R"("du","+",)", 19) +
          R"("str","^a","/str",)" + repeat(R"("du","+",)", 17) + R"("str","^b","/str","+",)", R"("?",)", steps, 1},
     };
@@ -250,7 +252,8 @@ TEST(InkErrors, NoExceptionEscapesTheApi) {
             completed = !allocationFailed;
             if (allocationFailed) {
                 ASSERT_TRUE(s.hasError()) << c.what << ", allocation " << at;
-                EXPECT_NE(s.currentErrors().back().find("Out of memory"), std::string::npos) << c.what << ": " << s.currentErrors().back();
+                const std::string& error = s.currentErrors().back();
+                EXPECT_NE(error.find("Out of memory"), std::string::npos) << c.what << ": " << error;
                 EXPECT_FALSE(s.canContinue()) << c.what;
                 // Once the error is cleared the story is whole: it plays on from where it stopped.
                 s.ResetErrors();
