@@ -20,6 +20,7 @@
 #include "engine/core/sequence.hpp"
 #include "engine/text/rich_text.hpp"
 #include "game/core/enums.hpp"
+#include "game/narrative/ink_though_manager.hpp"
 
 class Story_Manager;
 class ThoughDoor;
@@ -97,6 +98,8 @@ public:
 class ThoughDoor : public engine::Component {
 public:
     std::string doorName;
+    std::string corresponding_ID;
+    std::shared_ptr<engine::TextAsset> textToPlay;
     bool canSkipDialogByClicking = true;
     bool inactive = true;
     float activenessByTimeline = 1.0f;
@@ -109,6 +112,9 @@ public:
     bool finishAppear = false;
     bool thoughAlreadyFInished = false;
     virtual void WaitForTimelinePause() {}
+    virtual void ActivateDoor(bool lastDay, bool crash) { (void)lastDay, (void)crash, inactive = false; }
+    virtual void DeactivateDoor(bool lastDay) { (void)lastDay, inactive = true; }
+    virtual void EditText() {}
     // The gamepad's side of a door: the refusal of a lock door without its key, the focus, the opening.
     virtual void ScatterChar() {}
     virtual void Focus_ByController(bool on) { (void)on; }
@@ -152,33 +158,26 @@ private:
     void ClearSlot(int slot);
 };
 
-// The ink runner of the scene directors.
-class InkThough_Manager : public engine::Component {
+// The director's side of the runner, as the later directors will have it: nothing shown yet.
+template <class Base>
+class InkDirectorStandIn : public Base {
 public:
-    // Re-shows the director's texts in the language now in force.
-    virtual void ChangeTextLanguage() {}
-    std::string currentInkName;
-    float defaultDelay = 0.5f;
-    virtual void NextStepOnInk() {}
-    virtual void UpdateTextWithVoiceline(const std::string& text, const std::string& id, float delay) {
-        (void)text, (void)id, (void)delay;
-    }
-    virtual void UpdateDialWithVoiceline(const std::string& text, const std::string& id, float delay) {
-        (void)text, (void)id, (void)delay;
-    }
-    virtual void SpawnThoughDoor(const std::string& name, bool on) { (void)name, (void)on; }
-    virtual void EmptyDial() {}
-    virtual void WaitForTiming(const std::string& text) { (void)text; }
-    virtual void WaitForThoughEnd() {}
-    virtual void HandleCrash() {}
-    virtual int GetTDCurrentSize() const { return 0; }
-    virtual void ChooseTD_ByController(int index) { (void)index; }
-    virtual void FocusOnTD(int index, bool on) { (void)index, (void)on; }
-    virtual void ChangeThoughFocus(bool on) { (void)on; }
     engine::Ref<Though_Utils> though;
+    void AddAllIconPossible() override {}
+    void EmptyThough() override {}
+    void EmptyDial() override {}
+    void UpdateText(const std::string& text) override { (void)text; }
+    void UpdateTextWithVoiceline(const std::string& text, const std::string& id, float delay) override {
+        (void)text, (void)id, (void)delay;
+    }
+    void UpdateDialWithVoiceline(const std::string& text, const std::string& id, float delay) override {
+        (void)text, (void)id, (void)delay;
+    }
+    void UpdateChoiceText(const std::string& text, int count) override { (void)text, (void)count; }
+    void HandleCrash() override {}
 };
 
-class HubMemories_manager : public InkThough_Manager {
+class HubMemories_manager : public InkDirectorStandIn<InkThough_Manager> {
 public:
     bool on = true;
     virtual void ContinueTimeline() {}
@@ -199,7 +198,7 @@ public:
     virtual void Choose(int choice) { (void)choice; }
 };
 
-class Memorie_Manager : public InkThough_Manager {
+class Memorie_Manager : public InkDirectorStandIn<InkThough_Manager> {
 public:
     virtual void ChangeDynamicItem(int index) { (void)index; }
     virtual int GetThoughCurrentSize() const { return -1; }
