@@ -18,6 +18,7 @@
 #include "game/narrative/dialog_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/story_manager.hpp"
+#include "game/staging/character_rig.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/staging/timeline_markers.hpp"
 
@@ -48,6 +49,10 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<Camera_Manager>("Camera_Manager");
     engine::RegisterComponentType<CharacterAnimation_Manager>("CharacterAnimation_Manager");
     engine::RegisterComponentType<Segment_Manager>("Segment_Manager");
+    engine::RegisterComponentType<FollowTransformWithOffset>("FollowTransformWithOffset");
+    engine::RegisterComponentType<ForceRootPos>("ForceRootPos");
+    engine::RegisterComponentType<HeadAimIdle>("HeadAimIdle");
+    engine::RegisterComponentType<PointOfInterest>("PointOfInterest");
 }
 
 void RegisterLastDayScene() {

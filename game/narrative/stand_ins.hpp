@@ -21,6 +21,7 @@
 #include "engine/text/rich_text.hpp"
 #include "game/core/enums.hpp"
 #include "game/narrative/ink_though_manager.hpp"
+#include "game/staging/character_animation_manager.hpp"
 
 class Story_Manager;
 class ThoughDoor;
@@ -63,19 +64,18 @@ public:
     virtual void ChangeShoulderShakeValue(float value) { (void)value; }
 };
 
-class CharacterAnimation_Manager : public engine::Component {
-public:
-    virtual void LaunchAnim(int character, int animation) { (void)character, (void)animation; }
-    virtual void TurnOffAnimation() {}
-    virtual void ActivateLabial(bool on, int index) { (void)on, (void)index; }
-};
-
 // A segment of the last day's timeline with its thought doors.
 class ThoughDoor;
 class Segment : public engine::Component {
 public:
     int dynamicItemIndex = -1;
     std::vector<engine::Ref<ThoughDoor>> allThoughDoor;
+    // The characters of the segment (their index is their place here) and their story presets:
+    // for character 0, and for every other character.
+    std::shared_ptr<CharacterAnimation_Manager::AnimatorList> animatorToIndex;
+    using PresetList = std::vector<std::shared_ptr<CharacterAnimation::CharacterAnimation_Preset>>;
+    std::shared_ptr<PresetList> animPresetForThis;
+    std::shared_ptr<PresetList> animPresetForThis2;
     // False when the segment has no door of that name.
     virtual bool ActivateThoughDoor(const std::string& name) { (void)name; return false; }
     virtual void DeactivateAllThoughDoor() {}
