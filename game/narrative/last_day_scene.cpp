@@ -18,6 +18,7 @@
 #include "game/narrative/dialog_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/story_manager.hpp"
+#include "game/staging/character_animation_track.hpp"
 #include "game/staging/character_rig.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/staging/timeline_markers.hpp"
@@ -58,6 +59,7 @@ void RegisterGameComponentTypes() {
 void RegisterLastDayScene() {
     RegisterGameComponentTypes();
     RegisterStoryTimelineTypes();
+    RegisterCharacterAnimationTrack();
     engine::Scenes::RegisterBuilder(kSceneName, [](engine::Scene) {
         // The director is not yet a declared component: it joins the staging object here.
         if (engine::Entity* staging = engine::Entity::Find("Staging")) {

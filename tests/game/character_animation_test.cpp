@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "game/staging/character_animation_track.hpp"
 #include "game/staging/character_rig.hpp"
 
 #include "game_fixture.hpp"
@@ -273,6 +274,147 @@ TEST(CharacterRig, RootPinnedAndFollowerOffsetInTheFollowedFrame) {
     EXPECT_NEAR(root->transform()->localEulerAngles().y, 45.0f, 1e-3f);  // rotation not forced
     // One unit ahead in the leader's frame: turned 90 degrees, ahead is +x.
     EXPECT_EQ(follower->transform()->position(), (engine::Vector3{6.0f, 0.0f, 0.0f}));
+}
+
+}  // namespace
+
+namespace {
+
+using CharacterAnimation::CharacterAnimationBehaviour;
+using CharacterAnimation::CharacterAnimationMixerBehaviour;
+
+// A controller whose clip list also holds the clips the timeline swaps in.
+std::shared_ptr<engine::AnimatorController> RiggedController(float walkRate, float walkLength) {
+    auto c = CharacterController(6);
+    auto walk = std::make_shared<engine::AnimationClip>();
+    walk->name = "root|Walk";
+    walk->frameRate = walkRate;
+    walk->length = walkLength;
+    auto smile = std::make_shared<engine::AnimationClip>();
+    smile->name = "root|Smile";
+    c->clips.push_back(walk);
+    c->clips.push_back(smile);
+    return c;
+}
+
+std::unique_ptr<CharacterAnimationBehaviour> WalkClip(int steps, float start = 0.0f) {
+    auto b = std::make_unique<CharacterAnimationBehaviour>();
+    b->values.BodyOverride = true;
+    b->values.bodyClipToPlay = "root|Walk";
+    b->values.bodyStepBySecond = steps;
+    b->startTiming = start;
+    return b;
+}
+
+struct StepCase {
+    int steps;
+    float rate, length;
+    std::vector<double> times;  // the director's times, in the order evaluated
+};
+
+TEST(CharacterTrack, SteppedBodyTimeIsForcedOnEveryEvaluation) {
+    const StepCase cases[] = {
+        {4, 30.0f, 2.0f, {0.0, 0.24, 0.25, 1.1, 1.6}},   // forwards at speed 1
+        {4, 30.0f, 2.0f, {0.0, 0.5, 1.0, 1.5, 2.0}},     // speed 2 (frames of 1/60 s span 1/30 s)
+        {2, 24.0f, 1.0f, {1.9, 1.4, 0.9, 0.3, 0.0}},     // backwards
+        {8, 12.0f, 3.0f, {0.7, 0.7, 0.7}},               // speed 0: the same time again
+        {4, 30.0f, 2.0f, {-0.3}},                         // before the clip
+    };
+    for (const auto& c : cases) {
+        Cast cast(1);
+        cast.animators[0]->SetRuntimeAnimatorController(RiggedController(c.rate, c.length));
+        CharacterAnimationMixerBehaviour mixer;
+        mixer.OnGraphStart();
+        auto clip = WalkClip(c.steps);
+        const engine::timeline::MixerInput input{1.0f, clip.get(), nullptr, 0.0};
+        for (double t : c.times) {
+            mixer.ProcessFrame({t, 0.0, 1.0, true}, cast.animators[0], std::span(&input, 1));
+            const float frames = std::floor(static_cast<float>(t) * static_cast<float>(c.steps) + 1.0f / 120.0f);
+            const float expected = (frames / c.rate + 0.005f) / c.length;
+            const auto state = cast.animators[0]->GetCurrentAnimatorStateInfo(0);
+            EXPECT_NEAR(state.normalizedTime, expected, 1e-4f) << c.steps << " steps at " << t;
+            ASSERT_EQ(cast.animators[0]->GetCurrentAnimatorClipInfo(0).front().clip->name, "root|Walk");
+        }
+        EXPECT_FLOAT_EQ(cast.animators[0]->GetLayerWeight(0), 1.0f);
+        EXPECT_FLOAT_EQ(cast.animators[0]->GetFloat("BodySpeed"), 0.0f);
+    }
+    // The worked case: 4 steps, 30 frames a second, 2 s, t = 1.1 s: 4 frames, 0.0667 of the clip.
+    Cast cast(1);
+    cast.animators[0]->SetRuntimeAnimatorController(RiggedController(30.0f, 2.0f));
+    CharacterAnimationMixerBehaviour mixer;
+    auto clip = WalkClip(4);
+    const engine::timeline::MixerInput input{1.0f, clip.get(), nullptr, 0.0};
+    mixer.ProcessFrame({1.1, 0.0, 1.0, true}, cast.animators[0], std::span(&input, 1));
+    EXPECT_NEAR(mixer.GetTimingNormalized(*cast.animators[0], 1.1f, 4), 4.0f / 30.0f / 2.0f, 1e-5f);
+}
+
+TEST(CharacterTrack, BlendedClipsWeighAndTheHeavierChoosesTheClip) {
+    Cast cast(1);
+    cast.animators[0]->SetRuntimeAnimatorController(RiggedController(30.0f, 2.0f));
+    CharacterAnimationMixerBehaviour mixer;
+    auto a = WalkClip(4);
+    auto b = WalkClip(4);
+    b->values.bodyClipToPlay = "root|Smile";
+    b->values.bodyIntensity = 0.5f;
+    const engine::timeline::MixerInput inputs[] = {{0.25f, a.get(), nullptr, 0.0}, {0.75f, b.get(), nullptr, 0.0}};
+    mixer.ProcessFrame({0.5, 0.0, 1.0, true}, cast.animators[0], inputs);
+    EXPECT_FLOAT_EQ(cast.animators[0]->GetLayerWeight(0), 0.625f);
+    EXPECT_EQ(cast.animators[0]->GetCurrentAnimatorClipInfo(0).front().clip->name, "root|Smile");
+}
+
+TEST(CharacterTrack, StoryOverrideTakesTheCharacterUntilTheTimelineMovesOn) {
+    Cast cast(1);
+    auto controller = RiggedController(30.0f, 2.0f);
+    cast.animators[0]->SetRuntimeAnimatorController(controller);
+    auto preset = cast.seg->animPresetForThis->at(1);
+    preset->BodyOverride = true;
+    preset->bodyClipToPlay = controller->FindClip("root|Smile");
+    preset->bodyIntensity = 0.3f;
+    CharacterAnimationMixerBehaviour mixer;
+    auto clip = WalkClip(4);
+    const engine::timeline::MixerInput input{1.0f, clip.get(), nullptr, 0.0};
+    auto* a = cast.animators[0];
+    mixer.ProcessFrame({1.0, 0.0, 1.0, true}, a, std::span(&input, 1));
+    EXPECT_EQ(a->GetCurrentAnimatorClipInfo(0).front().clip->name, "root|Walk");
+    cast.mng->LaunchAnim(0, 1);
+    mixer.ProcessFrame({1.0, 0.0, 1.0, true}, a, std::span(&input, 1));
+    EXPECT_EQ(a->GetCurrentAnimatorClipInfo(0).front().clip->name, "root|Smile");
+    EXPECT_FLOAT_EQ(a->GetLayerWeight(0), 0.3f);
+    // The override's own time, from 0 when it started.
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.005f / 1.0f, 1e-4f);
+    cast.mng->TurnOffAnimation();
+    mixer.ProcessFrame({1.25, 0.0, 1.0, true}, a, std::span(&input, 1));
+    EXPECT_EQ(a->GetCurrentAnimatorClipInfo(0).front().clip->name, "root|Walk");
+    EXPECT_FLOAT_EQ(a->GetLayerWeight(0), 1.0f);
+}
+
+TEST(CharacterTrack, BadInputKeepsTheLastPose) {
+    Cast cast(1);
+    cast.animators[0]->SetRuntimeAnimatorController(RiggedController(30.0f, 2.0f));
+    CharacterAnimationMixerBehaviour mixer;
+    auto good = WalkClip(4);
+    auto bad = WalkClip(4);
+    bad->values.bodyClipToPlay = "root|Nowhere";
+    bad->values.bodyIntensity = 0.2f;
+    auto* a = cast.animators[0];
+    const engine::timeline::MixerInput first{1.0f, good.get(), nullptr, 0.0};
+    mixer.ProcessFrame({0.5, 0.0, 1.0, true}, a, std::span(&first, 1));
+    const float before = a->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    const engine::timeline::MixerInput second{1.0f, bad.get(), nullptr, 0.0};
+    mixer.ProcessFrame({1.5, 0.0, 1.0, true}, a, std::span(&second, 1));
+    EXPECT_TRUE(cast.log.Contains(engine::LogLevel::Error,
+                                  "Character 0 has no animation clip named root|Nowhere in its controller."));
+    EXPECT_EQ(a->GetCurrentAnimatorClipInfo(0).front().clip->name, "root|Walk");
+    EXPECT_FLOAT_EQ(a->GetLayerWeight(0), 1.0f);
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, before);
+    // A character with no rig, and a track bound to nothing.
+    auto* bare = engine::Entity::Create("Bare")->AddComponent<engine::Animator>();
+    CharacterAnimationMixerBehaviour other;
+    other.ProcessFrame({0.5, 0.0, 1.0, true}, bare, std::span(&first, 1));
+    EXPECT_TRUE(cast.log.Contains(engine::LogLevel::Error, "Bare has no animation controller to animate."));
+    CharacterAnimationMixerBehaviour unbound;
+    unbound.ProcessFrame({0.5, 0.0, 1.0, true}, nullptr, std::span(&first, 1));
+    EXPECT_TRUE(cast.log.Contains(engine::LogLevel::Error, "A character animation track is bound to no animator."));
 }
 
 }  // namespace
