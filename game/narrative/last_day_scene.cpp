@@ -20,6 +20,7 @@
 #include "game/narrative/story_manager.hpp"
 #include "game/staging/character_animation_track.hpp"
 #include "game/staging/character_rig.hpp"
+#include "game/staging/scene_state_tracks.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/staging/timeline_markers.hpp"
 
@@ -60,6 +61,7 @@ void RegisterLastDayScene() {
     RegisterGameComponentTypes();
     RegisterStoryTimelineTypes();
     RegisterCharacterAnimationTrack();
+    RegisterSceneStateTracks();
     engine::Scenes::RegisterBuilder(kSceneName, [](engine::Scene) {
         // The director is not yet a declared component: it joins the staging object here.
         if (engine::Entity* staging = engine::Entity::Find("Staging")) {

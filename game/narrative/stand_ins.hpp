@@ -103,6 +103,7 @@ public:
     bool canSkipDialogByClicking = true;
     bool inactive = true;
     float activenessByTimeline = 1.0f;
+    float mirevand_hardTiming = -1.0f;
     bool needKey = false;
     KeyThough correspondingFlag = KeyThough::None;
     // The line slots its thought uses (-1 while none), and where that thought stands.
