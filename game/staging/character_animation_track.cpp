@@ -103,12 +103,7 @@ CharacterAnimationAsset CharacterAnimationAsset::FromClip(const tl::TimelineClip
 
 std::unique_ptr<CharacterAnimationBehaviour> CharacterAnimationAsset::CreatePlayable() const {
     auto b = std::make_unique<CharacterAnimationBehaviour>();
-    b->usePreset = usePreset;
-    b->preset = preset;
-    b->startTiming = startTiming;
-    b->endTiming = endTiming;
-    b->values = values;
-    b->resetFaceValue = resetFaceValue;
+    static_cast<CharacterAnimationAsset&>(*b) = *this;
     return b;
 }
 

@@ -39,15 +39,7 @@ struct AnimationValues {
     float eyeMoveSpeed = 1.0f;
 };
 
-class CharacterAnimationBehaviour : public engine::timeline::ClipBehaviour {
-public:
-    bool usePreset = false;
-    std::shared_ptr<CharacterAnimation_Preset> preset;
-    float startTiming = 0.0f;
-    float endTiming = 0.0f;
-    AnimationValues values;
-    bool resetFaceValue = false;
-};
+class CharacterAnimationBehaviour;
 
 class CharacterAnimationAsset {
 public:
@@ -61,6 +53,9 @@ public:
     static CharacterAnimationAsset FromClip(const engine::timeline::TimelineClip& clip);
     std::unique_ptr<CharacterAnimationBehaviour> CreatePlayable() const;
 };
+
+// The clip's values at play time: a copy of the asset's.
+class CharacterAnimationBehaviour : public engine::timeline::ClipBehaviour, public CharacterAnimationAsset {};
 
 class CharacterAnimationMixerBehaviour : public engine::timeline::TrackMixer {
 public:
