@@ -7,6 +7,7 @@
 #include "engine/core/time.hpp"
 #include "engine/timeline/director.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/interface/ui_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/staging/timeline_manager.hpp"
@@ -78,6 +79,7 @@ void CharacterAnimation_Manager::LaunchAnim(int indexCharacter, int indexAnimati
         timer2 = 0.0f;
         on2 = true;
     }
+    EditTextToShowIsOn();
 }
 
 void CharacterAnimation_Manager::TurnOffAnimation(int index) {
@@ -154,6 +156,8 @@ std::string CharacterAnimation_Manager::EditTextToShowIsOn() {
     text += on2 ? "Character animation override : on2 " +
                       (currentPreset2 ? currentPreset2->name : std::string(" no preset2 "))
                 : "No character animation override.";
+    if (auto* hub = GameManager::instance.get(); hub && hub->ui_manager && hub->ui_manager->debug_text)
+        hub->ui_manager->debug_text->SetText(text);
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/timeline/director.hpp"
 #include "game_fixture.hpp"
 
 namespace {
@@ -260,6 +261,43 @@ TEST(InkRunner, DoorNamesAndBanks) {
     EXPECT_EQ(InkThough_Manager::BankNameFromKeyThough(KeyThough::None), "Key_09");
     EXPECT_EQ(InkThough_Manager::BankNameFromKeyThough_Outro(KeyThough::CARE), "Encounter_2");
     EXPECT_EQ(InkThough_Manager::BankNameFromKeyThough_Outro(KeyThough::None), "Encounter_4");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InkRunnerMarkers, ParameterMarkersFireOnceEachInTimeOrder) {
+    HubScene s("Hub_MidChoice");
+    auto* director = engine::Entity::Create("Timeline")->AddComponent<engine::timeline::Director>();
+    auto& d = *s.director;
+    d.timelineDirector = director;
+    MarkerAudioParam a, b, c;
+    a.time = 2.0, a.Param = "A", a.value = 1;
+    b.time = 2.01, b.Param = "B", b.value = 2;  // inside the same frame as A
+    c.time = 5.0, c.Param = "C", c.value = 3;
+    d.listAudioParam = {&c, &a, &b};
+    director->SetTime(1.99);
+    d.UpdateNextAudioParamToDo(0.0);
+    ASSERT_EQ(d.nextAudioParamIs, &a);
+    s.Step(0.01f, 0.005f);  // a frame of 0.005 s: nothing is due yet
+    Calls().clear();
+    d.CheckIfAudioNeeded(0.0, 1.0);
+    EXPECT_TRUE(Calls().empty());
+    s.Step(0.03f, 0.03f);  // a frame of 0.03 s reaches past both
+    d.CheckIfAudioNeeded(0.0, 1.0);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"TryChangeParam A 1 True", "TryChangeParam B 2 True"}));
+    EXPECT_EQ(d.nextAudioParamIs, &c);
+    d.CheckIfAudioNeeded(0.0, 1.0);
+    EXPECT_EQ(Calls().size(), 2u);
+    // Backwards, a due marker fires once and leaves the arming to the director.
+    director->SetTime(6.0);
+    d.UpdateNextAudioParamToDo(-2.0);
+    ASSERT_EQ(d.nextAudioParamIs, &c);
+    director->SetTime(4.9);
+    d.CheckIfAudioNeeded(0.0, -1.0);
+    d.CheckIfAudioNeeded(0.0, -1.0);
+    EXPECT_EQ(Calls().size(), 3u);
 }
 
 }  // namespace
