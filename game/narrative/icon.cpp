@@ -38,9 +38,9 @@ HubMemories_manager* HubDirector() {
 // The running script of the scene directors: the memory's, else the crash hub's, else the bedroom's.
 bool DirectorScriptName(std::string& name) {
     if (!Hub()) return false;
-    if (Hub()->memorie_manager) name = Hub()->memorie_manager->currentInkName;
-    else if (Hub()->crash_manager) name = Hub()->crash_manager->currentInkName;
-    else if (Hub()->bedroom_manager) name = Hub()->bedroom_manager->currentInkName;
+    if (Hub()->memorie_manager) name = Hub()->memorie_manager->currentInkName();
+    else if (Hub()->crash_manager) name = Hub()->crash_manager->currentInkName();
+    else if (Hub()->bedroom_manager) name = Hub()->bedroom_manager->currentInkName();
     else return false;
     return true;
 }

@@ -19,6 +19,9 @@
 #include "game/narrative/segment.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/story_manager.hpp"
+#include "game/staging/character_animation_track.hpp"
+#include "game/staging/character_rig.hpp"
+#include "game/staging/scene_state_tracks.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/staging/timeline_markers.hpp"
 
@@ -48,11 +51,17 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<InteractionHandler>("InteractionHandler");
     engine::RegisterComponentType<FalseMemory>("FalseMemory");
     engine::RegisterComponentType<ThoughDoor>("ThoughDoor");
+    engine::RegisterComponentType<FollowTransformWithOffset>("FollowTransformWithOffset");
+    engine::RegisterComponentType<ForceRootPos>("ForceRootPos");
+    engine::RegisterComponentType<HeadAimIdle>("HeadAimIdle");
+    engine::RegisterComponentType<PointOfInterest>("PointOfInterest");
 }
 
 void RegisterLastDayScene() {
     RegisterGameComponentTypes();
     RegisterStoryTimelineTypes();
+    RegisterCharacterAnimationTrack();
+    RegisterSceneStateTracks();
     engine::Scenes::RegisterBuilder(kSceneName, [](engine::Scene) {
         // The length table is made ahead of time from the resources, as the editor would.
         if (auto* audio = engine::Object::FindFirst<Audio_Manager>(true); audio && audio->idForDuration.empty())

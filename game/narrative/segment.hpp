@@ -13,6 +13,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/staging/character_animation_preset.hpp"
 
 class Timeline_Manager;
 
@@ -23,9 +24,13 @@ public:
     float timelineStartValue = 0.0f;
     engine::Ref<SegmentCamera> mySegmentCamera;
     std::vector<engine::Ref<ThoughDoor>> allThoughDoor;
-    std::vector<engine::Ref<engine::Animator>> animatorToIndex = std::vector<engine::Ref<engine::Animator>>(2);
-    std::vector<std::shared_ptr<CharacterAnimation::CharacterAnimation_Preset>> animPresetForThis;
-    std::vector<std::shared_ptr<CharacterAnimation::CharacterAnimation_Preset>> animPresetForThis2;
+    // The characters of the segment (their index is their place here) and their story presets, for
+    // character 0 and for every other character; shared with the animation manager, as lists are.
+    using AnimatorList = std::vector<engine::Ref<engine::Animator>>;
+    std::shared_ptr<AnimatorList> animatorToIndex = std::make_shared<AnimatorList>(2);
+    using PresetList = std::vector<std::shared_ptr<CharacterAnimation::CharacterAnimation_Preset>>;
+    std::shared_ptr<PresetList> animPresetForThis;
+    std::shared_ptr<PresetList> animPresetForThis2;
     // The alternatives, of which the one at currentItemIndex is shown.
     std::vector<engine::Ref<engine::Entity>> dynamicItem;
     int currentItemIndex = 0;

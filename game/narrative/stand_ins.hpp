@@ -20,6 +20,8 @@
 #include "engine/core/sequence.hpp"
 #include "engine/text/rich_text.hpp"
 #include "game/core/enums.hpp"
+#include "game/narrative/ink_though_manager.hpp"
+#include "game/staging/character_animation_manager.hpp"
 
 class Story_Manager;
 class ThoughDoor;
@@ -78,26 +80,14 @@ public:
     virtual void ChangeShoulderShakeValue(float value) { (void)value; }
 };
 
-namespace CharacterAnimation {
-// A story override of a character's animation, picked from a segment's presets.
-class CharacterAnimation_Preset {};
-}  // namespace CharacterAnimation
-
-class CharacterAnimation_Manager : public engine::Component {
-public:
-    virtual void LaunchAnim(int character, int animation) { (void)character, (void)animation; }
-    virtual void TurnOffAnimation() {}
-    virtual void ActivateLabial(bool on, int index) { (void)on, (void)index; }
-    // The segment's characters become the current ones.
-    virtual void ChangeSegment(Segment* segment) { (void)segment; }
-};
-
 // A thought door and the manager that runs the thought behind it.
 class ThoughDoor : public engine::Component {
 public:
+    std::shared_ptr<engine::TextAsset> textToPlay;
     bool canSkipDialogByClicking = true;
     bool inactive = true;
     float activenessByTimeline = 1.0f;
+    float mirevand_hardTiming = -1.0f;
     bool needKey = false;
     std::string corresponding_ID;
     KeyThough correspondingFlag = KeyThough::None;
@@ -162,33 +152,26 @@ private:
     void ClearSlot(int slot);
 };
 
-// The ink runner of the scene directors.
-class InkThough_Manager : public engine::Component {
+// The director's side of the runner, as the later directors will have it: nothing shown yet.
+template <class Base>
+class InkDirectorStandIn : public Base {
 public:
-    // Re-shows the director's texts in the language now in force.
-    virtual void ChangeTextLanguage() {}
-    std::string currentInkName;
-    float defaultDelay = 0.5f;
-    virtual void NextStepOnInk() {}
-    virtual void UpdateTextWithVoiceline(const std::string& text, const std::string& id, float delay) {
-        (void)text, (void)id, (void)delay;
-    }
-    virtual void UpdateDialWithVoiceline(const std::string& text, const std::string& id, float delay) {
-        (void)text, (void)id, (void)delay;
-    }
-    virtual void SpawnThoughDoor(const std::string& name, bool on) { (void)name, (void)on; }
-    virtual void EmptyDial() {}
-    virtual void WaitForTiming(const std::string& text) { (void)text; }
-    virtual void WaitForThoughEnd() {}
-    virtual void HandleCrash() {}
-    virtual int GetTDCurrentSize() const { return 0; }
-    virtual void ChooseTD_ByController(int index) { (void)index; }
-    virtual void FocusOnTD(int index, bool on) { (void)index, (void)on; }
-    virtual void ChangeThoughFocus(bool on) { (void)on; }
     engine::Ref<Though_Utils> though;
+    void AddAllIconPossible() override {}
+    void EmptyThough() override {}
+    void EmptyDial() override {}
+    void UpdateText(const std::string& text) override { (void)text; }
+    void UpdateTextWithVoiceline(const std::string& text, const std::string& id, float delay) override {
+        (void)text, (void)id, (void)delay;
+    }
+    void UpdateDialWithVoiceline(const std::string& text, const std::string& id, float delay) override {
+        (void)text, (void)id, (void)delay;
+    }
+    void UpdateChoiceText(const std::string& text, int count) override { (void)text, (void)count; }
+    void HandleCrash() override {}
 };
 
-class HubMemories_manager : public InkThough_Manager {
+class HubMemories_manager : public InkDirectorStandIn<InkThough_Manager> {
 public:
     bool on = true;
     virtual void ContinueTimeline() {}
@@ -209,7 +192,7 @@ public:
     virtual void Choose(int choice) { (void)choice; }
 };
 
-class Memorie_Manager : public InkThough_Manager {
+class Memorie_Manager : public InkDirectorStandIn<InkThough_Manager> {
 public:
     virtual void ChangeDynamicItem(int index) { (void)index; }
     virtual int GetThoughCurrentSize() const { return -1; }

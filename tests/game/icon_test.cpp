@@ -415,8 +415,10 @@ TEST_F(MainStoryDispatch, SceneDirectorsDispatchToTheirOwnTargets) {
     auto* crash = go->AddComponent<RecordingCrash>();
     auto* bedroom = go->AddComponent<RecordingBedroom>();
     auto* memory = go->AddComponent<RecordingMemory>();
-    crash->currentInkName = "Crash_01";
-    memory->currentInkName = "Mem_07";
+    crash->currentInk = std::make_shared<engine::TextAsset>();
+    crash->currentInk->name = "Crash_01";
+    memory->currentInk = std::make_shared<engine::TextAsset>();
+    memory->currentInk->name = "Mem_07";
     IconList crashList, bedroomList, memoryList;
     IconLists::BuildCrashHub(crashList);
     IconLists::BuildBedroom(bedroomList);

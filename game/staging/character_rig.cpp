@@ -1,0 +1,57 @@
+#include "game/staging/character_rig.hpp"
+
+#include <algorithm>
+
+#include "engine/core/time.hpp"
+
+void FollowTransformWithOffset::DeclareFields(engine::FieldList<FollowTransformWithOffset>& f) {
+    f("transformToFollow", &FollowTransformWithOffset::transformToFollow)(
+        "offsetPosition", &FollowTransformWithOffset::offsetPosition)(
+        "offsetRotation", &FollowTransformWithOffset::offsetRotation);
+}
+
+void FollowTransformWithOffset::AfterUpdate() {
+    if (!transformToFollow) return;
+    auto* self = transform();
+    const engine::Quaternion followed = transformToFollow->rotation();
+    offsetRotationQ = engine::Quaternion::Euler(offsetRotation);
+    self->SetPosition(transformToFollow->position());
+    self->SetRotation(followed * offsetRotationQ);
+    self->SetPosition(self->position() + followed * offsetPosition);
+}
+
+void ForceRootPos::DeclareFields(engine::FieldList<ForceRootPos>& f) {
+    f("forcePos", &ForceRootPos::forcePos)("posToForceTo", &ForceRootPos::posToForceTo)(
+        "forceRot", &ForceRootPos::forceRot)("rotToForceTo", &ForceRootPos::rotToForceTo)(
+        "forceScale", &ForceRootPos::forceScale)("scaleToForceTo", &ForceRootPos::scaleToForceTo);
+}
+
+void ForceRootPos::AfterUpdate() {
+    auto* t = transform();
+    if (forcePos) t->SetLocalPosition(posToForceTo);
+    if (forceRot) t->SetLocalEulerAngles(rotToForceTo);
+    if (forceScale) t->SetLocalScale(scaleToForceTo);
+}
+
+void HeadAimIdle::Start() {
+    origin_ = target_ = transform()->localPosition();
+    StartSequence(PickTargets());
+}
+
+engine::Sequence HeadAimIdle::PickTargets() {
+    for (;;) {
+        // A whole number of seconds, the upper bound excluded.
+        co_await engine::Wait::Seconds(static_cast<float>(random.Range(minMaxTime.first, minMaxTime.second)));
+        target_ = origin_ + engine::Vector3{random.Range(minLocalTransformation.x, maxLocalTransformation.x),
+                                            random.Range(minLocalTransformation.y, maxLocalTransformation.y),
+                                            random.Range(minLocalTransformation.z, maxLocalTransformation.z)};
+    }
+}
+
+void HeadAimIdle::Update() {
+    auto* t = transform();
+    const engine::Vector3 at = t->localPosition();
+    if ((at - target_).sqrMagnitude() < 1e-10f) return;
+    const float k = std::clamp(lerpSpeed / 10.0f * engine::Time::delta(), 0.0f, 1.0f);
+    t->SetLocalPosition(at + (target_ - at) * k);
+}
