@@ -20,6 +20,7 @@
 #include "engine/core/sequence.hpp"
 #include "engine/text/rich_text.hpp"
 #include "game/core/enums.hpp"
+#include "game/scenes/stand_ins.hpp"
 
 class Story_Manager;
 class ThoughDoor;
@@ -53,11 +54,14 @@ public:
 
 class Camera_Manager : public engine::Component {
 public:
+    // The shot last applied; none before the first.
+    std::shared_ptr<CameraInfo> currentCameraInfo;
     // The rendering camera: the main camera outside the memory scenes.
     virtual engine::Camera* getCurrentCamera() const;
     virtual void ChangeCameraTo(int shotIndex, int playFlag) { (void)shotIndex, (void)playFlag; }
     virtual void ChangeCameraTo(const std::shared_ptr<CameraInfo>& shot, int indexToPlay) {
-        (void)shot, (void)indexToPlay;
+        (void)indexToPlay;
+        currentCameraInfo = shot;
     }
     virtual void ChangeShoulderShakeValue(float value) { (void)value; }
 };
@@ -67,6 +71,7 @@ public:
     virtual void LaunchAnim(int character, int animation) { (void)character, (void)animation; }
     virtual void TurnOffAnimation() {}
     virtual void ActivateLabial(bool on, int index) { (void)on, (void)index; }
+    virtual void LaunchDianeException() {}
 };
 
 // A segment of the last day's timeline with its thought doors.
@@ -199,8 +204,12 @@ public:
     virtual void Choose(int choice) { (void)choice; }
 };
 
+class GameManager;
 class Memorie_Manager : public InkThough_Manager {
 public:
+    // The hub the memory was entered from (none: the memory saves nothing), and its item.
+    engine::Ref<GameManager> hubGameManager;
+    MemoryItemEnum itemWhoBroughtYouHere = MemoryItemEnum::None;
     virtual void ChangeDynamicItem(int index) { (void)index; }
     virtual int GetThoughCurrentSize() const { return -1; }
     virtual void Choose_ByController(int index) { (void)index; }

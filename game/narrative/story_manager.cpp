@@ -5,11 +5,14 @@
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/core/value_text.hpp"
+#include "game/core/checkpoint.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
+#include "game/interface/stand_ins.hpp"
 #include "game/interface/ui_manager.hpp"
+#include "engine/tween/tween.hpp"
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/staging/timeline_manager.hpp"
@@ -54,7 +57,7 @@ void Story_Manager::Start() {
     if (auto* hub = GameManager::instance.get()) {
         hub->ChangeRenderer_Reflection();
         if (hub->debugAndTools_manager && hub->optionData)
-            hub->debugAndTools_manager->displayErrorForVoiceLine = hub->optionData->displayErrorForVoiceLine;
+            hub->debugAndTools_manager->displayErrorForVoiceLine = hub->optionData->debug_on;
     }
 
     GameData* data = GameData::instance.get();
@@ -65,6 +68,13 @@ void Story_Manager::Start() {
         if (data->listDoorMet) listDoorMet = data->listDoorMet;
         failSafe = data->failSafe;
         if (data->currentVariable && !data->currentVariable->empty()) currentVariable = data->currentVariable;
+        if (Mirevand::UI::MenuOS::MenuOS::state == Mirevand::UI::MenuOS::MenuOS::State::closing && data->lastCheckpoint) {
+            // A screenplay continued from the menu: its checkpoint puts the day back.
+            if (Audio_Manager::instance && data->lastCheckpoint->_soundSave)
+                Audio_Manager::instance->LoadSoundSave(*data->lastCheckpoint->_soundSave);
+            StartSequence(ContinueAtCheckpoint(data->lastCheckpoint));
+            return;
+        }
     } else {
         cameFromOpening = keyMemories == KeyThough::None;
         if (cameFromOpening) {
@@ -88,6 +98,13 @@ engine::Sequence Story_Manager::StartAfter(float seconds) {
         ui()->StartLastDay();
     else
         StartDialog();
+}
+
+engine::Sequence Story_Manager::ContinueAtCheckpoint(std::shared_ptr<TPData> checkpoint) {
+    co_await engine::Wait::Seconds(0.033333335f);
+    checkpoint->TeleportHere();
+    Mirevand::UI::MenuOS::MenuOS::SceneLoadingComplete();
+    engine::tween::KillAll({97});
 }
 
 void Story_Manager::OnDestroy() { StopTimelineWait(); }
@@ -329,12 +346,37 @@ void Story_Manager::DisplayChoice() {
     SetClickAuthorize(false);
 }
 
-std::map<std::string, std::string> Story_Manager::SnapshotVariables() const {
-    std::map<std::string, std::string> out;
+std::shared_ptr<Story_Manager::TimeStamp::VariableTable> Story_Manager::SnapshotVariables() const {
+    auto out = std::make_shared<TimeStamp::VariableTable>();
     if (!currentStory) return out;
     const auto& vars = currentStory->variablesState();
-    for (const auto& name : vars.globalNames()) out[name] = vars.get(name).toString();
+    for (const auto& name : vars.globalNames()) {
+        const ink::Value v = vars.get(name);
+        switch (v.type()) {
+            case ink::ValueType::Bool: out->emplace_back(name, v.asBool()); break;
+            case ink::ValueType::Int: out->emplace_back(name, static_cast<std::int32_t>(v.asInt())); break;
+            case ink::ValueType::Float: out->emplace_back(name, v.asFloat()); break;
+            default: out->emplace_back(name, v.toString()); break;
+        }
+    }
     return out;
+}
+
+void Story_Manager::ApplySnapshot(const TimeStamp::VariableTable& table) {
+    if (!currentStory) return;
+    auto& vars = currentStory->variablesState();
+    for (const auto& [name, value] : table) {
+        ink::Value v;
+        if (auto* i = std::get_if<std::int32_t>(&value)) v = ink::Value::fromInt(*i);
+        else if (auto* b = std::get_if<bool>(&value)) v = ink::Value::fromBool(*b);
+        else if (auto* f = std::get_if<float>(&value)) v = ink::Value::fromFloat(*f);
+        else if (auto* t = std::get_if<std::string>(&value)) v = ink::Value::fromString(*t);
+        if (!vars.contains(name)) {
+            Log::Info("No global variable with name " + name + " (meant to take value : " + v.toString() + ")");
+            continue;
+        }
+        vars.set(name, v);
+    }
 }
 
 void Story_Manager::Choose(int choice) {
@@ -500,9 +542,83 @@ void Story_Manager::DeactivateAllThoughDoor() {
     if (currentSegment) currentSegment->DeactivateAllThoughDoor();
 }
 
-void Story_Manager::GoesBackInTimeFinish(const TimeStamp& stamp) {
-    (void)stamp;
+Story_Manager::TimeStamp Story_Manager::GetCurrentTimeStamp(int dialogNumberOffset) {
+    Timeline_Manager* tl = timeline();
+    auto* hub = GameManager::instance.get();
+    std::shared_ptr<CameraInfo> shot = hub && hub->camera_manager ? hub->camera_manager->currentCameraInfo : nullptr;
+    return TimeStamp(SceneName::LastDay, currentInk, choiceMade, knotMade, inkVariableAtEachChoice,
+                     numberOfDialogIncrement + dialogNumberOffset, tl ? tl->GetTime() : 0.0f,
+                     tl && tl->CurrentlyOnPlay(), shot);
+}
+
+void Story_Manager::GoesBackInTime(const TimeStamp& stamp, RewindData::typeOfRewind typeOfRewind) {
+    SetClickAuthorize(false);
+    if (ui()) ui()->DeactivateAllText();
+    Timeline_Manager* tl = timeline();
+    if (!tl) return;
+    switch (typeOfRewind) {
+        case RewindData::typeOfRewind::fastfroward: tl->FastForwardUntil(stamp); break;
+        case RewindData::typeOfRewind::rewind: tl->RewindToThePastTime(stamp); break;
+        case RewindData::typeOfRewind::tp: tl->TPtoThatTimeStamp(stamp); break;
+    }
+}
+
+void Story_Manager::GoesBackInTimeFinish(const TimeStamp& stampIn) {
     Log::Info("GoesBackInTimeFinish : Ok, time to load ");
+    TimeStamp stamp = stampIn;
+    auto script = stamp.GetTextAsset();
+    if (!script) {
+        Log::Error("No ink script named " + stamp.textAsset_name + " to go back to");
+        return;
+    }
+    NextStory(script);
+    currentStory->ResetState();
+    choiceMade.clear();
+    knotMade.clear();
+    inkVariableAtEachChoice.clear();
+    thoughRunning = 0;
+    UpdateStoryFlag();
+    const auto start = SnapshotVariables();
+    const std::size_t steps = stamp.choiceTaken ? stamp.choiceTaken->size() : 0;
+    for (std::size_t i = 0; i < steps; ++i) {
+        stamp.Reconstruct();
+        const auto& tables = *stamp.inkVariableAtEachChoice;
+        if (i < tables.size() && tables[i]) {
+            ApplySnapshot(*tables[i]);
+            inkVariableAtEachChoice.push_back(tables[i]);
+        }
+        while (currentStory->canContinue()) currentStory->Continue();
+        const int choice = (*stamp.choiceTaken)[i];
+        const std::string knot = stamp.knotTaken && i < stamp.knotTaken->size() ? (*stamp.knotTaken)[i] : "";
+        // The record comes from a file: a step the script cannot take ends the replay here.
+        if (choice == -1) {
+            std::string error;
+            if (!currentStory->ChoosePathString(knot, true, {}, &error)) {
+                Log::Error("Cannot replay the jump to " + knot + " : " + error);
+                break;
+            }
+        } else {
+            const auto& choices = currentStory->currentChoices();
+            if (std::none_of(choices.begin(), choices.end(), [choice](const ink::Choice& c) { return c.index == choice; })) {
+                Log::Error("Cannot replay the choice " + std::to_string(choice) + " of " + ScriptName());
+                break;
+            }
+            currentStory->ChooseChoiceIndex(choice);
+        }
+        choiceMade.push_back(choice);
+        knotMade.push_back(knot);
+    }
+    ApplySnapshot(*start);
+    numberOfDialogIncrement = 1;
+    for (int lines = 0; lines < stamp.numberStepOnDialog && currentStory->canContinue(); ++lines) {
+        currentStory->Continue();
+        ++numberOfDialogIncrement;
+    }
+    SetClickAuthorize(true);
+    if (ui()) ui()->ReactivateText();
+    Log::Info("Goes back in time : " + GetCurrentText() + " : " + std::to_string(steps) + " dial : " +
+              std::to_string(stamp.numberStepOnDialog));
+    TreatCurrentLine();
 }
 
 void Story_Manager::BeforeTPFromInk() { SetClickAuthorize(false); }
@@ -511,15 +627,14 @@ void Story_Manager::GetBackFromTPFromInk() { SetClickAuthorize(true); }
 void Story_Manager::TakeCareOfLockDoor(const std::string& name, int offset) {
     const KeyThough key = FlagUtils<KeyThough>::enumValueFromString(name);
     for (const auto& door : *listDoorMet)
-        if (door->key == key) return;
-    auto door = std::make_shared<FlagKeyTimeInfo>();
-    door->key = key;
-    door->lineOffset = offset;
-    listDoorMet->push_back(std::move(door));
+        if (door->id == key) return;
+    TimeStamp stamp = GetCurrentTimeStamp(offset + 1);
+    stamp.SetName();
+    listDoorMet->push_back(std::make_shared<FlagKeyTimeInfo>(key, std::move(stamp)));
 }
 
 void Story_Manager::UpdateLastSegmentMet() {
-    if (!failSafe) failSafe = std::make_shared<FlagKeyTimeInfo>();
+    failSafe = std::make_shared<FlagKeyTimeInfo>(KeyThough::None, GetCurrentTimeStamp(1));
 }
 
 // Queries and small operations ------------------------------------------------------------------

@@ -2,9 +2,11 @@
 // The main story of the last day: one ink script at a time, line by line, with voice-timed
 // automatic advance, taps that cut a line short, choices, waits and script hand-overs.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/event.hpp"
@@ -15,7 +17,9 @@
 #include "game/core/enums.hpp"
 #include "game/core/game_data.hpp"
 #include "game/narrative/icon.hpp"
+#include "game/scenes/stand_ins.hpp"
 #include "ink/story.hpp"
+#include "nrbf/binding.hpp"
 
 class Segment;
 class ThoughDoor;
@@ -24,17 +28,57 @@ class Though_Utils;
 class UI_Manager;
 class Timeline_Manager;
 class CameraInfo;
+struct TPData;
 
 class Story_Manager : public engine::Component {
 public:
     using storyVariable = StoryVariable;
 
-    // A story position, as far as the timeline reads it: its time, whether the timeline played,
-    // and the camera shot that was current.
+    // A position in the main story. The ink state itself is never kept: the position is reached
+    // again by loading its script, replaying its choices and knot jumps with their variables and
+    // continuing its number of lines. The lists are the saved record's own collection types.
     struct TimeStamp {
+        // An ink variable's value as the save keeps it: an integer or a boolean in practice.
+        using Boxed = std::variant<std::monostate, std::int32_t, bool, float, std::string>;
+        // Every ink variable at one step, name to value, in the runtime's order.
+        using VariableTable = nrbf::Dictionary<Boxed>;
+
+        // The text form of the variable snapshots, which is what a save can read back.
+        struct Reconstructor {
+            struct ReconstructData {
+                nrbf::List<std::string> reconstructorKey;
+                nrbf::List<std::string> reconstructorValue;
+            };
+            nrbf::List<ReconstructData> reconstructorList;
+        };
+
+        SceneName scene = SceneName::Menu;
+        std::string checkpointID;
+        MemoryItemEnum itemWhoBoughtYouHere = MemoryItemEnum::peppermintBox;
+        std::shared_ptr<engine::TextAsset> textAsset;  // not saved: textAsset_name stands for it
+        std::string textAsset_name;
+        std::shared_ptr<nrbf::List<std::int32_t>> choiceTaken;
+        std::shared_ptr<nrbf::List<std::string>> knotTaken;
+        // The tables are shared with the story that took them; a snapshot never changes once taken.
+        std::shared_ptr<nrbf::List<std::shared_ptr<VariableTable>>> inkVariableAtEachChoice;
+        std::int32_t numberStepOnDialog = 0;
         float timelineTiming = 0.0f;
         bool onPlay = false;
         std::shared_ptr<CameraInfo> camInfo;
+        std::shared_ptr<Reconstructor> reconstructor;
+
+        TimeStamp() = default;
+        TimeStamp(SceneName scene, std::shared_ptr<engine::TextAsset> script, const std::vector<int>& choices,
+                  const std::vector<std::string>& knots,
+                  const std::vector<std::shared_ptr<VariableTable>>& snapshots, int linesToContinue, float timing,
+                  bool playing, std::shared_ptr<CameraInfo> shot);
+
+        // Copies the script's name into textAsset_name before saving.
+        void SetName();
+        // The script; a record read from a save finds it again by its name.
+        std::shared_ptr<engine::TextAsset> GetTextAsset();
+        // Replaces the snapshots by those rebuilt from their text form.
+        void Reconstruct();
     };
 
     // Settings made with the scene.
@@ -56,7 +100,7 @@ public:
     int numberOfDialogIncrement = 0;
     std::vector<int> choiceMade;
     std::vector<std::string> knotMade;
-    std::vector<std::map<std::string, std::string>> inkVariableAtEachChoice;
+    std::vector<std::shared_ptr<TimeStamp::VariableTable>> inkVariableAtEachChoice;
     std::vector<int> choiceToUnlock;
     bool onChoice = false;
     bool onThoughPause = false;
@@ -125,7 +169,12 @@ public:
     void LaunchCrashSequence() { NextStepOnInk(); }
     // The current segment's doors off (before the crash or bedroom scene loads).
     void DeactivateAllThoughDoor();
-    // Called by the timeline once it has reached a story position.
+    // The present position: the running script and its steps, lines read plus the offset, the
+    // timeline's time and state, and the camera shot.
+    TimeStamp GetCurrentTimeStamp(int dialogNumberOffset);
+    // Asks the timeline to reach a position.
+    void GoesBackInTime(const TimeStamp& stamp, RewindData::typeOfRewind typeOfRewind);
+    // Called by the timeline once it has reached a story position: rebuilds the story there.
     void GoesBackInTimeFinish(const TimeStamp& stamp);
 
     // The opacity of the thought lines under gamepad focus.
@@ -145,13 +194,15 @@ private:
     void StopLineTimer();
     void StartUnskippable();
     void StopTimelineWait();
-    std::map<std::string, std::string> SnapshotVariables() const;
+    std::shared_ptr<TimeStamp::VariableTable> SnapshotVariables() const;
+    void ApplySnapshot(const TimeStamp::VariableTable& table);
     UI_Manager* ui() const;
     Timeline_Manager* timeline() const;
     engine::Sequence UnskippableWait();
     engine::Sequence AutoAdvance(float length, float delay);
     engine::Sequence TimedWait(float seconds);
     engine::Sequence StartAfter(float seconds);
+    engine::Sequence ContinueAtCheckpoint(std::shared_ptr<TPData> checkpoint);
 
     engine::SequenceHandle lineTimer_;
     engine::SequenceHandle waitTimer_;

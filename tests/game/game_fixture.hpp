@@ -34,6 +34,7 @@
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/staging/timeline_manager.hpp"
+#include "saved_options.hpp"
 
 namespace gametest {
 

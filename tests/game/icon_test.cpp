@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/checkpoint.hpp"
+
 #include <typeinfo>
 
 #include "engine/core/strings.hpp"
@@ -241,10 +243,13 @@ TEST_F(MainStoryDispatch, CommandsChangeTheStoryState) {
     Run("➕ all_or_nothing");
     EXPECT_EQ(scene->story->keyMemories, KeyThough::CARE);
     EXPECT_EQ(scene->story->reachableMemories, KeyThough::ALL_OR_NOTHING);
+    const int linesBefore = scene->story->numberOfDialogIncrement;
     Run("🚪FROM_THE_GROUND_UP -2");
     ASSERT_EQ(scene->story->listDoorMet->size(), 1u);
-    EXPECT_EQ(scene->story->listDoorMet->front()->key, KeyThough::FROM_THE_GROUND_UP);
-    EXPECT_EQ(scene->story->listDoorMet->front()->lineOffset, -2);
+    EXPECT_EQ(scene->story->listDoorMet->front()->id, KeyThough::FROM_THE_GROUND_UP);
+    // The door's position resumes offset + 1 lines after the line that met it.
+    EXPECT_EQ(scene->story->listDoorMet->front()->timeStamp.numberStepOnDialog, linesBefore - 1);
+    EXPECT_FALSE(scene->story->listDoorMet->front()->visited);
     Run("👇 false");
     EXPECT_FALSE(scene->story->canSkipDialogByClicking);
     Run("👇 true");

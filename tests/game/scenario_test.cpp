@@ -36,7 +36,7 @@ struct Demo {
         TranslationManager::ForgetTables();
         engine::Application::SetContentPath(GAME_CONTENT_DIR);
         engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
-        GameManager::SharedOptions().currentLanguage = language;
+        gametest::StartWithOptionsFile(static_cast<TranslationManager::LangageEnum>(language));
         kb = &in.AddKeyboard();
         in.AddMouse();
         RegisterLastDayScene();
@@ -46,7 +46,6 @@ struct Demo {
         if (timeline) timeline->OnTimelinePause.Add([this] { pauses.push_back(timeline->GetTime()); });
     }
     ~Demo() {
-        GameManager::SharedOptions().currentLanguage = 0;
         GameManager::SharedOptions().CharacterColors.clear();
         TranslationManager::ForgetTables();
     }

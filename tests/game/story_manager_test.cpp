@@ -152,7 +152,10 @@ TEST(StoryChoices, LockedChoicesWaitForTheirNumber) {
         EXPECT_EQ(s.story->knotMade, std::vector<std::string>{""});
         ASSERT_EQ(s.story->inkVariableAtEachChoice.size(), 1u);
         // Taken when the choice is made, before the chosen branch runs.
-        EXPECT_EQ(s.story->inkVariableAtEachChoice[0].at("seen"), "false");
+        const auto& taken = *s.story->inkVariableAtEachChoice[0];
+        const auto seen = std::find_if(taken.begin(), taken.end(), [](const auto& e) { return e.first == "seen"; });
+        ASSERT_NE(seen, taken.end());
+        EXPECT_EQ(seen->second, Story_Manager::TimeStamp::Boxed(false));
         EXPECT_TRUE(s.story->choiceToUnlock.empty());
         EXPECT_FALSE(s.story->onChoice);
     }
