@@ -46,8 +46,8 @@ public:
         // The text form of the variable snapshots, which is what a save can read back.
         struct Reconstructor {
             struct ReconstructData {
-                nrbf::List<std::string> reconstructorKey;
-                nrbf::List<std::string> reconstructorValue;
+                std::shared_ptr<nrbf::List<std::string>> reconstructorKey;
+                std::shared_ptr<nrbf::List<std::string>> reconstructorValue;
             };
             nrbf::List<ReconstructData> reconstructorList;
         };

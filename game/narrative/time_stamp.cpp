@@ -43,10 +43,12 @@ TimeStamp::TimeStamp(SceneName sceneIn, std::shared_ptr<engine::TextAsset> scrip
     reconstructor->reconstructorList.reserve(snapshots.size());
     for (const auto& table : snapshots) {
         auto& data = reconstructor->reconstructorList.emplace_back();
+        data.reconstructorKey = std::make_shared<nrbf::List<std::string>>();
+        data.reconstructorValue = std::make_shared<nrbf::List<std::string>>();
         if (!table) continue;
         for (const auto& [name, value] : *table) {
-            data.reconstructorKey.push_back(name);
-            data.reconstructorValue.push_back(ValueText(value, name, textAsset_name));
+            data.reconstructorKey->push_back(name);
+            data.reconstructorValue->push_back(ValueText(value, name, textAsset_name));
         }
     }
 }
@@ -68,16 +70,18 @@ void TimeStamp::Reconstruct() {
     if (reconstructor) {
         for (const auto& data : reconstructor->reconstructorList) {
             auto table = std::make_shared<VariableTable>();
-            // A damaged record may hold lists of unequal lengths: only whole pairs count.
-            const std::size_t n = std::min(data.reconstructorKey.size(), data.reconstructorValue.size());
+            // A damaged record may hold lists of unequal lengths, or none: only whole pairs count.
+            const std::size_t n = data.reconstructorKey && data.reconstructorValue
+                                      ? std::min(data.reconstructorKey->size(), data.reconstructorValue->size())
+                                      : 0;
             for (std::size_t i = 0; i < n; ++i) {
-                const std::string& text = data.reconstructorValue[i];
+                const std::string& key = (*data.reconstructorKey)[i];
+                const std::string& text = (*data.reconstructorValue)[i];
                 if (auto v = engine::text::ParseInt(text)) {
-                    table->emplace_back(data.reconstructorKey[i], static_cast<std::int32_t>(*v));
+                    table->emplace_back(key, static_cast<std::int32_t>(*v));
                 } else if (engine::text::EqualsIgnoreCase(engine::text::Trim(text), "true") ||
                            engine::text::EqualsIgnoreCase(engine::text::Trim(text), "false")) {
-                    table->emplace_back(data.reconstructorKey[i],
-                                        engine::text::EqualsIgnoreCase(engine::text::Trim(text), "true"));
+                    table->emplace_back(key, engine::text::EqualsIgnoreCase(engine::text::Trim(text), "true"));
                 } else {
                     Log::Error("Didn't cast to int nor bool correctly : ." + text + ".");
                 }
