@@ -19,6 +19,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
+#include "game/core/demo_screenplay.hpp"
 
 namespace {
 
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     });
     RegisterScenes();
     app::RegisterGameScenes(eng);
+    DemoScreenplay::Keep(eng);
     if (!eng.Boot(opts->scene.empty() ? app::DefaultGameScene() : opts->scene)) return 1;
 
     engine::Engine::RunOptions run;
