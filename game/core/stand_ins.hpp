@@ -15,7 +15,9 @@
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/timeline/asset.hpp"
+#include "engine/core/log.hpp"
 #include "game/core/option_data.hpp"
+#include "game/core/stream_save_and_load.hpp"
 
 // The developer tools' switches read by the text tables.
 class DebugAndToolsManager : public engine::Component {
@@ -53,4 +55,22 @@ public:
     virtual void ChangeToMemories_MotionSickness() {}
     // The save icon, shown while a slot is written.
     virtual void SaveAppear() {}
+};
+
+// The menu's facade, as far as the options file goes: settings changed during a frame are written
+// once, in the next update.
+class OS_SaveAndScene : public engine::Component {
+public:
+    OptionData* optionData = nullptr;
+    bool needOptionSave = false;
+
+    void Update() override {
+        if (!needOptionSave) return;
+        needOptionSave = false;
+        SaveOption();
+    }
+    void SaveOption() {
+        engine::Log::Info("Save option.");
+        if (optionData) StreamSaveAndLoad::SaveOptionData(*optionData);
+    }
 };

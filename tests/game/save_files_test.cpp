@@ -6,9 +6,13 @@
 #include <cstring>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/engine.hpp"
 #include "game/core/save_records.hpp"
+#include "game/core/stand_ins.hpp"
 #include "game/core/stream_save_and_load.hpp"
 #include "game/platform/virtual_file_system.hpp"
 #include "save_content.hpp"
@@ -522,6 +526,91 @@ TEST_F(SaveFiles, UnusableOptionsTakeTheirDefaultsAndADamagedFileFallsBack) {
         EXPECT_TRUE(Logged("Optionfile not found /OptionGlobal.tph. Will create a new one.", engine::LogLevel::Error));
         EXPECT_FALSE(o.streamerMode);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OptionsFile, SettingsChangedInAFrameAreWrittenOnceInTheNext) {
+    engine::Engine eng;
+    engine::LogCapture log;
+    Durvik::Porting::VirtualFileSystem::Deserialize({});
+    OptionData options;
+    auto* facade = engine::Entity::Create("MenuOS")->AddComponent<OS_SaveAndScene>();
+    facade->optionData = &options;
+    eng.Step(0.016f);
+    EXPECT_EQ(Durvik::Porting::VirtualFileSystem::Version, 0);
+    for (float alpha : {0.1f, 0.2f, 0.3f}) {
+        options.darkBGDialog.a = alpha;
+        facade->needOptionSave = true;
+    }
+    eng.Step(0.016f);
+    eng.Step(0.016f);
+    EXPECT_EQ(Durvik::Porting::VirtualFileSystem::Version, 1);
+    EXPECT_EQ(log.texts(engine::LogLevel::Info), std::vector<std::string>{"Save option."});
+    EXPECT_FLOAT_EQ(StreamSaveAndLoad::DeserializeOptions(
+                        Durvik::Porting::VirtualFileSystem::files.Find("/OptionGlobal.tph")->Content())->darkBGDialog,
+                    0.3f);
+}
+
+}  // namespace
+
+#include "engine/core/application.hpp"
+#include "game/platform/local_save_file.hpp"
+
+namespace {
+
+struct LocalFile : ::testing::Test {
+    engine::LogCapture log;
+    std::string dir;
+    std::string before;
+    void SetUp() override {
+        before = engine::Application::persistentDataPath();
+        dir = (std::filesystem::temp_directory_path() / ("local-save-" + std::to_string(::getpid()))).string();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Application::SetPersistentDataPath(dir);
+        VFS::Deserialize({});
+    }
+    void TearDown() override {
+        engine::Application::SetPersistentDataPath(before);
+        std::filesystem::remove_all(dir);
+    }
+};
+
+TEST_F(LocalFile, TheImageIsStoredAfterEachChangeAndLoadedAtTheNextStart) {
+    using Durvik::Porting::LocalSaveFile;
+    EXPECT_TRUE(LocalSaveFile::Load());  // no file yet: an empty table
+    EXPECT_EQ(VFS::Version, 0);
+    EXPECT_TRUE(LocalSaveFile::StoreIfChanged());
+    EXPECT_FALSE(engine::File::Exists(LocalSaveFile::Path()));  // nothing changed, nothing written
+    PutFile("/SaveFiles2.tph", {1, 2, 3});
+    EXPECT_TRUE(LocalSaveFile::StoreIfChanged());
+    const Bytes stored = *engine::File::ReadAllBytes(LocalSaveFile::Path());
+    EXPECT_EQ(stored, VFS::Serialize());
+    VFS::Deserialize({});
+    EXPECT_TRUE(LocalSaveFile::Load());
+    EXPECT_EQ(FileBytes("/SaveFiles2.tph"), (Bytes{1, 2, 3}));
+}
+
+TEST_F(LocalFile, AnUnreadableImageIsKeptAsideBeforeAnythingIsStored) {
+    using Durvik::Porting::LocalSaveFile;
+    PutFile("/SaveFiles2.tph", Bytes(40, 5));
+    PutFile("/OptionGlobal.tph", Bytes(10, 6));
+    Bytes image = VFS::Serialize();
+    image.resize(8 + 1 + 15 + 4 + 40 + 5);  // cut inside the second file
+    ASSERT_TRUE(engine::File::WriteAllBytes(LocalSaveFile::Path(), image));
+    EXPECT_FALSE(LocalSaveFile::Load());
+    EXPECT_EQ(*engine::File::ReadAllBytes(LocalSaveFile::BadPath()), image);
+    ASSERT_EQ(log.texts(engine::LogLevel::Error).size(), 1u);
+    // The files read before the fault stay; the next change stores the table over the local file.
+    EXPECT_EQ(FileBytes("/SaveFiles2.tph"), Bytes(40, 5));
+    EXPECT_FALSE(VFS::Exists("/OptionGlobal.tph"));
+    PutFile("/OptionGlobal.tph", Bytes(2, 7));
+    EXPECT_TRUE(LocalSaveFile::StoreIfChanged());
+    EXPECT_EQ(*engine::File::ReadAllBytes(LocalSaveFile::Path()), VFS::Serialize());
+    EXPECT_EQ(*engine::File::ReadAllBytes(LocalSaveFile::BadPath()), image);
 }
 
 }  // namespace
