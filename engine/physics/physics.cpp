@@ -77,6 +77,11 @@ bool Touches(const Collider& c, Vector3 center, float radius) {
 
 }  // namespace
 
+namespace {
+// Here rather than in the loader: any program that has colliders can read them from scene files.
+const bool collidersReadable = (RegisterColliderAssetReader(), true);
+}  // namespace
+
 Collider::Collider() = default;
 
 int Collider::layer() const { return entity() != nullptr ? entity()->layer() : 0; }

@@ -13,7 +13,7 @@ std::shared_ptr<FlagKeyTimeInfo> FlagKeyTimeInfo::CopyOf(const FlagKeyTimeInfo& 
     const auto script = from.GetTextAsset();
     std::vector<int> choices;
     std::vector<std::string> knots;
-    std::vector<std::shared_ptr<Story_Manager::TimeStamp::VariableTable>> snapshots;
+    std::vector<std::shared_ptr<Story_Manager::VariableTable>> snapshots;
     if (from.choiceTaken) choices.assign(from.choiceTaken->begin(), from.choiceTaken->end());
     if (from.knotTaken) knots.assign(from.knotTaken->begin(), from.knotTaken->end());
     if (from.inkVariableAtEachChoice)

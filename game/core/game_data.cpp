@@ -8,6 +8,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/stream_save_and_load.hpp"
 #include "game/core/translation_manager.hpp"
+#include "game/narrative/story_manager.hpp"
 
 namespace {
 
@@ -108,6 +109,7 @@ void GameData::ResetData() {
 GameData::SaveData GameData::GetSerializeData() const {
     SaveData d;
     d._failSafe = failSafe;
+    // A saved position names its script; the script itself is found again by that name.
     if (failSafe) failSafe->timeStamp.SetName();
     d._lastCheckpoint = lastCheckpoint;
     if (screenplayText) d._screenplayText = *screenplayText;

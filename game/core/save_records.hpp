@@ -8,12 +8,48 @@
 #include "game/core/option_data.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/story_manager.hpp"
+#include "ink/value.hpp"
 #include "nrbf/binding.hpp"
 
 namespace save_records {
 inline constexpr std::string_view kGameLibrary =
     "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 }
+
+namespace nrbf::detail {
+// A story variable is stored boxed as the object it is: an integer, a boolean, a float or a text
+// (any other kind of value by its printed text); none is null.
+template <>
+struct Codec<ink::Value> {
+    using Boxed = std::variant<std::monostate, std::int32_t, bool, float, std::string>;
+    using Inner = Codec<Boxed>;
+    static constexpr bool is_array = false;
+    static const TypeRef& type() { return Inner::type(); }
+    static const std::string& name() { return Inner::name(); }
+    static std::string library() { return Inner::library(); }
+    static void collect(Registry& r) { Inner::collect(r); }
+    static Value to(WriteCtx& wc, const ink::Value& v) {
+        switch (v.type()) {
+            case ink::ValueType::None: return Inner::to(wc, Boxed{});
+            case ink::ValueType::Bool: return Inner::to(wc, Boxed{v.asBool()});
+            case ink::ValueType::Int: return Inner::to(wc, Boxed{v.asInt()});
+            case ink::ValueType::Float: return Inner::to(wc, Boxed{v.asFloat()});
+            case ink::ValueType::String: return Inner::to(wc, Boxed{std::string(v.asString())});
+            default: return Inner::to(wc, Boxed{v.toString()});
+        }
+    }
+    static Value tail(WriteCtx& wc) { return Inner::tail(wc); }
+    static void from(ReadCtx& rc, const Value& v, ink::Value& out) {
+        Boxed b;
+        Inner::from(rc, v, b);
+        if (auto* i = std::get_if<std::int32_t>(&b)) out = ink::Value::fromInt(*i);
+        else if (auto* f = std::get_if<bool>(&b)) out = ink::Value::fromBool(*f);
+        else if (auto* x = std::get_if<float>(&b)) out = ink::Value::fromFloat(*x);
+        else if (auto* t = std::get_if<std::string>(&b)) out = ink::Value::fromString(std::move(*t));
+        else out = ink::Value();
+    }
+};
+}  // namespace nrbf::detail
 
 #define SAVE_RECORD(Type, Kind_, Name, ...)                                  \
     template <>                                                              \

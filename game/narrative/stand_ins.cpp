@@ -7,6 +7,8 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/interface/ui_manager.hpp"
+#include "game/core/translation_manager.hpp"
+#include "game/narrative/segment.hpp"
 #include "game/narrative/story_manager.hpp"
 
 namespace {
@@ -105,4 +107,28 @@ void Though_Manager::DeactivateAllText() {
 void Though_Manager::ReactivateText() {
     for (auto& bundle : thoughGlyphLineList)
         if (bundle.textGlyph) bundle.textGlyph->entity()->SetActive(true);
+}
+
+void Camera_Manager::ChangeSegment(Segment* segment) {
+    currentCameraSegment = segment ? segment->mySegmentCamera : engine::Ref<SegmentCamera>();
+}
+
+// Counting the doors in play is the door's own work, and so is ending their thoughts: until doors
+// run thoughts, a door neither counts as a thought running nor ends one.
+void ThoughDoor::ActivateDoor(bool lastDay, bool crashScene) {
+    (void)lastDay, (void)crashScene;
+    inactive = false;
+}
+
+void SegmentCamera::DeclareFields(engine::FieldList<SegmentCamera>& f) {
+    f("mySegment", &SegmentCamera::mySegment)("offset", &SegmentCamera::offset);
+}
+
+void ThoughDoor::TestClickOnTD_OnClick() {
+    if (inactive || activenessByTimeline != 1.0f) return;
+    Story_Manager* story = Story();
+    inactive = true;
+    if (needKey && (!story || !story->CurrentlyHaveKey(correspondingFlag))) return;
+    // There is no thought presenter yet: the door's thought is over as soon as it opens.
+    if (story) story->ThoughFinish(false);
 }

@@ -20,7 +20,6 @@
 #include "engine/core/sequence.hpp"
 #include "engine/text/rich_text.hpp"
 #include "game/core/enums.hpp"
-#include "game/scenes/stand_ins.hpp"
 
 class Story_Manager;
 class ThoughDoor;
@@ -52,12 +51,26 @@ public:
     float duration = 3.0f;
 };
 
+class Segment;
+
+// The shot list of one segment.
+class SegmentCamera : public engine::Component {
+public:
+    engine::Ref<Segment> mySegment;
+    std::vector<std::shared_ptr<CameraInfo>> cameraInfoOfThisSequence;
+    float offset = 0.0f;
+    static void DeclareFields(engine::FieldList<SegmentCamera>& f);
+};
+
 class Camera_Manager : public engine::Component {
 public:
-    // The shot last applied; none before the first.
-    std::shared_ptr<CameraInfo> currentCameraInfo;
     // The rendering camera: the main camera outside the memory scenes.
     virtual engine::Camera* getCurrentCamera() const;
+    // The shot last applied; none before the first.
+    std::shared_ptr<CameraInfo> currentCameraInfo;
+    engine::Ref<SegmentCamera> currentCameraSegment;
+    // The segment's shot list becomes the current one.
+    virtual void ChangeSegment(Segment* segment);
     virtual void ChangeCameraTo(int shotIndex, int playFlag) { (void)shotIndex, (void)playFlag; }
     virtual void ChangeCameraTo(const std::shared_ptr<CameraInfo>& shot, int indexToPlay) {
         (void)indexToPlay;
@@ -66,46 +79,29 @@ public:
     virtual void ChangeShoulderShakeValue(float value) { (void)value; }
 };
 
+namespace CharacterAnimation {
+// A story override of a character's animation, picked from a segment's presets.
+class CharacterAnimation_Preset {};
+}  // namespace CharacterAnimation
+
 class CharacterAnimation_Manager : public engine::Component {
 public:
     virtual void LaunchAnim(int character, int animation) { (void)character, (void)animation; }
     virtual void TurnOffAnimation() {}
     virtual void ActivateLabial(bool on, int index) { (void)on, (void)index; }
     virtual void LaunchDianeException() {}
-};
-
-// A segment of the last day's timeline with its thought doors.
-class ThoughDoor;
-class Segment : public engine::Component {
-public:
-    int dynamicItemIndex = -1;
-    std::vector<engine::Ref<ThoughDoor>> allThoughDoor;
-    // False when the segment has no door of that name.
-    virtual bool ActivateThoughDoor(const std::string& name) { (void)name; return false; }
-    virtual void DeactivateAllThoughDoor() {}
-    virtual void SetDynamicIndex(int index) { dynamicItemIndex = index; }
-};
-
-// Switches off the thought doors under its object when a story starts.
-class InteractionHandler : public engine::Component {
-public:
-    bool ready = false;
-    virtual void StartByGameManager() { ready = true; }
-};
-
-class Segment_Manager : public engine::Component {
-public:
-    virtual void ChangeTextLanguage() {}
+    // The segment's characters become the current ones.
+    virtual void ChangeSegment(Segment* segment) { (void)segment; }
 };
 
 // A thought door and the manager that runs the thought behind it.
 class ThoughDoor : public engine::Component {
 public:
-    std::string doorName;
     bool canSkipDialogByClicking = true;
     bool inactive = true;
     float activenessByTimeline = 1.0f;
     bool needKey = false;
+    std::string corresponding_ID;
     KeyThough correspondingFlag = KeyThough::None;
     // The line slots its thought uses (-1 while none), and where that thought stands.
     int thoughIndex = -1;
@@ -113,11 +109,22 @@ public:
     bool waitForClick = false;
     bool finishAppear = false;
     bool thoughAlreadyFInished = false;
+    static void DeclareFields(engine::FieldList<ThoughDoor>& f) {
+        f("activenessByTimeline", &ThoughDoor::activenessByTimeline)("needKey", &ThoughDoor::needKey);
+        f("corresponding_ID", &ThoughDoor::corresponding_ID)("correspondingFlag", &ThoughDoor::correspondingFlag);
+    }
+    // Puts the door in play, or takes it out.
+    virtual void ActivateDoor(bool lastDay, bool crashScene);
+    virtual void DeactivateDoor(bool animated) { (void)animated, inactive = true; }
+    // Relabels the door in the language now in force.
+    virtual void EditText() {}
     virtual void WaitForTimelinePause() {}
     // The gamepad's side of a door: the refusal of a lock door without its key, the focus, the opening.
     virtual void ScatterChar() {}
     virtual void Focus_ByController(bool on) { (void)on; }
-    virtual void TestClickOnTD_OnClick() {}
+    // A tap on the door: a lock door whose key is not held refuses and goes out of play; any other
+    // door in play opens.
+    virtual void TestClickOnTD_OnClick();
 };
 
 // The last day's thought presenter. The door thoughts themselves come later; the temporary

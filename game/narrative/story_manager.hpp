@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/core/event.hpp"
@@ -14,10 +13,10 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/sequence.hpp"
+#include "engine/ui/canvas.hpp"
 #include "game/core/enums.hpp"
 #include "game/core/game_data.hpp"
 #include "game/narrative/icon.hpp"
-#include "game/scenes/stand_ins.hpp"
 #include "ink/story.hpp"
 #include "nrbf/binding.hpp"
 
@@ -29,21 +28,22 @@ class UI_Manager;
 class Timeline_Manager;
 class CameraInfo;
 struct TPData;
+struct FlagKeyTimeInfo;
 
 class Story_Manager : public engine::Component {
 public:
     using storyVariable = StoryVariable;
 
+    // The story's global variables at one moment: name and value, in declaration order. The save
+    // keeps each value boxed as the integer, boolean, float or text it is.
+    using VariableTable = nrbf::Dictionary<ink::Value>;
+
     // A position in the main story. The ink state itself is never kept: the position is reached
     // again by loading its script, replaying its choices and knot jumps with their variables and
-    // continuing its number of lines. The lists are the saved record's own collection types.
+    // continuing its number of lines. The lists are the saved record's own collection types; a
+    // record read from a file may lack any of them.
     struct TimeStamp {
-        // An ink variable's value as the save keeps it: an integer or a boolean in practice.
-        using Boxed = std::variant<std::monostate, std::int32_t, bool, float, std::string>;
-        // Every ink variable at one step, name to value, in the runtime's order.
-        using VariableTable = nrbf::Dictionary<Boxed>;
-
-        // The text form of the variable snapshots, which is what a save can read back.
+        // The text form of the variable snapshots, for saving: one entry per step.
         struct Reconstructor {
             struct ReconstructData {
                 std::shared_ptr<nrbf::List<std::string>> reconstructorKey;
@@ -59,7 +59,7 @@ public:
         std::string textAsset_name;
         std::shared_ptr<nrbf::List<std::int32_t>> choiceTaken;
         std::shared_ptr<nrbf::List<std::string>> knotTaken;
-        // The tables are shared with the story that took them; a snapshot never changes once taken.
+        // Shared with the story that took them: a snapshot never changes once taken.
         std::shared_ptr<nrbf::List<std::shared_ptr<VariableTable>>> inkVariableAtEachChoice;
         std::int32_t numberStepOnDialog = 0;
         float timelineTiming = 0.0f;
@@ -70,8 +70,8 @@ public:
         TimeStamp() = default;
         TimeStamp(SceneName scene, std::shared_ptr<engine::TextAsset> script, const std::vector<int>& choices,
                   const std::vector<std::string>& knots,
-                  const std::vector<std::shared_ptr<VariableTable>>& snapshots, int linesToContinue, float timing,
-                  bool playing, std::shared_ptr<CameraInfo> shot);
+                  const std::vector<std::shared_ptr<VariableTable>>& snapshots, int linesToContinue,
+                  float timing, bool playing, std::shared_ptr<CameraInfo> shot);
 
         // Copies the script's name into textAsset_name before saving.
         void SetName();
@@ -100,7 +100,7 @@ public:
     int numberOfDialogIncrement = 0;
     std::vector<int> choiceMade;
     std::vector<std::string> knotMade;
-    std::vector<std::shared_ptr<TimeStamp::VariableTable>> inkVariableAtEachChoice;
+    std::vector<std::shared_ptr<VariableTable>> inkVariableAtEachChoice;
     std::vector<int> choiceToUnlock;
     bool onChoice = false;
     bool onThoughPause = false;
@@ -115,6 +115,14 @@ public:
     std::shared_ptr<std::vector<std::shared_ptr<FlagKeyTimeInfo>>> listDoorMet =
         std::make_shared<std::vector<std::shared_ptr<FlagKeyTimeInfo>>>();
     std::shared_ptr<FlagKeyTimeInfo> failSafe;
+    // Developer read-outs of the keys and of the doors met.
+    engine::Ref<engine::ui::TextGraphic> debug_key;
+    engine::Ref<engine::ui::TextGraphic> debug_door;
+
+    // Replay state: the position chosen for a rewind until it is reached, and whether it is the
+    // fail-safe.
+    TimeStamp timeStampSaveForGoesBackInTime;
+    bool onFailsafe = false;
 
     static void DeclareFields(engine::FieldList<Story_Manager>& f);
     void Start() override;
@@ -145,10 +153,17 @@ public:
     void BeforeTPFromInk();
     void GetBackFromTPFromInk();
 
-    // Progression hooks of the commands.
-    void TakeCareOfLockDoor(const std::string& name, int offset);
+    // Progression: keys, lock doors, the fail-safe, story variables.
+    void AddKeyFlag(KeyThough keyFlagToAdd) { keyMemories |= keyFlagToAdd; }
+    void UnlockKeyMemory(KeyThough keyFlag);
+    void AddReachableMemory(KeyThough memFlag);
+    // True when every bit of the key is held (None always is).
+    bool CurrentlyHaveKey(KeyThough keyFlag) const;
+    void TakeCareOfLockDoor(const std::string& flagName, int offset);
+    bool ProtoDoorAlreadyMet(KeyThough flag) const;
+    std::shared_ptr<FlagKeyTimeInfo> VisiteDoorFromFlag(KeyThough flag);
+    void UnlockDoorProto(KeyThough keyFlag);
     void UpdateLastSegmentMet();
-    void AddReachableMemory(KeyThough flag) { reachableMemories |= flag; }
     void UpdateStoryFlag();
 
     int GetChoiceCurrentSize() const;
@@ -169,18 +184,30 @@ public:
     void LaunchCrashSequence() { NextStepOnInk(); }
     // The current segment's doors off (before the crash or bedroom scene loads).
     void DeactivateAllThoughDoor();
-    // The present position: the running script and its steps, lines read plus the offset, the
-    // timeline's time and state, and the camera shot.
+    void ChangeSegment(Segment* newSegment);
+    // With a segment whose id names Diane: shows its item for the number of her keys held.
+    void SetSegmentDynamicIndex_Diane();
+
+    // Positions and replay.
     TimeStamp GetCurrentTimeStamp(int dialogNumberOffset);
-    // Asks the timeline to reach a position.
+    void RewindAutomaticlyToTheRightFlag(bool startWhite);
+    void RewindMenuDisplay(bool changeTimeline, bool startWhite);
+    void GoesBackInTime();
     void GoesBackInTime(const TimeStamp& stamp, RewindData::typeOfRewind typeOfRewind);
     // Called by the timeline once it has reached a story position: rebuilds the story there.
     void GoesBackInTimeFinish(const TimeStamp& stamp);
+    void ResetToCorrectText(TimeStamp& stamp);
+    static std::shared_ptr<VariableTable> FlagValueFromVariableState(const ink::VariablesState& variables);
+    void ApplyDictionaryToVariableState(const VariableTable& table, bool showDebug);
+    const std::vector<std::shared_ptr<VariableTable>>& GetCurrentFlagForInk() const { return inkVariableAtEachChoice; }
+    std::shared_ptr<std::vector<std::shared_ptr<FlagKeyTimeInfo>>> GetAllDoorsMet() const { return listDoorMet; }
 
     // The opacity of the thought lines under gamepad focus.
     float thoughFocus = 1.0f;
 
 private:
+    // The story of a script, or none (an error line naming its file) when it cannot be loaded.
+    static std::unique_ptr<ink::Story> LoadStory(const engine::TextAsset& script);
     // The doors of the current segment a gamepad can select, in the segment's order.
     std::vector<ThoughDoor*> SelectableDoors() const;
     ThoughDoor* SelectableDoor(int index) const;
@@ -194,8 +221,16 @@ private:
     void StopLineTimer();
     void StartUnskippable();
     void StopTimelineWait();
-    std::shared_ptr<TimeStamp::VariableTable> SnapshotVariables() const;
-    void ApplySnapshot(const TimeStamp::VariableTable& table);
+    std::shared_ptr<VariableTable> SnapshotVariables() const;
+    // Rebuilds the story at the position; false (with the reason) when the position cannot be
+    // replayed in the script it names.
+    bool Rebuild(TimeStamp& stamp, std::string& problem);
+    // Starts the script over from its first line: the way out of a position that cannot be replayed.
+    void FallBackTo(const std::shared_ptr<engine::TextAsset>& script);
+    void StopPendingAdvances();
+    void WriteDebugKey();
+    void WriteDebugDoor(bool afterVisit);
+    void LoadData(GameData& data);
     UI_Manager* ui() const;
     Timeline_Manager* timeline() const;
     engine::Sequence UnskippableWait();

@@ -121,7 +121,7 @@ TEST(ControlDoors, SelectableDoorsAndTheHoverGate) {
         {"Care", 1.0f, false, true}};
     for (const auto& d : doors) {
         auto* door = engine::Entity::Create(d.name)->AddComponent<RecordingDoor>();
-        door->doorName = d.name;
+        door->corresponding_ID = d.name;
         door->activenessByTimeline = d.activeness;
         door->inactive = d.inactive;
         door->needKey = d.needKey;

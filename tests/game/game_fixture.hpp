@@ -23,6 +23,7 @@
 #include "game/audio/audio_markers.hpp"
 #include "game/audio/audio_studio.hpp"
 #include "game/audio/voiceline_player.hpp"
+#include "game/core/checkpoint.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
@@ -31,6 +32,7 @@
 #include "game/interface/ui_manager.hpp"
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/dialog_manager.hpp"
+#include "game/narrative/segment.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/staging/timeline_manager.hpp"
@@ -50,6 +52,13 @@ inline std::shared_ptr<engine::TextAsset> Fixture(const std::string& name) {
     asset->name = name;
     asset->text = text ? engine::text::DecodeText(*text) : std::string();
     return asset;
+}
+
+// The value a snapshot holds for a variable, none when it holds no such name.
+inline ink::Value VariableIn(const Story_Manager::VariableTable& table, const std::string& name) {
+    for (const auto& [n, v] : table)
+        if (n == name) return v;
+    return {};
 }
 
 struct Shown {
@@ -189,34 +198,26 @@ public:
     void TurnOffAnimation() override { Record("TurnOffAnimation"); }
 };
 
-class RecordingSegment : public Segment {
-public:
-    std::vector<std::string> doors;
-    bool ActivateThoughDoor(const std::string& name) override {
-        Record("ActivateThoughDoor " + name);
-        for (const auto& d : doors)
-            if (d == name) return true;
-        return false;
-    }
-    void SetDynamicIndex(int i) override { Record("SetDynamicIndex " + std::to_string(i)); }
-    void DeactivateAllThoughDoor() override { Record("DeactivateAllThoughDoor"); }
-};
-
 class RecordingThought : public Though_Manager {
 public:
-    void OnClick(ThoughDoor& door, bool cut) override { Record("Thought.OnClick " + door.doorName + " " + engine::ValueText(cut)); }
-    void WaitForTiming(ThoughDoor& door, const std::string& t) override { Record("Thought.WaitForTiming " + door.doorName + " " + t); }
+    void OnClick(ThoughDoor& door, bool cut) override { Record("Thought.OnClick " + door.corresponding_ID + " " + engine::ValueText(cut)); }
+    void WaitForTiming(ThoughDoor& door, const std::string& t) override { Record("Thought.WaitForTiming " + door.corresponding_ID + " " + t); }
     void JumpMainStoryOn(ThoughDoor& door, const std::string& knot) override {
-        Record("Thought.JumpMainStoryOn " + door.doorName + " [" + knot + "]");
+        Record("Thought.JumpMainStoryOn " + door.corresponding_ID + " [" + knot + "]");
     }
 };
 
 class RecordingDoor : public ThoughDoor {
 public:
+    void ActivateDoor(bool lastDay, bool crash) override {
+        Record("Door.ActivateDoor " + corresponding_ID);
+        ThoughDoor::ActivateDoor(lastDay, crash);
+    }
     void WaitForTimelinePause() override { Record("Door.WaitForTimelinePause"); }
-    void ScatterChar() override { Record("Door.ScatterChar " + doorName); }
-    void Focus_ByController(bool on) override { Record("Door.Focus_ByController " + doorName + " " + engine::ValueText(on)); }
-    void TestClickOnTD_OnClick() override { Record("Door.TestClickOnTD_OnClick " + doorName); }
+    void EditText() override { Record("Door.EditText " + corresponding_ID); }
+    void ScatterChar() override { Record("Door.ScatterChar " + corresponding_ID); }
+    void Focus_ByController(bool on) override { Record("Door.Focus_ByController " + corresponding_ID + " " + engine::ValueText(on)); }
+    void TestClickOnTD_OnClick() override { Record("Door.TestClickOnTD_OnClick " + corresponding_ID); }
 };
 
 template <class Base>
@@ -274,7 +275,7 @@ struct StoryScene {
     RecordingUI* ui = nullptr;
     RecordingAudio* audio = nullptr;
     RecordingTimeline* timeline = nullptr;
-    RecordingSegment* segment = nullptr;
+    Segment* segment = nullptr;
     Story_Manager* story = nullptr;
 
     explicit StoryScene(const std::string& script, std::map<std::string, float> voices = {},
@@ -290,7 +291,7 @@ struct StoryScene {
         audio->SetLengths(voices);
         auto* staging = engine::Entity::Create("Staging");
         timeline = staging->AddComponent<RecordingTimeline>();
-        segment = staging->AddComponent<RecordingSegment>();
+        segment = staging->AddComponent<Segment>();
         story = engine::Entity::Create("Story")->AddComponent<Story_Manager>();
         story->startText = Fixture(script);
         hub->ui_manager = ui;

@@ -440,7 +440,7 @@ TEST(InterfaceFacade, ThoughtClicksAndChoicesGoToTheLastDoorThatTakesThem) {
         {{}, {}, {}},
     };
     struct Thought : RecordingThought {
-        void Choose(ThoughDoor* door, int i) override { Record("Choose " + door->doorName + " " + std::to_string(i)); }
+        void Choose(ThoughDoor* door, int i) override { Record("Choose " + door->corresponding_ID + " " + std::to_string(i)); }
     };
     for (const auto& c : cases) {
         UIScene s;
@@ -448,7 +448,7 @@ TEST(InterfaceFacade, ThoughtClicksAndChoicesGoToTheLastDoorThatTakesThem) {
         s.ui->though_Manager = thought;
         for (std::size_t i = 0; i < c.doors.size(); ++i) {
             auto* door = engine::Entity::Create("Door")->AddComponent<RecordingDoor>();
-            door->doorName = "D" + std::to_string(i);
+            door->corresponding_ID = "D" + std::to_string(i);
             door->thoughIndex = c.doors[i].thoughIndex;
             door->waitForClick = c.doors[i].waitForClick;
             door->canSkipDialogByClicking = c.doors[i].canSkip;
@@ -468,7 +468,7 @@ TEST(InterfaceFacade, ThoughtClicksAndChoicesGoToTheLastDoorThatTakesThem) {
 TEST(InterfaceFacade, ALaunchedThoughtClosesTheOtherDoorsUntilItEnds) {
     UIScene s;
     auto* door = engine::Entity::Create("Door")->AddComponent<RecordingDoor>();
-    door->doorName = "Window";
+    door->corresponding_ID = "Window";
     door->thoughAlreadyFInished = true;
     s.ui->LaunchThought(*door);
     EXPECT_TRUE(s.hub->cantClickOnTD);

@@ -14,14 +14,14 @@
 namespace savecontent {
 
 using TimeStamp = Story_Manager::TimeStamp;
-using Table = TimeStamp::VariableTable;
+using Table = Story_Manager::VariableTable;
 using Line = GameData::lineInfo;
 
 inline std::shared_ptr<Table> Snapshot(int n) {
     auto t = std::make_shared<Table>();
     for (int i = 0; i < n; ++i) {
-        if (i % 2 == 0) t->emplace_back("var" + std::to_string(i), static_cast<std::int32_t>(i * 3));
-        else t->emplace_back("var" + std::to_string(i), i % 4 == 1);
+        if (i % 2 == 0) t->emplace_back("var" + std::to_string(i), ink::Value::fromInt(i * 3));
+        else t->emplace_back("var" + std::to_string(i), ink::Value::fromBool(i % 4 == 1));
     }
     return t;
 }

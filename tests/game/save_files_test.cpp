@@ -369,8 +369,8 @@ TEST_F(SaveFiles, EveryRecordComesBackThroughASlotFile) {
     EXPECT_EQ((*t.inkVariableAtEachChoice)[0], (*s->_listDoorMet[0]->timeStamp.inkVariableAtEachChoice)[0]);
     const auto& table = *(*t.inkVariableAtEachChoice)[1];
     ASSERT_EQ(table.size(), 3u);
-    EXPECT_EQ(table[0].second, Story_Manager::TimeStamp::Boxed(std::int32_t{0}));
-    EXPECT_EQ(table[1].second, Story_Manager::TimeStamp::Boxed(true));
+    EXPECT_EQ(table[0].second, ink::Value::fromInt(0));
+    EXPECT_EQ(table[1].second, ink::Value::fromBool(true));
     ASSERT_TRUE(t.camInfo);
     EXPECT_EQ(t.camInfo->index, 3);
     EXPECT_FALSE(s->_listDoorMet[0]->timeStamp.camInfo);
