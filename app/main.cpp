@@ -22,6 +22,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
+#include "game/core/demo_screenplay.hpp"
 
 namespace {
 
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     if (opts->seed) engine::Random::InitState(*opts->seed);
     RegisterScenes();
     app::RegisterGameScenes(eng);
+    DemoScreenplay::Keep(eng);
     // Before the screen is taken: the device search may have something to say.
     if (!audio.Open(engine::Application::contentPath() + "/audio/project.json", opts->wavFile, opts->dt > 0.0f, error)) {
         std::fprintf(stderr, "game_app: %s\n", error.c_str());

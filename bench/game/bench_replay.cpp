@@ -41,7 +41,7 @@ std::string ReadBenchFile(const char* name) {
 Story_Manager::TimeStamp Position(const std::shared_ptr<engine::TextAsset>& script) {
     ink::Story live(script->text);
     std::vector<int> choices;
-    std::vector<std::shared_ptr<const Story_Manager::VariableTable>> snapshots;
+    std::vector<std::shared_ptr<Story_Manager::VariableTable>> snapshots;
     for (int i = 0; i < kSteps; ++i) {
         live.ContinueMaximally();
         const int n = static_cast<int>(live.currentChoices().size());
@@ -53,7 +53,7 @@ Story_Manager::TimeStamp Position(const std::shared_ptr<engine::TextAsset>& scri
     Story_Manager::TimeStamp stamp(SceneName::LastDay, script, choices, std::vector<std::string>(kSteps), snapshots,
                                    kLines, 0.0f, false, nullptr);
     // As read from a save: the snapshots only in their text form.
-    stamp.inkVariableAtEachChoice.clear();
+    stamp.inkVariableAtEachChoice.reset();
     return stamp;
 }
 
@@ -118,9 +118,9 @@ void BM_RuntimeReplayOnly(benchmark::State& state) {
         s.ResetState();
         for (int i = 0; i < kSteps; ++i) {
             s.ContinueMaximally();
-            for (const auto& [name, value] : *stamp.inkVariableAtEachChoice[static_cast<std::size_t>(i)])
+            for (const auto& [name, value] : *(*stamp.inkVariableAtEachChoice)[static_cast<std::size_t>(i)])
                 s.variablesState().set(name, value);
-            s.ChooseChoiceIndex(stamp.choiceTaken[static_cast<std::size_t>(i)]);
+            s.ChooseChoiceIndex((*stamp.choiceTaken)[static_cast<std::size_t>(i)]);
         }
         for (int l = 0; l < kLines && s.canContinue(); ++l) benchmark::DoNotOptimize(s.Continue());
     }

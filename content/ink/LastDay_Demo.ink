@@ -40,6 +40,7 @@ Doctor : Will you call her tonight? ♪_06
 * [No ♪_09] -> nocall
 
 === call ===
+⛺Checkpoint_Diner_002
 Junon : I will call her tonight. ♪_10
 -> leave
 

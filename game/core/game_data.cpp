@@ -4,7 +4,9 @@
 
 #include "engine/core/strings.hpp"
 #include "engine/core/value_text.hpp"
+#include "game/core/checkpoint.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/stream_save_and_load.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/narrative/story_manager.hpp"
 
@@ -115,17 +117,15 @@ GameData::SaveData GameData::GetSerializeData() const {
     d._outro_flagToTpTo = static_cast<std::int32_t>(outro_flagToTpTo);
     d._gameEndingSeen = gameEndingSeen;
     d._currentChapter = currentChapter;
-    d.hasOutroInkName = !outro_ink.empty();
-    d._outro_ink_name = outro_ink;
+    if (!outro_ink.empty()) d._outro_ink_name = outro_ink;
     d._reachableMemories = static_cast<std::int32_t>(reachableMemories);
     d._keyMemories = static_cast<std::int32_t>(keyMemories);
     if (listDoorMet) {
         d._listDoorMet = *listDoorMet;
-        for (const auto& door : *listDoorMet)
+        for (const auto& door : d._listDoorMet)
             if (door) door->timeStamp.SetName();
     }
     if (currentVariable) d._currentVariable = *currentVariable;
-    d.hasJumpingBridges = true;
     if (jumpingBridges)
         for (const auto& p : *jumpingBridges) d._jumpingBridges.push_back({p.x, p.y});
     return d;
@@ -142,19 +142,22 @@ void GameData::LoadDataFromSystem(const SaveData& d) {
     keyMemories = static_cast<KeyThough>(d._keyMemories);
     // The outro script is looked up by name when it is needed; none when the record names none.
     outro_ink.clear();
-    if (d.hasOutroInkName && !d._outro_ink_name.empty() && GameManager::instance &&
-        GameManager::instance->SeekInkByName(d._outro_ink_name))
-        outro_ink = d._outro_ink_name;
+    if (d._outro_ink_name && !d._outro_ink_name->empty() && GameManager::instance &&
+        GameManager::instance->SeekInkByName(*d._outro_ink_name))
+        outro_ink = *d._outro_ink_name;
     // A record from outside may hold more lines than the record keeps: only the last ones count.
     auto lines = d._screenplayText;
     if (lines.size() > static_cast<std::size_t>(screenplayText_MAXLINEINFO))
         lines.erase(lines.begin(), lines.end() - screenplayText_MAXLINEINFO);
     screenplayText = std::make_shared<std::vector<lineInfo>>(std::move(lines));
-    listDoorMet = std::make_shared<std::vector<std::shared_ptr<FlagKeyTimeInfo>>>(d._listDoorMet);
+    listDoorMet = std::make_shared<std::vector<std::shared_ptr<FlagKeyTimeInfo>>>();
+    for (const auto& door : d._listDoorMet)
+        if (door) listDoorMet->push_back(door);
     currentVariable = std::make_shared<std::vector<StoryVariable>>(d._currentVariable);
     jumpingBridges = std::make_shared<std::vector<engine::Vector2>>();
-    if (d.hasJumpingBridges)
-        for (const auto& p : d._jumpingBridges) jumpingBridges->push_back(engine::Vector2{p[0], p[1]});
+    // A damaged record may hold a pair that is not a pair: it is left out.
+    for (const auto& p : d._jumpingBridges)
+        if (p.size() >= 2) jumpingBridges->push_back(engine::Vector2{p[0], p[1]});
     empty = false;
 }
 
@@ -167,7 +170,5 @@ void GameData::TheEndConfirmed() {
 GameData::SaveData GameData::SaveDataInSystem(std::int32_t index, const std::string& id) {
     saveSlotIndex = index;
     currentID = id;
-    SaveData record = GetSerializeData();
-    record.id = id;
-    return record;
+    return StreamSaveAndLoad::SaveSaveFile(*this, index, id);
 }

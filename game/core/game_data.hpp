@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,14 +28,8 @@ struct StoryVariable {
     }
 };
 
-// A lock door met by the story, with the position at which it was met (beside the story, whose
-// position record it holds).
 struct FlagKeyTimeInfo;
-
-// A checkpoint; its content comes with the checkpoints.
-struct TPData {
-    std::string id;
-};
+struct TPData;
 
 class GameData : public engine::Component {
 public:
@@ -72,6 +67,7 @@ public:
         std::string GetText() const;
     };
 
+    // The save record: what a slot file holds.
     struct SaveData {
         std::string id;
         std::string dateAndHour;
@@ -82,14 +78,13 @@ public:
         std::shared_ptr<FlagKeyTimeInfo> _failSafe;
         std::vector<std::shared_ptr<FlagKeyTimeInfo>> _listDoorMet;
         std::vector<StoryVariable> _currentVariable;
-        bool hasJumpingBridges = false;
-        std::vector<std::array<float, 2>> _jumpingBridges;
+        // One [x, y] pair per recorded jump; a record read without the array has none.
+        std::vector<std::vector<float>> _jumpingBridges;
         bool _gameEndingSeen = false;
         std::int32_t _currentChapter = 0;
-        bool hasOutroInkName = false;
-        std::string _outro_ink_name;
+        std::optional<std::string> _outro_ink_name;
         std::int32_t _outro_currentIncrement = 0;
-        std::int32_t _outro_flagToTpTo = 12;
+        std::int32_t _outro_flagToTpTo = 0;
     };
 
     static inline engine::Ref<GameData> instance;
@@ -124,8 +119,7 @@ public:
     SaveData GetSerializeData() const;
     void LoadDataFromSystem(const SaveData& data);
     void SetChapter(std::int32_t chapter) { currentChapter = chapter; }
-    // Makes slot index the slot in play and returns its record (the slot file is written by the
-    // save files, which fill in the date).
+    // Makes slot index the slot in play, writes its file and returns the record written.
     SaveData SaveDataInSystem(std::int32_t index, const std::string& id);
     // The player confirmed the end of the screenplay: it is finished, and saved again under the
     // last checkpoint.

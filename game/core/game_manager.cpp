@@ -7,7 +7,9 @@
 #include "engine/core/time.hpp"
 #include "engine/core/value_text.hpp"
 #include "engine/tween/tween.hpp"
+#include "game/core/checkpoint.hpp"
 #include "game/core/control_management.hpp"
+#include "game/core/stream_save_and_load.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
@@ -53,6 +55,8 @@ void GameManager::OnCreate() {
         holder->AddComponent<TranslationManager>();
         engine::Object::KeepAcrossLoads(holder);
     }
+    // Every scene refreshes the options from their file.
+    if (optionData) StreamSaveAndLoad::LoadOptionData(*optionData);
     if (GameData::instance && GameData::instance->dataForTheOption) {
         subscribedOptions_ = GameData::instance->dataForTheOption;
         graphicSubscription_ = subscribedOptions_->GraphicQualityChanged.Add(
@@ -186,9 +190,71 @@ void GameManager::Switch() {
     engine::Log::Info("Switch GameManager. " + entity()->name());
 }
 
-void GameManager::Checkpoint(const std::string& id, bool addText) {
-    // Saving the checkpoint itself comes with the checkpoints; the screenplay line is recorded here.
+void GameManager::Checkpoint(const std::string& idIn, bool addText) {
+    std::string id = idIn;
+    Story_Manager* story = story_manager.get();
+    Story_Manager::TimeStamp stamp;
+    if (story) {
+        stamp = story->GetCurrentTimeStamp(0);
+        engine::Log::Info("GetCurrentTimeStamp : " + story->ScriptName());
+        stamp.scene = SceneName::LastDay;
+    } else {
+        // A scene without a story keeps a blank position: where the hub is, not a line of a script.
+        switch (currentType) {
+            case sceneType::Crash:
+                stamp.scene = SceneName::CrashScene;
+                stamp.itemWhoBoughtYouHere = MemoryItemEnum::None;
+                // -1 marks the crash hub's own resave, which it reads back when it starts.
+                stamp.numberStepOnDialog = id.empty() ? -1 : 0;
+                break;
+            case sceneType::Bedroom: stamp.scene = SceneName::Bedroom; break;
+            case sceneType::Memories: {
+                Memorie_Manager* memory = memorie_manager.get();
+                GameManager* hub = memory ? memory->hubGameManager.get() : nullptr;
+                if (!hub) return;
+                stamp.scene = hub->crash_manager ? SceneName::CrashScene : SceneName::Bedroom;
+                stamp.itemWhoBoughtYouHere = memory->itemWhoBroughtYouHere;
+                break;
+            }
+            default: stamp.scene = SceneName::Menu; break;
+        }
+    }
+    GameData* data = GameData::instance.get();
+    if (id.empty()) {
+        if (!data || !data->lastCheckpoint) return;
+        id = data->lastCheckpoint->id;
+        engine::Log::Info("Resave with same id : " + id);
+    }
+    stamp.checkpointID = id;
+
+    auto sound = std::make_shared<Audio_Manager::SoundSave>();
+    if (Audio_Manager::instance) *sound = Audio_Manager::instance->GetSoundSave();
+    const std::vector<engine::Vector2>* jumps =
+        timeline_manager && timeline_manager->jumpingBridges ? timeline_manager->jumpingBridges.get() : nullptr;
+    std::shared_ptr<TPData> record;
+    if (story)
+        record = std::make_shared<TPData>(id, std::move(stamp), story->listDoorMet.get(), story->reachableMemories,
+                                          story->keyMemories, story->currentVariable, story->failSafe, jumps, sound);
+    else
+        record = std::make_shared<TPData>(id, std::move(stamp), nullptr, KeyThough::None, KeyThough::None, nullptr,
+                                          nullptr, jumps, sound);
+
     if (addText) AddLineToScreenplayFromId(id);
+    if (data) {
+        // The slot is written from the game state, which otherwise hears of the story's progress only
+        // when the day hands over to another scene: the variables would be those of the last hand-over.
+        if (story) {
+            data->reachableMemories = story->reachableMemories;
+            data->keyMemories = story->keyMemories;
+            data->listDoorMet = story->listDoorMet;
+            data->failSafe = story->failSafe;
+            data->currentVariable = story->currentVariable;
+            if (timeline_manager) data->jumpingBridges = timeline_manager->jumpingBridges;
+        }
+        data->lastCheckpoint = record;
+        StreamSaveAndLoad::SaveSaveFile(*data, data->saveSlotIndex, data->currentID);
+    }
+    if (id.find("Diane_001") != std::string::npos && preset_manager) preset_manager->LaunchDianeException();
 }
 
 void GameManager::AddLineToScreenplayFromId(const std::string& id) {
@@ -306,11 +372,14 @@ void GameManager::UnlockImageForBin(const std::string& imageDesc, const std::str
     if (optionData && std::find(optionData->binUnlock.begin(), optionData->binUnlock.end(), entry) ==
                           optionData->binUnlock.end())
         optionData->binUnlock.push_back(entry);
+    if (optionData) StreamSaveAndLoad::SaveOptionData(*optionData);
     UnlockAchievement(imageDesc, false);
 }
 
 void GameManager::ResetImageForBin() {
-    if (optionData) optionData->binUnlock.clear();
+    if (!optionData) return;
+    optionData->binUnlock.clear();
+    StreamSaveAndLoad::SaveOptionData(*optionData);
 }
 
 void GameManager::ChangeTextLanguage() {

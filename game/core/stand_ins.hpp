@@ -15,38 +15,9 @@
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/timeline/asset.hpp"
-
-// The options asset: only what the hub, the text tables, the input facade and the dialogue
-// presenters read.
-class OptionData {
-public:
-    enum class GraphicLevel : int { Low = 0, Medium = 1, High = 2 };
-    struct ColorCode {
-        std::string characterId;
-        engine::Color color;
-    };
-    int currentLanguage = 0;
-    float dialogueSizeMultiplier = 1.0f;
-    float fontSizeMultiplier = 1.0f;
-    bool holdForMemoryMove = false;
-    std::vector<float> busVolume{1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
-    std::vector<std::string> binUnlock;
-    std::string currentBinding;
-    bool displayErrorForVoiceLine = false;
-    engine::Event<GraphicLevel> GraphicQualityChanged;
-    std::vector<ColorCode> CharacterColors;
-
-    // The speaker colour of a line id: the first entry whose character id ends the id; yellow for an
-    // empty id or when none does.
-    engine::Color GetColorFromID(const std::string& id) const {
-        if (!id.empty())
-            for (const auto& c : CharacterColors)
-                if (id.size() >= c.characterId.size() &&
-                    id.compare(id.size() - c.characterId.size(), c.characterId.size(), c.characterId) == 0)
-                    return c.color;
-        return engine::Color{1.0f, 0.92156863f, 0.015686275f, 1.0f};
-    }
-};
+#include "engine/core/log.hpp"
+#include "game/core/option_data.hpp"
+#include "game/core/stream_save_and_load.hpp"
 
 // The developer data asset: lock-door names that matched no key.
 class Debug_scriptable {
@@ -66,6 +37,7 @@ public:
     bool cinematicTimelineMode = false;
     bool crashInSameScene = true;
     bool displayErrorForVoiceLine = false;
+    bool debug_on = false;
 };
 
 // The virtual cursor, as far as the input facade and the hub reach it: what it hovers, its
@@ -92,4 +64,25 @@ public:
     virtual void HoveringReset() {}
     // The last day takes the cursor back in the state it has after a memory.
     virtual void ChangeToBackFromMemories() {}
+    virtual void ChangeToMemories_MotionSickness() {}
+    // The save icon, shown while a slot is written.
+    virtual void SaveAppear() {}
+};
+
+// The menu's facade, as far as the options file goes: settings changed during a frame are written
+// once, in the next update.
+class OS_SaveAndScene : public engine::Component {
+public:
+    OptionData* optionData = nullptr;
+    bool needOptionSave = false;
+
+    void Update() override {
+        if (!needOptionSave) return;
+        needOptionSave = false;
+        SaveOption();
+    }
+    void SaveOption() {
+        engine::Log::Info("Save option.");
+        if (optionData) StreamSaveAndLoad::SaveOptionData(*optionData);
+    }
 };

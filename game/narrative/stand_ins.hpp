@@ -75,7 +75,8 @@ public:
     virtual void ChangeSegment(Segment* segment);
     virtual void ChangeCameraTo(int shotIndex, int playFlag) { (void)shotIndex, (void)playFlag; }
     virtual void ChangeCameraTo(const std::shared_ptr<CameraInfo>& shot, int indexToPlay) {
-        (void)shot, (void)indexToPlay;
+        (void)indexToPlay;
+        currentCameraInfo = shot;
     }
     virtual void ChangeShoulderShakeValue(float value) { (void)value; }
 };
@@ -192,8 +193,12 @@ public:
     virtual void Choose(int choice) { (void)choice; }
 };
 
+class GameManager;
 class Memorie_Manager : public InkDirectorStandIn<InkThough_Manager> {
 public:
+    // The hub the memory was entered from (none: the memory saves nothing), and its item.
+    engine::Ref<GameManager> hubGameManager;
+    MemoryItemEnum itemWhoBroughtYouHere = MemoryItemEnum::None;
     virtual void ChangeDynamicItem(int index) { (void)index; }
     virtual int GetThoughCurrentSize() const { return -1; }
     virtual void Choose_ByController(int index) { (void)index; }

@@ -5,11 +5,14 @@
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/core/value_text.hpp"
+#include "game/core/checkpoint.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
+#include "game/interface/stand_ins.hpp"
 #include "game/interface/ui_manager.hpp"
+#include "engine/tween/tween.hpp"
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/segment.hpp"
 #include "game/narrative/stand_ins.hpp"
@@ -56,7 +59,7 @@ void Story_Manager::Start() {
     if (auto* hub = GameManager::instance.get()) {
         hub->ChangeRenderer_Reflection();
         if (hub->debugAndTools_manager && hub->optionData)
-            hub->debugAndTools_manager->displayErrorForVoiceLine = hub->optionData->displayErrorForVoiceLine;
+            hub->debugAndTools_manager->displayErrorForVoiceLine = hub->optionData->debug_on;
     }
 
     GameData* data = GameData::instance.get();
@@ -64,6 +67,14 @@ void Story_Manager::Start() {
         // Carried state: the progression comes from the game state, with the key just won; the day
         // goes back to the lock door that key opens (or to the fail-safe) behind the white panel.
         LoadData(*data);
+        if (Mirevand::UI::MenuOS::MenuOS::state == Mirevand::UI::MenuOS::MenuOS::State::closing && data->lastCheckpoint) {
+            // A screenplay continued from the menu: its checkpoint puts the day back.
+            keyMemories |= data->lastUnlockedMemories;
+            if (Audio_Manager::instance && data->lastCheckpoint->_soundSave)
+                Audio_Manager::instance->LoadSoundSave(*data->lastCheckpoint->_soundSave);
+            StartSequence(ContinueAtCheckpoint(data->lastCheckpoint));
+            return;
+        }
         UnlockKeyMemory(data->lastUnlockedMemories);
         RewindAutomaticlyToTheRightFlag(true);
         if (ui()) ui()->PanelWhiteHide(true);
@@ -102,6 +113,13 @@ engine::Sequence Story_Manager::StartAfter(float seconds) {
         ui()->StartLastDay();
     else
         StartDialog();
+}
+
+engine::Sequence Story_Manager::ContinueAtCheckpoint(std::shared_ptr<TPData> checkpoint) {
+    co_await engine::Wait::Seconds(0.033333335f);
+    checkpoint->TeleportHere();
+    Mirevand::UI::MenuOS::MenuOS::SceneLoadingComplete();
+    engine::tween::KillAll({97});
 }
 
 void Story_Manager::OnDestroy() { StopTimelineWait(); }
@@ -354,8 +372,8 @@ void Story_Manager::DisplayChoice() {
     SetClickAuthorize(false);
 }
 
-std::shared_ptr<const Story_Manager::VariableTable> Story_Manager::SnapshotVariables() const {
-    if (!currentStory) return std::make_shared<const VariableTable>();
+std::shared_ptr<Story_Manager::VariableTable> Story_Manager::SnapshotVariables() const {
+    if (!currentStory) return std::make_shared<VariableTable>();
     return FlagValueFromVariableState(currentStory->variablesState());
 }
 
@@ -747,24 +765,28 @@ const char* TypeName(const ink::Value& v) {
 }
 
 std::shared_ptr<Story_Manager::TimeStamp::Reconstructor> TextFormOf(
-    const std::vector<std::shared_ptr<const Story_Manager::VariableTable>>& snapshots, const std::string& script) {
+    const std::vector<std::shared_ptr<Story_Manager::VariableTable>>& snapshots, const std::string& script) {
     auto r = std::make_shared<Story_Manager::TimeStamp::Reconstructor>();
     r->reconstructorList.reserve(snapshots.size());
     for (const auto& table : snapshots) {
         auto& data = r->reconstructorList.emplace_back();
+        data.reconstructorKey = std::make_shared<nrbf::List<std::string>>();
+        data.reconstructorValue = std::make_shared<nrbf::List<std::string>>();
         if (!table) continue;
-        data.reconstructorKey.reserve(table->size());
-        data.reconstructorValue.reserve(table->size());
+        auto& keys = *data.reconstructorKey;
+        auto& values = *data.reconstructorValue;
+        keys.reserve(table->size());
+        values.reserve(table->size());
         for (const auto& [name, value] : *table) {
-            data.reconstructorKey.push_back(name);
+            keys.push_back(name);
             if (value.type() == ink::ValueType::Int) {
-                data.reconstructorValue.push_back(std::to_string(value.asInt()));
+                values.push_back(std::to_string(value.asInt()));
             } else if (value.type() == ink::ValueType::Bool) {
-                data.reconstructorValue.push_back(engine::ValueText(value.asBool()));
+                values.push_back(engine::ValueText(value.asBool()));
             } else {
                 Log::Error(std::string("Cast to int didn't work ") + TypeName(value) + " name : ." + value.toString() +
                            "." + script);
-                data.reconstructorValue.emplace_back("intCast didn't work");
+                values.emplace_back("intCast didn't work");
             }
         }
     }
@@ -775,19 +797,21 @@ std::shared_ptr<Story_Manager::TimeStamp::Reconstructor> TextFormOf(
 
 Story_Manager::TimeStamp::TimeStamp(SceneName scene_, std::shared_ptr<engine::TextAsset> script,
                                     const std::vector<int>& choices, const std::vector<std::string>& knots,
-                                    const std::vector<std::shared_ptr<const VariableTable>>& snapshots,
+                                    const std::vector<std::shared_ptr<VariableTable>>& snapshots,
                                     int linesToContinue, float timing, bool playing, std::shared_ptr<CameraInfo> shot)
     : scene(scene_),
+      itemWhoBoughtYouHere(MemoryItemEnum::None),
       textAsset(std::move(script)),
-      choiceTaken(choices),
-      knotTaken(knots),
-      inkVariableAtEachChoice(snapshots),
+      choiceTaken(std::make_shared<nrbf::List<std::int32_t>>(choices.begin(), choices.end())),
+      knotTaken(std::make_shared<nrbf::List<std::string>>(knots.begin(), knots.end())),
+      inkVariableAtEachChoice(
+          std::make_shared<nrbf::List<std::shared_ptr<VariableTable>>>(snapshots.begin(), snapshots.end())),
       numberStepOnDialog(linesToContinue),
       timelineTiming(timing),
       onPlay(playing),
       camInfo(std::move(shot)) {
     textAsset_name = textAsset ? textAsset->name : std::string();
-    reconstructor = TextFormOf(inkVariableAtEachChoice, textAsset_name);
+    reconstructor = TextFormOf(snapshots, textAsset_name);
 }
 
 void Story_Manager::TimeStamp::SetName() {
@@ -805,27 +829,31 @@ std::shared_ptr<engine::TextAsset> Story_Manager::TimeStamp::GetTextAsset() {
 
 void Story_Manager::TimeStamp::Reconstruct() {
     if (!reconstructor) return;
-    std::vector<std::shared_ptr<const VariableTable>> rebuilt;
-    rebuilt.reserve(reconstructor->reconstructorList.size());
+    auto rebuilt = std::make_shared<nrbf::List<std::shared_ptr<VariableTable>>>();
+    rebuilt->reserve(reconstructor->reconstructorList.size());
     for (const auto& data : reconstructor->reconstructorList) {
         auto table = std::make_shared<VariableTable>();
-        const std::size_t n = std::min(data.reconstructorKey.size(), data.reconstructorValue.size());
+        // A damaged record may hold lists of unequal lengths, or none: only whole pairs count.
+        static const nrbf::List<std::string> kNone;
+        const auto& keys = data.reconstructorKey ? *data.reconstructorKey : kNone;
+        const auto& values = data.reconstructorValue ? *data.reconstructorValue : kNone;
+        const std::size_t n = std::min(keys.size(), values.size());
         table->reserve(n);
         for (std::size_t i = 0; i < n; ++i) {
-            const std::string& text = data.reconstructorValue[i];
+            const std::string& text = values[i];
             // The texts this record writes itself, read without the general parsers.
             if (text == "True" || text == "False") {
-                table->emplace_back(data.reconstructorKey[i], ink::Value::fromBool(text[0] == 'T'));
+                table->emplace_back(keys[i], ink::Value::fromBool(text[0] == 'T'));
                 continue;
             }
             if (auto v = engine::text::ParseInt(text))
-                table->emplace_back(data.reconstructorKey[i], ink::Value::fromInt(*v));
+                table->emplace_back(keys[i], ink::Value::fromInt(*v));
             else if (auto b = engine::text::ParseBool(text))
-                table->emplace_back(data.reconstructorKey[i], ink::Value::fromBool(*b));
+                table->emplace_back(keys[i], ink::Value::fromBool(*b));
             else
                 Log::Error("Didn't cast to int nor bool correctly : ." + text + ".");
         }
-        rebuilt.push_back(std::move(table));
+        rebuilt->push_back(std::move(table));
     }
     inkVariableAtEachChoice = std::move(rebuilt);
 }
@@ -839,7 +867,7 @@ Story_Manager::TimeStamp Story_Manager::GetCurrentTimeStamp(int dialogNumberOffs
                      tl ? tl->CurrentlyOnPlay() : false, std::move(shot));
 }
 
-std::shared_ptr<const Story_Manager::VariableTable> Story_Manager::FlagValueFromVariableState(
+std::shared_ptr<Story_Manager::VariableTable> Story_Manager::FlagValueFromVariableState(
     const ink::VariablesState& variables) {
     auto table = std::make_shared<VariableTable>();
     const auto names = variables.globalNames();
@@ -984,9 +1012,15 @@ bool Story_Manager::Rebuild(TimeStamp& stamp, std::string& problem) {
     const auto start = FlagValueFromVariableState(currentStory->variablesState());
 
     if (stamp.reconstructor) stamp.Reconstruct();
-    const std::size_t steps = stamp.choiceTaken.size();
-    if (stamp.knotTaken.size() != steps) {
-        problem = std::to_string(steps) + " choices but " + std::to_string(stamp.knotTaken.size()) + " knots";
+    static const nrbf::List<std::int32_t> kNoChoices;
+    static const nrbf::List<std::string> kNoKnots;
+    static const nrbf::List<std::shared_ptr<VariableTable>> kNoTables;
+    const auto& choices = stamp.choiceTaken ? *stamp.choiceTaken : kNoChoices;
+    const auto& knots = stamp.knotTaken ? *stamp.knotTaken : kNoKnots;
+    const auto& tables = stamp.inkVariableAtEachChoice ? *stamp.inkVariableAtEachChoice : kNoTables;
+    const std::size_t steps = choices.size();
+    if (knots.size() != steps) {
+        problem = std::to_string(steps) + " choices but " + std::to_string(knots.size()) + " knots";
         return false;
     }
     auto& vars = currentStory->variablesState();
@@ -994,8 +1028,8 @@ bool Story_Manager::Rebuild(TimeStamp& stamp, std::string& problem) {
         // The content before the step runs with the values it had when it ran live; the step's own
         // values are set just before it is taken.
         currentStory->ContinueMaximally();
-        if (i < stamp.inkVariableAtEachChoice.size() && stamp.inkVariableAtEachChoice[i]) {
-            const VariableTable& table = *stamp.inkVariableAtEachChoice[i];
+        if (i < tables.size() && tables[i]) {
+            const VariableTable& table = *tables[i];
             for (const auto& [name, value] : table) {
                 if (vars.contains(name))
                     vars.set(name, value);
@@ -1003,15 +1037,15 @@ bool Story_Manager::Rebuild(TimeStamp& stamp, std::string& problem) {
                     Log::Info("No global variable with name " + name + " (meant to take value : " + ValueAsText(value) +
                               ")");
             }
-            inkVariableAtEachChoice.push_back(stamp.inkVariableAtEachChoice[i]);
+            inkVariableAtEachChoice.push_back(tables[i]);
         } else {
             inkVariableAtEachChoice.push_back(SnapshotVariables());
         }
-        const int choice = stamp.choiceTaken[i];
+        const int choice = choices[i];
         std::string error;
         if (choice == -1) {
-            if (!currentStory->ChoosePathString(stamp.knotTaken[i], true, {}, &error)) {
-                problem = "step " + std::to_string(i) + ": no knot ." + stamp.knotTaken[i] + ".";
+            if (!currentStory->ChoosePathString(knots[i], true, {}, &error)) {
+                problem = "step " + std::to_string(i) + ": no knot ." + knots[i] + ".";
                 return false;
             }
         } else if (!currentStory->ChooseChoiceIndex(choice, &error)) {
@@ -1020,7 +1054,7 @@ bool Story_Manager::Rebuild(TimeStamp& stamp, std::string& problem) {
             return false;
         }
         choiceMade.push_back(choice);
-        knotMade.push_back(stamp.knotTaken[i]);
+        knotMade.push_back(knots[i]);
     }
     // The key flags and the persisted variables win over the recorded values; what the script itself
     // set on the way keeps its replayed value.
@@ -1080,7 +1114,7 @@ void Story_Manager::GoesBackInTimeFinish(const TimeStamp& stampIn) {
     SetClickAuthorize(true);
     if (ui()) ui()->ReactivateText();
     if (Audio_Manager::instance) Audio_Manager::instance->Play_CarCrash_Rewind_Stop();
-    Log::Info("Goes back in time : " + GetCurrentText() + " : " + std::to_string(stamp.choiceTaken.size()) + " dial : " +
+    Log::Info("Goes back in time : " + GetCurrentText() + " : " + std::to_string(stamp.choiceTaken ? stamp.choiceTaken->size() : 0) + " dial : " +
               std::to_string(stamp.numberStepOnDialog));
     if (auto* hub = GameManager::instance.get(); hub && hub->segment_manager)
         hub->segment_manager->ChangeCurrentSegmentByTimelineTiming();

@@ -2,6 +2,7 @@
 // The main story of the last day: one ink script at a time, line by line, with voice-timed
 // automatic advance, taps that cut a line short, choices, waits and script hand-overs.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "game/core/game_data.hpp"
 #include "game/narrative/icon.hpp"
 #include "ink/story.hpp"
+#include "nrbf/binding.hpp"
 
 class Segment;
 class ThoughDoor;
@@ -25,38 +27,41 @@ class Though_Utils;
 class UI_Manager;
 class Timeline_Manager;
 class CameraInfo;
-class Segment;
+struct TPData;
+struct FlagKeyTimeInfo;
 
 class Story_Manager : public engine::Component {
 public:
     using storyVariable = StoryVariable;
 
-    // The story's global variables at one moment: name and value, in declaration order.
-    using VariableTable = std::vector<std::pair<std::string, ink::Value>>;
+    // The story's global variables at one moment: name and value, in declaration order. The save
+    // keeps each value boxed as the integer, boolean, float or text it is.
+    using VariableTable = nrbf::Dictionary<ink::Value>;
 
     // A position in the main story. The ink state itself is never kept: the position is reached
     // again by loading its script, replaying its choices and knot jumps with their variables and
-    // continuing its number of lines.
+    // continuing its number of lines. The lists are the saved record's own collection types; a
+    // record read from a file may lack any of them.
     struct TimeStamp {
         // The text form of the variable snapshots, for saving: one entry per step.
         struct Reconstructor {
             struct ReconstructData {
-                std::vector<std::string> reconstructorKey;
-                std::vector<std::string> reconstructorValue;
+                std::shared_ptr<nrbf::List<std::string>> reconstructorKey;
+                std::shared_ptr<nrbf::List<std::string>> reconstructorValue;
             };
-            std::vector<ReconstructData> reconstructorList;
+            nrbf::List<ReconstructData> reconstructorList;
         };
 
         SceneName scene = SceneName::Menu;
         std::string checkpointID;
-        MemoryItemEnum itemWhoBoughtYouHere = MemoryItemEnum::None;
-        std::shared_ptr<engine::TextAsset> textAsset;
+        MemoryItemEnum itemWhoBoughtYouHere = MemoryItemEnum::peppermintBox;
+        std::shared_ptr<engine::TextAsset> textAsset;  // not saved: textAsset_name stands for it
         std::string textAsset_name;
-        std::vector<int> choiceTaken;
-        std::vector<std::string> knotTaken;
+        std::shared_ptr<nrbf::List<std::int32_t>> choiceTaken;
+        std::shared_ptr<nrbf::List<std::string>> knotTaken;
         // Shared with the story that took them: a snapshot never changes once taken.
-        std::vector<std::shared_ptr<const VariableTable>> inkVariableAtEachChoice;
-        int numberStepOnDialog = 0;
+        std::shared_ptr<nrbf::List<std::shared_ptr<VariableTable>>> inkVariableAtEachChoice;
+        std::int32_t numberStepOnDialog = 0;
         float timelineTiming = 0.0f;
         bool onPlay = false;
         std::shared_ptr<CameraInfo> camInfo;
@@ -65,7 +70,7 @@ public:
         TimeStamp() = default;
         TimeStamp(SceneName scene, std::shared_ptr<engine::TextAsset> script, const std::vector<int>& choices,
                   const std::vector<std::string>& knots,
-                  const std::vector<std::shared_ptr<const VariableTable>>& snapshots, int linesToContinue,
+                  const std::vector<std::shared_ptr<VariableTable>>& snapshots, int linesToContinue,
                   float timing, bool playing, std::shared_ptr<CameraInfo> shot);
 
         // Copies the script's name into textAsset_name before saving.
@@ -95,7 +100,7 @@ public:
     int numberOfDialogIncrement = 0;
     std::vector<int> choiceMade;
     std::vector<std::string> knotMade;
-    std::vector<std::shared_ptr<const VariableTable>> inkVariableAtEachChoice;
+    std::vector<std::shared_ptr<VariableTable>> inkVariableAtEachChoice;
     std::vector<int> choiceToUnlock;
     bool onChoice = false;
     bool onThoughPause = false;
@@ -192,9 +197,9 @@ public:
     // Called by the timeline once it has reached a story position: rebuilds the story there.
     void GoesBackInTimeFinish(const TimeStamp& stamp);
     void ResetToCorrectText(TimeStamp& stamp);
-    static std::shared_ptr<const VariableTable> FlagValueFromVariableState(const ink::VariablesState& variables);
+    static std::shared_ptr<VariableTable> FlagValueFromVariableState(const ink::VariablesState& variables);
     void ApplyDictionaryToVariableState(const VariableTable& table, bool showDebug);
-    const std::vector<std::shared_ptr<const VariableTable>>& GetCurrentFlagForInk() const { return inkVariableAtEachChoice; }
+    const std::vector<std::shared_ptr<VariableTable>>& GetCurrentFlagForInk() const { return inkVariableAtEachChoice; }
     std::shared_ptr<std::vector<std::shared_ptr<FlagKeyTimeInfo>>> GetAllDoorsMet() const { return listDoorMet; }
 
     // The opacity of the thought lines under gamepad focus.
@@ -216,7 +221,7 @@ private:
     void StopLineTimer();
     void StartUnskippable();
     void StopTimelineWait();
-    std::shared_ptr<const VariableTable> SnapshotVariables() const;
+    std::shared_ptr<VariableTable> SnapshotVariables() const;
     // Rebuilds the story at the position; false (with the reason) when the position cannot be
     // replayed in the script it names.
     bool Rebuild(TimeStamp& stamp, std::string& problem);
@@ -232,6 +237,7 @@ private:
     engine::Sequence AutoAdvance(float length, float delay);
     engine::Sequence TimedWait(float seconds);
     engine::Sequence StartAfter(float seconds);
+    engine::Sequence ContinueAtCheckpoint(std::shared_ptr<TPData> checkpoint);
 
     engine::SequenceHandle lineTimer_;
     engine::SequenceHandle waitTimer_;
@@ -240,14 +246,4 @@ private:
     bool continueRequested_ = false;
     engine::EventId timelinePauseSub_ = 0;
     engine::Ref<Timeline_Manager> subscribedTimeline_;
-};
-
-// A lock door met by the story, with the position at which it was met.
-struct FlagKeyTimeInfo {
-    KeyThough id = KeyThough::None;
-    Story_Manager::TimeStamp timeStamp;
-    bool visited = false;
-
-    FlagKeyTimeInfo() = default;
-    FlagKeyTimeInfo(KeyThough key, Story_Manager::TimeStamp stamp) : id(key), timeStamp(std::move(stamp)) {}
 };

@@ -60,7 +60,7 @@ public:
     virtual void ChangeSegment(Segment* seg);
     int GetIndex(const engine::Animator* animator) const;
     virtual void ActivateLabial(bool on, int index);
-    void LaunchDianeException();
+    virtual void LaunchDianeException();
     void OnActiveChange();
     // The override state, as the interface's debug text shows it.
     std::string EditTextToShowIsOn();

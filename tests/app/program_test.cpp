@@ -96,7 +96,14 @@ TEST(Program, KeyScriptPlaysTheDemoToItsEndAndQuits) {
     EXPECT_TRUE(log.find("Audio: the mix plays on the audio device (") != std::string::npos ||
                 log.find("Audio: no audio device (") != std::string::npos)
         << log;
-    EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+    // A fresh data folder has no options file yet: the game says so once and writes one.
+    const std::string firstStart = "Error: Optionfile not found ";
+    const std::size_t optionsLine = log.find(firstStart);
+    EXPECT_NE(optionsLine, std::string::npos) << log;
+    EXPECT_EQ(log.find("Error", optionsLine == std::string::npos ? 0 : optionsLine + firstStart.size()),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.substr(0, optionsLine).find("Error"), std::string::npos) << log;
     fs::remove_all(dir);
 }
 

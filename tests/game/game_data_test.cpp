@@ -42,8 +42,6 @@ TEST_F(GameDataTest, RecordKeepsTheLastSixteenLines) {
 TEST_F(GameDataTest, LoadedRecordIsCutToTheLastSixteenAndHandlesMissingParts) {
     GameData::SaveData save;
     for (int i = 0; i < 20; ++i) save._screenplayText.push_back(Line("S" + std::to_string(i)));
-    save.hasJumpingBridges = false;
-    save.hasOutroInkName = true;
     save._outro_ink_name = "";
     save._keyMemories = static_cast<int>(KeyThough::CARE);
     data->LoadDataFromSystem(save);

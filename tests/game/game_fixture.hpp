@@ -23,6 +23,7 @@
 #include "game/audio/audio_markers.hpp"
 #include "game/audio/audio_studio.hpp"
 #include "game/audio/voiceline_player.hpp"
+#include "game/core/checkpoint.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
@@ -35,6 +36,7 @@
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/staging/timeline_manager.hpp"
+#include "saved_options.hpp"
 
 namespace gametest {
 

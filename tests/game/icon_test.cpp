@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/checkpoint.hpp"
+
 #include <typeinfo>
 
 #include "engine/core/strings.hpp"
@@ -276,6 +278,7 @@ TEST_F(MainStoryDispatch, CommandsChangeTheStoryState) {
     // Resumes offset + 1 lines after the 🚪 line.
     EXPECT_EQ(scene->story->listDoorMet->front()->timeStamp.numberStepOnDialog,
               lineOfTheDoor - 2 + 1);
+    EXPECT_FALSE(scene->story->listDoorMet->front()->visited);
     Run("👇 false");
     EXPECT_FALSE(scene->story->canSkipDialogByClicking);
     Run("👇 true");
@@ -295,7 +298,18 @@ TEST_F(MainStoryDispatch, CommandsChangeTheStoryState) {
     Run("🗑️ d i p");
     Run("🗑️ d i p");
     EXPECT_EQ(GameManager::instance->optionData->binUnlock, std::vector<std::string>{"d|i|p"});
+    // Written into the options file at once, each time.
+    const auto version = Durvik::Porting::VirtualFileSystem::Version;
+    Run("🗑️ d i p");
+    EXPECT_EQ(Durvik::Porting::VirtualFileSystem::Version, version + 1);
+    auto stored = [] {
+        return StreamSaveAndLoad::DeserializeOptions(
+                   Durvik::Porting::VirtualFileSystem::files.Find(StreamSaveAndLoad::OptionPath())->Content())
+            ->binUnlock;
+    };
+    EXPECT_EQ(stored(), std::vector<std::string>{"d|i|p"});
     GameManager::instance->ResetImageForBin();
+    EXPECT_TRUE(stored().empty());
 }
 
 TEST_F(MainStoryDispatch, WaitDelayEmptiesTheBoxUnlessAskedToKeepIt) {

@@ -181,7 +181,7 @@ TEST(FailSafe, ALaterFlagReplacesTheFailSafe) {
     ASSERT_EQ(s.ui->dialogText, "Rest four ");
     ASSERT_NE(s.story->failSafe, first);
     EXPECT_EQ(s.story->failSafe->timeStamp.numberStepOnDialog, 8);
-    EXPECT_EQ(s.story->failSafe->timeStamp.choiceTaken, (std::vector<int>{1, 0}));
+    EXPECT_EQ(*s.story->failSafe->timeStamp.choiceTaken, (nrbf::List<std::int32_t>{1, 0}));
 }
 
 TEST(Progression, TheKeyReadOutListsTheReachableMemories) {

@@ -10,6 +10,10 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/control_management.hpp"
+#include "game/core/checkpoint.hpp"
+#include "game/core/demo_screenplay.hpp"
+#include "game/core/stream_save_and_load.hpp"
+#include "game/platform/virtual_file_system.hpp"
 #include "game/narrative/last_day_scene.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game_fixture.hpp"
@@ -37,7 +41,7 @@ struct Demo {
         TranslationManager::ForgetTables();
         engine::Application::SetContentPath(GAME_CONTENT_DIR);
         engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
-        GameManager::SharedOptions().currentLanguage = language;
+        gametest::StartWithOptionsFile(static_cast<TranslationManager::LangageEnum>(language));
         kb = &in.AddKeyboard();
         in.AddMouse();
         RegisterLastDayScene();
@@ -47,7 +51,6 @@ struct Demo {
         if (timeline) timeline->OnTimelinePause.Add([this] { pauses.push_back(timeline->GetTime()); });
     }
     ~Demo() {
-        GameManager::SharedOptions().currentLanguage = 0;
         GameManager::SharedOptions().CharacterColors.clear();
         TranslationManager::ForgetTables();
     }
@@ -186,6 +189,66 @@ TEST(LastDayDemo, TheChoicePointWithItsHiddenChoiceUnlockedAndTaken) {
         EXPECT_NE(it, info.end()) << line;
         if (it == info.end()) break;
     }
+}
+
+// What a player sees of a continued screenplay: the checkpoint taken in one run, in the save image,
+// continued in a fresh engine from that image alone.
+TEST(LastDayDemo, ACheckpointContinuesInAFreshEngine) {
+    using VFS = Durvik::Porting::VirtualFileSystem;
+    std::vector<std::uint8_t> image;
+    std::string line;
+    float lineAt = 0;
+    {
+        Demo demo;
+        DemoScreenplay::ContinueOrCreate();
+        EXPECT_TRUE(StreamSaveAndLoad::TestSaveFileExistence(DemoScreenplay::kSlot));
+        demo.Frames(70);
+        demo.TapUntilChoices(40);
+        demo.Frames(30);
+        // The camera director's current shot, and a persisted variable the story changed.
+        auto shot = std::make_shared<CameraInfo>();
+        shot->index = 4, shot->timing = 2.5f, shot->duration = 6.0f;
+        GameManager::instance->camera_manager->ChangeCameraTo(shot, 0);
+        (*demo.story()->currentVariable)[0].value = true;
+        const int version = VFS::Version;
+        demo.Click(0);
+        demo.Frames(40);
+        line = demo.BoxText();
+        ASSERT_EQ(line, "Junon : I will call her tonight.");
+        lineAt = demo.boxAt.back();
+        EXPECT_GT(VFS::Version, version);
+        ASSERT_TRUE(GameData::instance->lastCheckpoint);
+        EXPECT_EQ(GameData::instance->lastCheckpoint->id, "Checkpoint_Diner_002");
+        image = VFS::Serialize();
+    }
+    Demo demo;
+    VFS::Deserialize(image);
+    DemoScreenplay::ContinueOrCreate();
+    const auto checkpoint = GameData::instance->lastCheckpoint;
+    ASSERT_TRUE(checkpoint);
+    ASSERT_TRUE(checkpoint->timeStamp.camInfo);
+    EXPECT_EQ(checkpoint->timeStamp.camInfo->index, 4);
+    EXPECT_EQ(checkpoint->timeStamp.camInfo->duration, 6.0f);
+    demo.Frames(60);
+    Story_Manager* story = demo.story();
+    EXPECT_EQ(demo.BoxText(), line);
+    ASSERT_FALSE(demo.boxAt.empty());
+    EXPECT_NEAR(demo.boxAt.back(), lineAt, 0.1f);
+    EXPECT_EQ(story->choiceMade, std::vector<int>{0});
+    EXPECT_EQ(story->keyMemories, KeyThough::CARE);
+    EXPECT_EQ(story->reachableMemories, KeyThough::CARE);
+    ASSERT_EQ(story->listDoorMet->size(), 1u);
+    EXPECT_EQ(story->listDoorMet->front()->id, KeyThough::CARE);
+    EXPECT_TRUE(story->failSafe);
+    ASSERT_EQ(story->currentVariable->size(), 1u);
+    EXPECT_TRUE((*story->currentVariable)[0].value);
+    EXPECT_TRUE(story->currentStory->variablesState().get("metDoctor").asBool());
+    EXPECT_TRUE(story->currentStory->variablesState().get("CARE").asBool());
+    demo.Tap();
+    demo.Frames(40);
+    EXPECT_EQ(demo.BoxText(), "Doctor : We will talk again tomorrow.");
+    const auto errors = demo.log.texts(engine::LogLevel::Error);
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
 }
 
 TEST(LastDayDemo, WithoutTheUnlockTheOtherChoicesLeadOn) {

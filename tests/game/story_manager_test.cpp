@@ -251,13 +251,13 @@ namespace {
 TEST(StoryStart, CarriedStateReachesTheNewDayWithTheKeyJustWon) {
     // Positions as a save holds them: the script by its name, the snapshots in their text form.
     auto saved = [](std::vector<int> choices, int lines) {
-        std::vector<std::shared_ptr<const Story_Manager::VariableTable>> snapshots(
-            choices.size(), std::make_shared<const Story_Manager::VariableTable>(Story_Manager::VariableTable{
+        std::vector<std::shared_ptr<Story_Manager::VariableTable>> snapshots(
+            choices.size(), std::make_shared<Story_Manager::VariableTable>(Story_Manager::VariableTable{
                                 {"asked", ink::Value::fromBool(false)}}));
         Story_Manager::TimeStamp t(SceneName::LastDay, Fixture("Replay"), choices,
                                    std::vector<std::string>(choices.size()), snapshots, lines, 0.0f, false, nullptr);
         t.textAsset.reset();
-        t.inkVariableAtEachChoice.clear();
+        t.inkVariableAtEachChoice.reset();
         return t;
     };
     struct Case {

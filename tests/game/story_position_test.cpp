@@ -154,17 +154,17 @@ TEST(StoryReplay, SnapshotsRoundTripThroughTheirTextForm) {
         {"half", ink::Value::fromFloat(0.5f)}});
     Story_Manager::TimeStamp stamp(SceneName::LastDay, Fixture("Replay"), {0}, {""}, {table}, 1, 0.0f, false, nullptr);
     const auto& data = stamp.reconstructor->reconstructorList.at(0);
-    EXPECT_EQ(data.reconstructorKey, (std::vector<std::string>{"yes", "no", "three", "minus", "half"}));
-    EXPECT_EQ(data.reconstructorValue,
-              (std::vector<std::string>{"True", "False", "3", "-1", "intCast didn't work"}));
+    EXPECT_EQ(*data.reconstructorKey, (nrbf::List<std::string>{"yes", "no", "three", "minus", "half"}));
+    EXPECT_EQ(*data.reconstructorValue,
+              (nrbf::List<std::string>{"True", "False", "3", "-1", "intCast didn't work"}));
     EXPECT_TRUE(s.log.Contains(engine::LogLevel::Error, "Cast to int didn't work float name : .0.5.Replay"));
     stamp.Reconstruct();
-    ASSERT_EQ(stamp.inkVariableAtEachChoice.size(), 1u);
+    ASSERT_EQ(stamp.inkVariableAtEachChoice->size(), 1u);
     const Story_Manager::VariableTable expected{{"yes", ink::Value::fromBool(true)},
                                                 {"no", ink::Value::fromBool(false)},
                                                 {"three", ink::Value::fromInt(3)},
                                                 {"minus", ink::Value::fromInt(-1)}};
-    EXPECT_EQ(*stamp.inkVariableAtEachChoice[0], expected);
+    EXPECT_EQ(*(*stamp.inkVariableAtEachChoice)[0], expected);
     EXPECT_TRUE(s.log.Contains(engine::LogLevel::Error, "Didn't cast to int nor bool correctly : .intCast didn't work."));
 }
 
@@ -188,17 +188,20 @@ TEST(StoryReplay, BadPositionsFallBackToTheFailSafeOrTheScriptStart) {
          },
          "Cannot go back to the position in .Gone. (no script named .Gone.)"},
         // Leave at the first choice: the third choice of the second list is no longer on offer.
-        {"choice no longer offered", [](Story_Manager::TimeStamp& t) { t.choiceTaken[0] = 1; },
+        {"choice no longer offered", [](Story_Manager::TimeStamp& t) { (*t.choiceTaken)[0] = 1; },
          "(step 1: no choice 2 among 2)"},
-        {"choice out of range", [](Story_Manager::TimeStamp& t) { t.choiceTaken[3] = 99; },
+        {"choice out of range", [](Story_Manager::TimeStamp& t) { (*t.choiceTaken)[3] = 99; },
          "(step 3: no choice 99 among 2)"},
-        {"knot gone", [](Story_Manager::TimeStamp& t) { t.knotTaken[2] = "Nowhere"; }, "(step 2: no knot .Nowhere.)"},
-        {"lists of unequal length", [](Story_Manager::TimeStamp& t) { t.knotTaken.pop_back(); },
+        {"knot gone", [](Story_Manager::TimeStamp& t) { (*t.knotTaken)[2] = "Nowhere"; }, "(step 2: no knot .Nowhere.)"},
+        {"lists of unequal length", [](Story_Manager::TimeStamp& t) { t.knotTaken->pop_back(); },
          "(4 choices but 3 knots)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // The lists of a copied position are shared: the damage goes to lists of its own.
         auto stamp = good;
+        stamp.choiceTaken = std::make_shared<nrbf::List<std::int32_t>>(*good.choiceTaken);
+        stamp.knotTaken = std::make_shared<nrbf::List<std::string>>(*good.knotTaken);
         c.damage(stamp);
         for (bool withFailSafe : {true, false}) {
             auto again = Rebuilt(stamp, [&](StoryScene& s) {
@@ -219,9 +222,9 @@ TEST(StoryReplay, BadPositionsFallBackToTheFailSafeOrTheScriptStart) {
 // Line counts and snapshot texts are untrusted too: they cannot stop the day.
 TEST(StoryReplay, UnreadableCountsAndValuesDoNotStopTheReplay) {
     auto stamp = RunLive().stamp;
-    stamp.reconstructor->reconstructorList[0].reconstructorValue[0] = "maybe";
-    stamp.reconstructor->reconstructorList[1].reconstructorKey.push_back("nothing");
-    stamp.reconstructor->reconstructorList[1].reconstructorValue.push_back("1");
+    stamp.reconstructor->reconstructorList[0].reconstructorValue->at(0) = "maybe";
+    stamp.reconstructor->reconstructorList[1].reconstructorKey->push_back("nothing");
+    stamp.reconstructor->reconstructorList[1].reconstructorValue->push_back("1");
     {
         auto again = Rebuilt(stamp);
         EXPECT_TRUE(again->log.Contains(engine::LogLevel::Error, "Didn't cast to int nor bool correctly : .maybe."));
@@ -244,7 +247,7 @@ TEST(StoryRewind, TheDayGoesBackToTheFirstUnvisitedDoorWhoseKeyIsHeld) {
     const auto door = s.story->listDoorMet->front();
     EXPECT_EQ(door->id, KeyThough::CARE);
     EXPECT_FALSE(door->visited);
-    EXPECT_EQ(door->timeStamp.choiceTaken, std::vector<int>{0});
+    EXPECT_EQ(*door->timeStamp.choiceTaken, nrbf::List<std::int32_t>{0});
     s.story->RewindAutomaticlyToTheRightFlag(false);
     s.Step(1.1f);  // the white panel fills, the timeline jumps, the story is rebuilt
     EXPECT_TRUE(s.log.Contains("We found res ! "));
@@ -289,8 +292,8 @@ TEST(StoryRewind, ChoosesAmongDoorsByVisitAndKey) {
             stamp.textAsset = Fixture("Replay");
             stamp.numberStepOnDialog = i == 0 ? 2 : 1;
             if (i == 1) {
-                stamp.choiceTaken = {1};
-                stamp.knotTaken = {""};
+                stamp.choiceTaken = std::make_shared<nrbf::List<std::int32_t>>(nrbf::List<std::int32_t>{1});
+                stamp.knotTaken = std::make_shared<nrbf::List<std::string>>(nrbf::List<std::string>{""});
             }
             auto door = std::make_shared<FlagKeyTimeInfo>(c.doors[i].first, stamp);
             door->visited = c.doors[i].second;

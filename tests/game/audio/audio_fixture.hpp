@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../saved_options.hpp"
 #include "engine/audio/sink.hpp"
 #include "engine/audio/studio.hpp"
 #include "engine/core/application.hpp"

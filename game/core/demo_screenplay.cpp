@@ -1,0 +1,43 @@
+#include "game/core/demo_screenplay.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "game/core/checkpoint.hpp"
+#include "game/core/game_data.hpp"
+#include "game/core/stream_save_and_load.hpp"
+#include "game/interface/stand_ins.hpp"
+#include "game/platform/local_save_file.hpp"
+
+namespace DemoScreenplay {
+
+void ContinueOrCreate() {
+    GameData* data = GameData::instance.get();
+    if (!data) return;
+    std::shared_ptr<GameData::SaveData> record;
+    if (StreamSaveAndLoad::TestSaveFileExistence(kSlot)) record = StreamSaveAndLoad::LoadSaveFile(kSlot);
+    if (record && record->_lastCheckpoint) {
+        data->saveSlotIndex = kSlot;
+        data->currentID = record->id;
+        data->LoadDataFromSystem(*record);
+        // As the menu leaves a continued screenplay: the scene restores the checkpoint.
+        Mirevand::UI::MenuOS::MenuOS::state = Mirevand::UI::MenuOS::MenuOS::State::closing;
+        engine::Log::Info("Continue the screenplay " + record->id + " at " + record->_lastCheckpoint->id);
+        return;
+    }
+    data->ResetData();
+    data->SaveDataInSystem(kSlot, "Demo");
+}
+
+void Keep(engine::Engine& eng) {
+    Durvik::Porting::LocalSaveFile::Load();
+    auto started = std::make_shared<bool>(false);
+    eng.AddPlayerLoopUpdate([started] {
+        if (!*started && GameData::instance) {
+            *started = true;
+            ContinueOrCreate();
+        }
+        Durvik::Porting::LocalSaveFile::StoreIfChanged();
+    });
+}
+
+}  // namespace DemoScreenplay
