@@ -30,6 +30,8 @@
 #include "game/narrative/story_manager.hpp"
 #include "game/narrative/last_day_scene.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/narrative/though_door.hpp"
+#include "game/narrative/though_manager.hpp"
 
 namespace app {
 namespace {
@@ -204,7 +206,7 @@ void RegisterGameScenes(engine::Engine& eng) {
         std::string thought;
         if (auto* though = ui->though_Manager.get(); though && ui->TempThoughDisplay())
             if (static_cast<std::size_t>(though->tempThoughIndex) < though->thoughGlyphLineList.size())
-                if (auto& line = though->thoughGlyphLineList[static_cast<std::size_t>(though->tempThoughIndex)].textGlyph)
+                if (auto& line = though->thoughGlyphLineList[static_cast<std::size_t>(though->tempThoughIndex)]->textGlyph)
                     thought = line->text();
         if (thought != shown->thought) Print("  ~ ", shown->thought = thought);
         std::string choices;

@@ -18,6 +18,8 @@
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/dialog_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/narrative/though_door.hpp"
+#include "game/narrative/though_manager.hpp"
 
 namespace {
 
@@ -155,8 +157,8 @@ UI_Manager* BuildInGameInterface(const nlohmann::json& data, const std::string& 
                            TextAlignment::Center, 34.0f);
         line->color.a = 0.0f;
         line->raycastTarget = false;
-        Though_Manager::thoughLineBundle bundle;
-        bundle.textGlyph = line;
+        auto bundle = std::make_shared<Though_Manager::thoughLineBundle>();
+        bundle->textGlyph = line;
         thoughManager->thoughGlyphLineList.push_back(std::move(bundle));
     }
 

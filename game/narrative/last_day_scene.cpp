@@ -17,6 +17,7 @@
 #include "game/interface/ui_manager.hpp"
 #include "game/narrative/dialog_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/narrative/though_door.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/staging/timeline_markers.hpp"
@@ -48,6 +49,8 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<Camera_Manager>("Camera_Manager");
     engine::RegisterComponentType<CharacterAnimation_Manager>("CharacterAnimation_Manager");
     engine::RegisterComponentType<Segment_Manager>("Segment_Manager");
+    engine::RegisterComponentType<Segment>("Segment");
+    engine::RegisterComponentType<ThoughDoor>("ThoughDoor");
 }
 
 void RegisterLastDayScene() {

@@ -1,7 +1,6 @@
 #pragma once
 // Minimal forms of the classes that the story commands and the main story call but whose behaviour
-// arrives with their own work (interface, timeline, cameras, character animation, segments, thought
-// doors, scene directors). Each holds only the members called today, virtual so tests can observe
+// arrives with their own work (cameras, character animation, segments, scene directors). Each holds only the members called today, virtual so tests can observe
 // them; the defaults do as little as keeps a story going.
 
 #include <cstdint>
@@ -23,25 +22,13 @@
 
 class Story_Manager;
 class ThoughDoor;
+class Though_Utils;
 class Choice_Manager;
 
 namespace engine {
 class Camera;
+class VirtualCamera;
 }
-
-// The floating-line presenter of thoughts, as the interface facade and the input facade reach it:
-// the five overridable steps in their order, and the hover of a choice word.
-class Though_Utils : public engine::Component {
-public:
-    void Update() override {}
-    virtual void AppearComplete(int indexReturn) { (void)indexReturn; }
-    virtual void DisappearComplete(int indexReturn) { (void)indexReturn; }
-    virtual void Choose(ThoughDoor* though, int choice) { (void)though, (void)choice; }
-    virtual int GetThoughNumber() { return 0; }
-    virtual void HoverEnterChoice(int index) { (void)index; }
-    virtual void HoverExitChoice() {}
-    virtual void CleanChoice() {}
-};
 
 // One camera shot of a segment: its place in the list, its start from the segment's start, its length.
 class CameraInfo {
@@ -60,6 +47,11 @@ public:
         (void)shot, (void)indexToPlay;
     }
     virtual void ChangeShoulderShakeValue(float value) { (void)value; }
+    // The depth-of-field focus a hovered thought door pulls; none of it without a blending brain.
+    virtual bool CameraHasCineBrain() const { return false; }
+    virtual void ReloadFocusPoint() {}
+    virtual void ChangeFocusTarget(engine::Vector3 position, float speed) { (void)position, (void)speed; }
+    virtual void FocusBackOnOriginal() {}
 };
 
 class CharacterAnimation_Manager : public engine::Component {
@@ -70,14 +62,17 @@ public:
 };
 
 // A segment of the last day's timeline with its thought doors.
-class ThoughDoor;
 class Segment : public engine::Component {
 public:
-    int dynamicItemIndex = -1;
+    std::string id;
+    float timelineStartValue = 0.0f;
     std::vector<engine::Ref<ThoughDoor>> allThoughDoor;
-    // False when the segment has no door of that name.
-    virtual bool ActivateThoughDoor(const std::string& name) { (void)name; return false; }
-    virtual void DeactivateAllThoughDoor() {}
+    int dynamicItemIndex = -1;
+    static void DeclareFields(engine::FieldList<Segment>& f);
+    // Switches on the first door of that name; with none, the main story is told that a thought
+    // ended without running.
+    virtual void ActivateThoughDoor(const std::string& though_ID);
+    virtual void DeactivateAllDoor();
     virtual void SetDynamicIndex(int index) { dynamicItemIndex = index; }
 };
 
@@ -91,65 +86,6 @@ public:
 class Segment_Manager : public engine::Component {
 public:
     virtual void ChangeTextLanguage() {}
-};
-
-// A thought door and the manager that runs the thought behind it.
-class ThoughDoor : public engine::Component {
-public:
-    std::string doorName;
-    bool canSkipDialogByClicking = true;
-    bool inactive = true;
-    float activenessByTimeline = 1.0f;
-    bool needKey = false;
-    KeyThough correspondingFlag = KeyThough::None;
-    // The line slots its thought uses (-1 while none), and where that thought stands.
-    int thoughIndex = -1;
-    int thoughIndexNext = -1;
-    bool waitForClick = false;
-    bool finishAppear = false;
-    bool thoughAlreadyFInished = false;
-    virtual void WaitForTimelinePause() {}
-    // The gamepad's side of a door: the refusal of a lock door without its key, the focus, the opening.
-    virtual void ScatterChar() {}
-    virtual void Focus_ByController(bool on) { (void)on; }
-    virtual void TestClickOnTD_OnClick() {}
-};
-
-// The last day's thought presenter. The door thoughts themselves come later; the temporary
-// thought of the main story is shown in the first free line slot and ends on a tap.
-class Though_Manager : public Though_Utils {
-public:
-    struct thoughLineBundle {
-        engine::Ref<engine::text::RichText> textGlyph;
-        std::shared_ptr<engine::text::CharAnimator> textGlyphAnimator;
-        bool taken = false;
-        engine::Ref<ThoughDoor> currentThough;
-    };
-
-    std::vector<thoughLineBundle> thoughGlyphLineList;
-    std::vector<engine::Ref<ThoughDoor>> activeThoughList;
-    bool lastPhrase = false;
-    float defaultPauseAfterVoiceline = 500.0f;
-    bool waitForClick = false;
-    int tempThoughIndex = -1;
-
-    virtual void StartInkThough(ThoughDoor& door);
-    virtual void OnClick(ThoughDoor& door, bool cutVoicelineBefore) { (void)cutVoicelineBefore, door.waitForClick = false; }
-    virtual void FinishThough(ThoughDoor& door);
-    void Choose(ThoughDoor* though, int choice) override { (void)though, (void)choice; }
-    // -1 while no thought is open; the stand-in shows no choice words.
-    int GetThoughNumber() override { return activeThoughList.empty() ? -1 : 0; }
-    virtual void WaitForTiming(ThoughDoor& door, const std::string& text) { (void)door, (void)text; }
-    virtual void JumpMainStoryOn(ThoughDoor& door, const std::string& knot);
-    virtual void PursutDialogFromTimelineEndOfWait(ThoughDoor& door) { OnClick(door, false); }
-    virtual void TempThough(const std::string& sentenceToDisplay, const std::string& voiceline, float delayInLine);
-    virtual bool OnClick_TempThough();
-    virtual void DeactivateAllText();
-    virtual void ReactivateText();
-
-private:
-    engine::Sequence EndTempThoughAtEndOfFrame();
-    void ClearSlot(int slot);
 };
 
 // The ink runner of the scene directors.
@@ -176,18 +112,28 @@ public:
     virtual void FocusOnTD(int index, bool on) { (void)index, (void)on; }
     virtual void ChangeThoughFocus(bool on) { (void)on; }
     engine::Ref<Though_Utils> though;
+    // No door thought runs.
+    bool thoughFinish = true;
+    // Runs the thought of a door just opened.
+    virtual void LaunchThough(ThoughDoor& door) { (void)door; }
 };
 
 class HubMemories_manager : public InkThough_Manager {
 public:
     bool on = true;
+    // The running transition into a memory.
+    engine::SequenceHandle transition;
     virtual void ContinueTimeline() {}
     virtual void TPTo(int index, TimelineFlagEnum flag) { (void)index, (void)flag; }
     virtual int GetThoughCurrentSize() const { return -1; }
     virtual void Choose_ByController(int index) { (void)index; }
 };
 
-class Crash_Manager : public HubMemories_manager {};
+class Crash_Manager : public HubMemories_manager {
+public:
+    // The key memories shown in this chapter, in door order.
+    std::vector<KeyThough> keyFlagToShow;
+};
 
 class Bedroom_Manager : public HubMemories_manager {
 public:
@@ -201,6 +147,9 @@ public:
 
 class Memorie_Manager : public InkThough_Manager {
 public:
+    engine::Ref<engine::VirtualCamera> currentCamToGo;
+    virtual void HoverTD(ThoughDoor& door, bool on) { (void)door, (void)on; }
+    virtual void SecondaryCam_GoOn(engine::Transform* target) { (void)target; }
     virtual void ChangeDynamicItem(int index) { (void)index; }
     virtual int GetThoughCurrentSize() const { return -1; }
     virtual void Choose_ByController(int index) { (void)index; }

@@ -12,6 +12,8 @@
 #include "game/interface/ui_manager.hpp"
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/narrative/though_door.hpp"
+#include "game/narrative/though_manager.hpp"
 #include "game/staging/timeline_manager.hpp"
 
 void Story_Manager::DeclareFields(engine::FieldList<Story_Manager>& f) {
@@ -352,7 +354,7 @@ void Story_Manager::Choose(int choice) {
         Log::Error("Choose " + std::to_string(choice) + " but their is currently no choice." + GetCurrentText());
         return;
     }
-    if (currentSegment) currentSegment->DeactivateAllThoughDoor();
+    if (currentSegment) currentSegment->DeactivateAllDoor();
     thoughRunning = 0;
     currentStory->ChooseChoiceIndex(choice);
     choiceMade.push_back(choice);
@@ -487,9 +489,12 @@ void Story_Manager::LoadNewInk(const std::string& name) {
 // Doors, segments, jumps from ink ------------------------------------------------------------
 void Story_Manager::SpawnThoughDoor(const std::string& name, bool on) {
     (void)on;
-    const bool spawned = currentSegment && currentSegment->ActivateThoughDoor(name);
-    // A door that is not there will never end its thought: release a story waiting on it.
-    if (!spawned) ThoughFinish(false);
+    if (currentSegment) {
+        currentSegment->ActivateThoughDoor(name);
+        return;
+    }
+    // No segment, no door: a story waiting on the thoughts must not wait for this one.
+    ThoughFinish(false);
 }
 
 void Story_Manager::SetSegmentDynamicIndex(int value) {
@@ -497,7 +502,7 @@ void Story_Manager::SetSegmentDynamicIndex(int value) {
 }
 
 void Story_Manager::DeactivateAllThoughDoor() {
-    if (currentSegment) currentSegment->DeactivateAllThoughDoor();
+    if (currentSegment) currentSegment->DeactivateAllDoor();
 }
 
 void Story_Manager::GoesBackInTimeFinish(const TimeStamp& stamp) {
@@ -551,7 +556,7 @@ ThoughDoor* Story_Manager::SelectableDoor(int index) const {
 }
 
 bool Story_Manager::KeyMissing(const ThoughDoor& door) const {
-    return door.needKey && (keyMemories & door.correspondingFlag) != door.correspondingFlag;
+    return door.needKey && !CurrentlyHaveKey(door.correspondingFlag);
 }
 
 int Story_Manager::GetTDCurrentSize() const { return static_cast<int>(SelectableDoors().size()); }

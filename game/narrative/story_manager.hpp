@@ -63,6 +63,8 @@ public:
     int thoughRunning = 0;
     bool keepDialogWhenDelay = false;
     bool cameFromOpening = false;
+    // The story is on its ending: doors and thoughts no longer open or advance.
+    bool onEnding = false;
     engine::Ref<Segment> currentSegment;
 
     // Progression.
@@ -105,6 +107,8 @@ public:
     void TakeCareOfLockDoor(const std::string& name, int offset);
     void UpdateLastSegmentMet();
     void AddReachableMemory(KeyThough flag) { reachableMemories |= flag; }
+    // Held when no bit of the flag is missing from the held keys.
+    bool CurrentlyHaveKey(KeyThough keyFlag) const { return (keyFlag & keyMemories) == keyFlag; }
     void UpdateStoryFlag();
 
     int GetChoiceCurrentSize() const;

@@ -32,6 +32,8 @@
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/dialog_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/narrative/though_door.hpp"
+#include "game/narrative/though_manager.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/staging/timeline_manager.hpp"
 
@@ -191,31 +193,32 @@ public:
 class RecordingSegment : public Segment {
 public:
     std::vector<std::string> doors;
-    bool ActivateThoughDoor(const std::string& name) override {
+    // The doors named here are there (and do nothing); any other goes the segment's way.
+    void ActivateThoughDoor(const std::string& name) override {
         Record("ActivateThoughDoor " + name);
         for (const auto& d : doors)
-            if (d == name) return true;
-        return false;
+            if (d == name) return;
+        Segment::ActivateThoughDoor(name);
     }
     void SetDynamicIndex(int i) override { Record("SetDynamicIndex " + std::to_string(i)); }
-    void DeactivateAllThoughDoor() override { Record("DeactivateAllThoughDoor"); }
+    void DeactivateAllDoor() override { Record("DeactivateAllDoor"); }
 };
 
 class RecordingThought : public Though_Manager {
 public:
-    void OnClick(ThoughDoor& door, bool cut) override { Record("Thought.OnClick " + door.doorName + " " + engine::ValueText(cut)); }
-    void WaitForTiming(ThoughDoor& door, const std::string& t) override { Record("Thought.WaitForTiming " + door.doorName + " " + t); }
+    void OnClick(ThoughDoor& door, bool cut) override { Record("Thought.OnClick " + door.corresponding_ID + " " + engine::ValueText(cut)); }
+    void WaitForTiming(ThoughDoor& door, const std::string& t) override { Record("Thought.WaitForTiming " + door.corresponding_ID + " " + t); }
     void JumpMainStoryOn(ThoughDoor& door, const std::string& knot) override {
-        Record("Thought.JumpMainStoryOn " + door.doorName + " [" + knot + "]");
+        Record("Thought.JumpMainStoryOn " + door.corresponding_ID + " [" + knot + "]");
     }
 };
 
 class RecordingDoor : public ThoughDoor {
 public:
     void WaitForTimelinePause() override { Record("Door.WaitForTimelinePause"); }
-    void ScatterChar() override { Record("Door.ScatterChar " + doorName); }
-    void Focus_ByController(bool on) override { Record("Door.Focus_ByController " + doorName + " " + engine::ValueText(on)); }
-    void TestClickOnTD_OnClick() override { Record("Door.TestClickOnTD_OnClick " + doorName); }
+    void ScatterChar() override { Record("Door.ScatterChar " + corresponding_ID); }
+    void Focus_ByController(bool on) override { Record("Door.Focus_ByController " + corresponding_ID + " " + engine::ValueText(on)); }
+    void TestClickOnTD_OnClick() override { Record("Door.TestClickOnTD_OnClick " + corresponding_ID); }
 };
 
 template <class Base>

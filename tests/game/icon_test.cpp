@@ -299,7 +299,7 @@ struct ThoughtDispatch : MainStoryDispatch {
         auto* go = engine::Entity::Create("Thought");
         thought = go->AddComponent<RecordingThought>();
         door = go->AddComponent<RecordingDoor>();
-        door->doorName = "Door1";
+        door->corresponding_ID = "Door1";
         IconLists::BuildThought(list);
     }
 };

@@ -440,7 +440,7 @@ TEST(InterfaceFacade, ThoughtClicksAndChoicesGoToTheLastDoorThatTakesThem) {
         {{}, {}, {}},
     };
     struct Thought : RecordingThought {
-        void Choose(ThoughDoor* door, int i) override { Record("Choose " + door->doorName + " " + std::to_string(i)); }
+        void Choose(ThoughDoor* door, int i) override { Record("Choose " + door->corresponding_ID + " " + std::to_string(i)); }
     };
     for (const auto& c : cases) {
         UIScene s;
@@ -448,7 +448,7 @@ TEST(InterfaceFacade, ThoughtClicksAndChoicesGoToTheLastDoorThatTakesThem) {
         s.ui->though_Manager = thought;
         for (std::size_t i = 0; i < c.doors.size(); ++i) {
             auto* door = engine::Entity::Create("Door")->AddComponent<RecordingDoor>();
-            door->doorName = "D" + std::to_string(i);
+            door->corresponding_ID = "D" + std::to_string(i);
             door->thoughIndex = c.doors[i].thoughIndex;
             door->waitForClick = c.doors[i].waitForClick;
             door->canSkipDialogByClicking = c.doors[i].canSkip;
@@ -468,8 +468,9 @@ TEST(InterfaceFacade, ThoughtClicksAndChoicesGoToTheLastDoorThatTakesThem) {
 TEST(InterfaceFacade, ALaunchedThoughtClosesTheOtherDoorsUntilItEnds) {
     UIScene s;
     auto* door = engine::Entity::Create("Door")->AddComponent<RecordingDoor>();
-    door->doorName = "Window";
+    door->corresponding_ID = "Window";
     door->thoughAlreadyFInished = true;
+    door->currentThoughStory = std::make_unique<ink::Story>(Fixture("Bar")->text);
     s.ui->LaunchThought(*door);
     EXPECT_TRUE(s.hub->cantClickOnTD);
     EXPECT_TRUE(s.ui->TDalreadyActive());
@@ -517,7 +518,7 @@ TEST(InterfaceFacade, AFacadeWithoutItsPiecesDoesWhatItCan) {
     EXPECT_TRUE(bare.log.Contains(engine::LogLevel::Error,
                                   "Temporary thought without a main-story script: its id has no script prefix"));
     EXPECT_TRUE(bare.ui->TempThoughDisplay());
-    EXPECT_EQ(bare.ui->though_Manager->thoughGlyphLineList[0].textGlyph->text(), "Passing");
+    EXPECT_EQ(bare.ui->though_Manager->thoughGlyphLineList[0]->textGlyph->text(), "Passing");
 }
 
 TEST(InterfaceFacade, StartLastDayStartsTheTimelineThenTheStory) {

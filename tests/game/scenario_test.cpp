@@ -71,7 +71,7 @@ struct Demo {
             boxAt.push_back(timeline ? timeline->GetTime() : -1.0f);
         }
         std::string t;
-        if (ui->TempThoughDisplay()) t = ui->though_Manager->thoughGlyphLineList[0].textGlyph->text();
+        if (ui->TempThoughDisplay()) t = ui->though_Manager->thoughGlyphLineList[0]->textGlyph->text();
         if (t != thought && !(thought = t).empty()) seen.push_back("~ " + thought);
         std::string c;
         for (const auto& s : Slots())
