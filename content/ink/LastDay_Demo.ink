@@ -20,7 +20,7 @@ Doctor : Listen to me, just this once. ♪_03 200
 👇 true
 🗝️ CARE
 ➕ CARE
-🚪 CARE -2
+🚪 TRUST_ME -2
 ☁️ Window
 ⌛
 🏴

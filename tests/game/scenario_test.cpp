@@ -9,6 +9,8 @@
 #include "engine/input/test_driver.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/camera/camera.hpp"
+#include "engine/physics/physics.hpp"
 #include "game/core/control_management.hpp"
 #include "game/narrative/last_day_scene.hpp"
 #include "game/staging/timeline_manager.hpp"
@@ -29,7 +31,8 @@ struct Demo {
     std::vector<float> boxAt;    // the timeline's time when each dialogue line appeared
     std::vector<std::string> lines;
     std::vector<float> pauses;   // the timeline's time at each of its pauses
-    std::string box, thought, choices;
+    std::string box, thought, choices, doorLine;
+    std::vector<std::string> thoughtLines;  // the lines of the doors' thoughts, in order
     bool white = false;
 
     explicit Demo(int language = 0) {
@@ -71,7 +74,14 @@ struct Demo {
             boxAt.push_back(timeline ? timeline->GetTime() : -1.0f);
         }
         std::string t;
-        if (ui->TempThoughDisplay()) t = ui->though_Manager->thoughGlyphLineList[0]->textGlyph->text();
+        if (ui->TempThoughDisplay())
+            t = ui->though_Manager->thoughGlyphLineList[static_cast<std::size_t>(ui->though_Manager->tempThoughIndex)]
+                    ->textGlyph->text();
+        // A door's thought: its current line as shown, brackets drawn as zones.
+        std::string d;
+        for (const auto& door : ui->though_Manager->activeThoughList)
+            if (auto* line = door ? door->GetCurrentGlyph_Text() : nullptr) d = line->shownText();
+        if (d != doorLine && !(doorLine = d).empty()) thoughtLines.push_back(doorLine);
         if (t != thought && !(thought = t).empty()) seen.push_back("~ " + thought);
         std::string c;
         for (const auto& s : Slots())
@@ -94,9 +104,58 @@ struct Demo {
         in.Release(kb->spaceKey());
         Frames(40);
     }
-    // Taps until choices are on screen (at most `limit` taps).
+    // Taps until choices are on screen (at most `limit` taps); the story waiting for its thoughts
+    // is let through the doors (the lock door first, refused; the window's thought without the word
+    // that unlocks a choice).
     void TapUntilChoices(int limit) {
-        for (int i = 0; i < limit && presenter()->numerChoice == 0; ++i) Tap();
+        for (int i = 0; i < limit && presenter()->numerChoice == 0; ++i) {
+            if (story()->onThoughPause) {
+                OpenDoor("TRUST_ME");
+                OpenDoor("Window");
+                TakeWord(1);
+                FramesUntil([this] { return !ui->TDalreadyActive(); }, 900);
+            }
+            Tap();
+        }
+    }
+    template <class Pred>
+    void FramesUntil(Pred done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) Frames(1);
+    }
+    ThoughDoor* Door(const std::string& label) const {
+        for (auto* d : engine::Object::FindAll<ThoughDoor>())
+            if (d->LabelId() == label) return d;
+        return nullptr;
+    }
+    engine::Vector2 DoorPoint(const std::string& label) const {
+        ThoughDoor* d = Door(label);
+        auto* box = d->GetComponent<engine::BoxCollider>();
+        const auto p = engine::Camera::main()->WorldToScreenPoint(d->transform()->TransformPoint(box->center));
+        return {p.x, p.y};
+    }
+    void ClickAt(engine::Vector2 at) {
+        engine::ui::UIDriver::PointerMove(at);
+        Frames(1);
+        engine::ui::UIDriver::PointerDown(at);
+        Frames(1);
+        engine::ui::UIDriver::PointerUp(at);
+        Frames(1);
+        // Out of the way, so that nothing stays hovered.
+        engine::ui::UIDriver::PointerMove({1.0f, 1.0f});
+        Frames(1);
+    }
+    void OpenDoor(const std::string& label) { ClickAt(DoorPoint(label)); }
+    // Waits for the open thought's words, then clicks word k.
+    void TakeWord(int k) {
+        auto* thoughts = ui->though_Manager.get();
+        FramesUntil([&] { return thoughts->tdChoice && thoughts->tdChoice->finishAppear; }, 900);
+        for (const auto& zone : thoughts->allCurrentChoice)
+            if (zone && zone->indexChoice == k) {
+                const auto r = engine::ui::RectTransformUtility::ScreenRect(zone->rectTransform.get());
+                ClickAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+                return;
+            }
+        ADD_FAILURE() << "no word " << k << " on the thought";
     }
     engine::Vector2 SlotCentre(int slot) const {
         auto* rect = presenter()->choiceTxt[static_cast<std::size_t>(slot)]->rectTransform();
@@ -167,7 +226,7 @@ TEST(LastDayDemo, TheChoicePointWithItsHiddenChoiceUnlockedAndTaken) {
     const auto errors = demo.log.texts(engine::LogLevel::Error);
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
     const std::vector<std::string> wanted = {
-        "traductionPerLangage.count 5 and 24",
+        "traductionPerLangage.count 5 and 35",
         "Reach checkpoint named : Checkpoint_Intro_001, congrats.",
         "Increm param Rain by 2 by ink",
         "Unlock images/rain.png (Rain : icons/rain.png)",
@@ -195,6 +254,63 @@ TEST(LastDayDemo, WithoutTheUnlockTheOtherChoicesLeadOn) {
     demo.Frames(40);
     EXPECT_EQ(demo.story()->choiceMade, std::vector<int>{2});
     EXPECT_EQ(demo.BoxText(), "Junon : Not tonight.");
+}
+
+// The two doors of the morning: the window, open, whose thought gives the key TRUST_ME; the lock
+// door of that key. Opened in either order: the lock door refuses without its key (its letters
+// scatter, no thought), opens with it; the thoughts float their lines, a word unlocks the hidden
+// choice, and the story waiting for the thoughts goes on to the choice point.
+TEST(LastDayDemo, TheDoorsOpenedInBothOrders) {
+    struct Case {
+        const char* name;
+        bool lockFirst;
+        std::vector<std::string> lines;
+    };
+    const std::vector<std::string> window = {"Rain again, on the window.", "Do I remember or forget?",
+                                             "I remember why I should call.", "She trusts me, still."};
+    const std::vector<std::string> trust = {"She asked me to trust her.", "Do I call her or wait?", "Not yet."};
+    std::vector<std::string> both = window;
+    both.insert(both.end(), trust.begin(), trust.end());
+    const Case cases[] = {{"window first", false, both}, {"lock door first", true, window}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Demo demo;
+        demo.Frames(70);
+        for (int i = 0; i < 20 && !demo.story()->onThoughPause; ++i) demo.Tap();
+        ASSERT_TRUE(demo.story()->onThoughPause);
+        EXPECT_EQ(demo.story()->thoughRunning, 2);
+        ThoughDoor* lock = demo.Door("TRUST_ME");
+        ASSERT_NE(lock, nullptr);
+        if (c.lockFirst) {
+            demo.OpenDoor("TRUST_ME");
+            // Refused: out of play with its skip gradient, no thought, and no longer waited for.
+            EXPECT_TRUE(lock->inactive);
+            EXPECT_TRUE(lock->skip);
+            EXPECT_FALSE(demo.ui->TDalreadyActive());
+            EXPECT_EQ(demo.story()->thoughRunning, 1);
+        }
+        demo.OpenDoor("Window");
+        ASSERT_TRUE(demo.ui->TDalreadyActive());
+        demo.TakeWord(0);  // "remember": 🔑 4
+        demo.FramesUntil([&] { return !demo.ui->TDalreadyActive(); }, 900);
+        EXPECT_TRUE(demo.story()->CurrentlyHaveKey(KeyThough::TRUST_ME));
+        if (!c.lockFirst) {
+            EXPECT_FALSE(lock->inactive);
+            demo.OpenDoor("TRUST_ME");
+            ASSERT_TRUE(demo.ui->TDalreadyActive());
+            demo.TakeWord(1);  // "wait"
+            demo.FramesUntil([&] { return !demo.ui->TDalreadyActive(); }, 900);
+        }
+        EXPECT_EQ(demo.thoughtLines, c.lines);
+        // Both doors done: the story goes on by itself.
+        EXPECT_EQ(demo.story()->thoughRunning, 0);
+        EXPECT_FALSE(demo.story()->onThoughPause);
+        demo.TapUntilChoices(40);
+        demo.Frames(30);
+        EXPECT_EQ(demo.Slots(), (std::vector<std::string>{"Yes", "Maybe, if I remember why", "No"}));
+        const auto errors = demo.log.texts(engine::LogLevel::Error);
+        EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
+    }
 }
 
 TEST(LastDayDemo, ShowsTheLanguageOfTheOptionsInTheSpeakersColour) {

@@ -49,7 +49,7 @@ TEST(VoiceDatabase, ReadsAHandMadeFileAndIgnoresWhatFollowsTheLastEntry) {
 TEST(VoiceDatabase, ReadsThePackedDatabaseOfTheDemo) {
     VoicelinesFileSet set;
     set.Load(FileBytes(std::string(GAME_CONTENT_DIR) + "/StreamingAssets/VoicelinesDB.bin"));
-    EXPECT_EQ(set.Count(), 8u);
+    EXPECT_EQ(set.Count(), 17u);
     ASSERT_TRUE(set.ContainsKey("LastDay_Demo_01.ogg"));
     EXPECT_EQ(engine::audio::checkOgg(*set["LastDay_Demo_01.ogg"]), engine::audio::Result::Ok);
 }
