@@ -316,6 +316,34 @@ TEST(ThoughtBadInput, LoggedAndTheStoryGoesOn) {
     }
 }
 
+// The story waits for each door in play once: a door switched on twice counts once, and a door
+// taken out of play unopened, like a door that is not there, lets a waiting story go on.
+TEST(ThoughtDoors, TheStoryWaitsForEachDoorOnce) {
+    {
+        DoorScene d;
+        d.s->segment->ActivateThoughDoor("Window");
+        d.s->segment->ActivateThoughDoor("window");
+        EXPECT_EQ(d.s->story->thoughRunning, 1);
+        d.Frames(12);
+        d.s->Tap();
+        ASSERT_TRUE(d.s->story->onThoughPause);
+        d.window->DeactivateDoor(true);
+        EXPECT_EQ(d.s->story->thoughRunning, 0);
+        EXPECT_FALSE(d.s->story->onThoughPause);
+        EXPECT_EQ(engine::text::Trim(d.s->ui->dialogText), "After the doors");
+    }
+    // A name no door of the segment has: logged once, and a waiting story goes on.
+    DoorScene e;
+    e.s->story->thoughRunning = 1;
+    e.s->story->WaitForThoughEnd();
+    ASSERT_TRUE(e.s->story->onThoughPause);
+    e.s->log.Clear();
+    e.s->story->SpawnThoughDoor("Nowhere", true);
+    EXPECT_EQ(e.s->log.texts(engine::LogLevel::Error), std::vector<std::string>{"No door with flag .Nowhere."});
+    // Released, the story has moved on to its own ⌛.
+    EXPECT_EQ(e.s->story->GetCurrentText(), "⌛");
+}
+
 // A door's colour drives the pad's motors: no low motor below half blue.
 TEST(ThoughtDoors, RumbleFollowsTheColour) {
     struct Motors : Durvik::Porting::GenericRumbleManager {
