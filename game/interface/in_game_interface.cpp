@@ -151,6 +151,7 @@ UI_Manager* BuildInGameInterface(const nlohmann::json& data, const std::string& 
     // The thought line slots: the temporary thought floats in the upper half.
     auto* thoughts = Panel("Thoughts", top, {0.0f, 0.0f}, {1.0f, 1.0f});
     auto* thoughManager = thoughts->entity()->AddComponent<Though_Manager>();
+    ReadFloat(data, "thoughtPauseAfterVoiceline", thoughManager->defaultPauseAfterVoiceline, source);
     for (int slot = 0; slot < 2; ++slot) {
         const float y = 0.62f + 0.12f * static_cast<float>(slot);
         auto* line = Label("ThoughLine_" + std::to_string(slot), thoughts, {0.2f, y}, {0.8f, y + 0.1f},
