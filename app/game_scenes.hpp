@@ -1,5 +1,5 @@
 #pragma once
-// The game's scenes in the program: their registration and the terminal front end of the story.
+// The game's scenes in the program: their registration, and what the player is told of the game.
 
 #include <string>
 
@@ -9,9 +9,13 @@ class Engine;
 
 namespace app {
 
-// Registers the game's scene builders, sets the build list in scene order, and hooks the terminal:
-// a key press taps, and each line the story shows is printed.
+class Player;
+
+// Registers the game's scene builders and sets the build list in scene order.
 void RegisterGameScenes(engine::Engine& eng);
+// Tells the player the chapter and the end of the demo, and shows the interface stand-in's lines
+// on screen.
+void ConnectGameToPlayer(engine::Engine& eng, Player& player);
 // The scene the program boots when no scene is asked for.
 std::string DefaultGameScene();
 

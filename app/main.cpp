@@ -1,16 +1,19 @@
-// The program a player runs: registers the scene builders, boots the first scene of the build list
-// and runs frames, in real time or headless.
+// The program a player runs: registers the scene builders, opens the audio output, puts the player
+// (screen and keys) around the frame, boots the first scene of the build list and runs frames, in
+// real time or headless.
 
-#include <atomic>
-#include <csignal>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/audio_output.hpp"
 #include "app/game_scenes.hpp"
+#include "app/keys.hpp"
 #include "app/options.hpp"
+#include "app/player.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/files.hpp"
@@ -22,10 +25,6 @@
 
 namespace {
 
-std::atomic<bool> g_interrupted{false};
-
-void OnSignal(int) { g_interrupted = true; }
-
 // Stands in for the start-up chain until the game's scenes exist.
 class PlaceholderStatus : public engine::Component {
 public:
@@ -34,16 +33,11 @@ public:
 
 void BuildFromSceneData(const std::string& sceneName) {
     std::string file = engine::Application::contentPath() + "/scenes/" + sceneName + ".json";
-    auto text = engine::File::ReadAllText(file);
-    if (!text) {
-        engine::Log::Error("Scene data \"" + file + "\" is missing");
-        return;
-    }
-    nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
-    if (data.is_discarded() || !data.is_object() || !data.value("objects", nlohmann::json::array()).is_array()) {
-        engine::Log::Error("Scene data \"" + file + "\": \"objects\" must be a list");
-        return;
-    }
+    const auto text = engine::File::Read(file);
+    if (!text.ok()) throw std::runtime_error("Scene data " + text.error);
+    nlohmann::json data = nlohmann::json::parse(text.bytes.begin(), text.bytes.end(), nullptr, false);
+    if (data.is_discarded() || !data.is_object() || !data.value("objects", nlohmann::json::array()).is_array())
+        throw std::runtime_error("Scene data \"" + file + "\": \"objects\" must be a list");
     for (const auto& o : data["objects"]) {
         std::string name = o.is_object() && o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>()
                                                                                          : "Entity";
@@ -69,20 +63,36 @@ int main(int argc, char** argv) {
         std::fputs(app::HelpText().c_str(), stdout);
         return 0;
     }
+    app::PlayerSettings playerSettings;
+    playerSettings.lines = opts->lines;
+    if (!opts->keysFile.empty()) {
+        auto script = app::LoadKeyScript(opts->keysFile, error);
+        if (!script) {
+            std::fprintf(stderr, "game_app: --keys %s\n", error.c_str());
+            return 2;
+        }
+        playerSettings.script = std::move(*script);
+    }
     if (opts->quiet) engine::Log::SetConsoleEnabled(false);
     if (!opts->dataDir.empty()) engine::Application::SetPersistentDataPath(opts->dataDir);
     if (!opts->contentDir.empty()) engine::Application::SetContentPath(opts->contentDir);
 
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-
+    // Made before the engine, so that it outlives the objects that may still stop their sounds as
+    // the engine destroys them.
+    app::AudioOutput audio;
     engine::Engine eng;
     if (opts->seed) engine::Random::InitState(*opts->seed);
-    eng.AddPlayerLoopUpdate([] {
-        if (g_interrupted) engine::Application::Quit(0);
-    });
     RegisterScenes();
     app::RegisterGameScenes(eng);
+    // Before the screen is taken: the device search may have something to say.
+    if (!audio.Open(engine::Application::contentPath() + "/audio/project.json", opts->wavFile, opts->dt > 0.0f, error)) {
+        std::fprintf(stderr, "game_app: %s\n", error.c_str());
+        return 1;
+    }
+    eng.AddSystem(engine::Phase::EndOfFrame, engine::order::Quit - 50,
+                  [&audio] { audio.Advance(engine::Time::unscaledDelta()); });
+    app::Player player(eng, std::move(playerSettings));
+    app::ConnectGameToPlayer(eng, player);
     if (!eng.Boot(opts->scene.empty() ? app::DefaultGameScene() : opts->scene)) return 1;
 
     engine::Engine::RunOptions run;

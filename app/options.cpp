@@ -14,7 +14,21 @@ std::string HelpText() {
            "  --content PATH    content folder (also GAME_CONTENT_DIR)\n"
            "  --scene NAME      first scene instead of the first of the build list\n"
            "  --quiet           no log lines on the console\n"
+           "  --lines           print what happens as lines, even on a terminal\n"
+           "  --keys FILE       scripted keys: one \"frame key\" per line (frame 1 is the first)\n"
+           "  --wav FILE        record the audio mix to a WAV file instead of playing it\n"
            "  --help            this text\n"
+           "Keys:\n"
+           "  a..z (not q), 0..9  the labelled target: the mouse moves onto it and clicks\n"
+           "  space             tap the touch screen\n"
+           "  esc               pause key\n"
+           "  up, down          choice up and down (with a gamepad: its left stick)\n"
+           "  left, right       held: a held touch on that half of the screen (with a gamepad: its left stick)\n"
+           "  enter             submit (with a gamepad: its south button)\n"
+           "  tab               plug a gamepad in or out\n"
+           "  [, ]              the gamepad's left and right shoulders\n"
+           "  q                 quit (asks first: y = yes)\n"
+           "  Key names in a --keys file: space esc up down left right enter tab a..z 0..9 [ ]\n"
            "Environment: GAME_DATA_DIR, GAME_CONTENT_DIR, GAME_STREAMING_DIR (folders);\n"
            "  GAME_LOG=console keeps the log lines on the console instead of game.log.\n";
 }
@@ -36,6 +50,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.help = true;
         } else if (a == "--quiet") {
             o.quiet = true;
+        } else if (a == "--lines") {
+            o.lines = true;
+        } else if (a == "--keys") {
+            if (!value(o.keysFile)) return std::nullopt;
+        } else if (a == "--wav") {
+            if (!value(o.wavFile)) return std::nullopt;
         } else if (a == "--frames" || a == "--seed" || a == "--fps") {
             if (!value(v)) return std::nullopt;
             auto n = engine::text::ParseLong(v);

@@ -18,6 +18,9 @@ struct Options {
     std::string scene;         // first scene; empty: build index 0
     bool quiet = false;
     bool help = false;
+    bool lines = false;        // print lines even on a terminal
+    std::string keysFile;      // scripted keys, "frame key" per line
+    std::string wavFile;       // records the audio mix
 };
 
 // Parses argv[1..]; on a bad flag returns none and sets `error`.

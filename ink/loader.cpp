@@ -1,6 +1,8 @@
 // Reads compiled ink JSON straight into the story's compact tables, without an intermediate document.
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <list>
 #include <mutex>
 #include <unordered_map>
@@ -64,13 +66,18 @@ struct RawListLiteral {
 
 class Parser {
 public:
-    Parser(std::string_view text, StoryData& d) : p_(text.data()), end_(text.data() + text.size()), d_(d) {}
+    Parser(std::string_view text, StoryData& d)
+        : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), d_(d) {}
 
     bool run(std::string& error) {
         if (end_ - p_ >= 3 && static_cast<unsigned char>(p_[0]) == 0xEF &&
             static_cast<unsigned char>(p_[1]) == 0xBB && static_cast<unsigned char>(p_[2]) == 0xBF)
             p_ += 3;
         bool ok = top();
+        if (ok) {
+            ws();
+            if (p_ != end_) ok = fail("unexpected text after the story");
+        }
         if (!ok) {
             error = err_.empty() ? "malformed JSON" : err_;
             return false;
@@ -80,6 +87,7 @@ public:
     }
 
 private:
+    const char* begin_;
     const char* p_;
     const char* end_;
     StoryData& d_;
@@ -88,8 +96,13 @@ private:
     std::vector<Node> scratchNodes_;
     std::vector<NamedChild> scratchNamed_;
 
+    size_t offset() const { return static_cast<size_t>(p_ - begin_); }
+    bool failAt(const char* at, const char* what) {
+        p_ = at;
+        return fail(what);
+    }
     bool fail(const char* what) {
-        if (err_.empty()) err_ = std::string("malformed JSON: ") + what;
+        if (err_.empty()) err_ = std::string("malformed JSON: ") + what + " at offset " + std::to_string(offset());
         return false;
     }
     void ws() {
@@ -141,9 +154,10 @@ private:
         if (!expect('"')) return false;
         for (;;) {
             const char* start = p_;
-            while (p_ < end_ && *p_ != '"' && *p_ != '\\') ++p_;
+            while (p_ < end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20) ++p_;
             out.append(start, static_cast<size_t>(p_ - start));
             if (p_ >= end_) return fail("unterminated string");
+            if (static_cast<unsigned char>(*p_) < 0x20) return fail("control character in a string");
             if (*p_ == '"') {
                 ++p_;
                 return true;
@@ -177,36 +191,51 @@ private:
             }
         }
     }
+    // Numbers as JSON writes them. An integer must fit 32 bits and any other number a float, as the
+    // runtime holds them and the reference loader reads them; one that does not is refused with that
+    // loader's message.
     bool number(Scalar& s) {
         ws();
         const char* start = p_;
+        auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        if (p_ >= end_ || (*p_ != '-' && !digit(*p_))) return fail("unknown token");
+        while (p_ < end_ && (digit(*p_) || *p_ == '.' || *p_ == 'e' || *p_ == 'E' || *p_ == '-' || *p_ == '+')) ++p_;
+        auto refuse = [&] {
+            if (err_.empty()) err_ = "Failed to parse number value";
+            return false;
+        };
+        const char* q = start;
+        auto digits = [&] {
+            const char* from = q;
+            while (q < p_ && digit(*q)) ++q;
+            return q != from;
+        };
+        if (*q == '-') ++q;
+        if (q < p_ && *q == '0') ++q;
+        else if (!digits()) return refuse();
         bool isFloat = false;
-        if (p_ < end_ && (*p_ == '-' || *p_ == '+')) ++p_;
-        while (p_ < end_) {
-            char c = *p_;
-            if (c >= '0' && c <= '9') { ++p_; continue; }
-            if (c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+') { isFloat = true; ++p_; continue; }
-            break;
+        if (q < p_ && *q == '.') {
+            ++q;
+            isFloat = true;
+            if (!digits()) return refuse();
         }
-        if (p_ == start) return fail("bad number");
+        if (q < p_ && (*q == 'e' || *q == 'E')) {
+            ++q;
+            isFloat = true;
+            if (q < p_ && (*q == '+' || *q == '-')) ++q;
+            if (!digits()) return refuse();
+        }
+        if (q != p_) return refuse();
         if (isFloat) {
             double v = 0;
             auto r = std::from_chars(start, p_, v);
-            if (r.ec != std::errc()) return fail("bad number");
+            if (r.ec != std::errc() || r.ptr != p_ || !(std::fabs(v) <= std::numeric_limits<float>::max())) return refuse();
             s.kind = Scalar::Float;
             s.f = v;
         } else {
-            int64_t v = 0;
-            const char* b = start;
-            if (*b == '+') ++b;
-            auto r = std::from_chars(b, p_, v);
-            if (r.ec != std::errc()) {
-                double dv = 0;
-                std::from_chars(b, p_, dv);
-                s.kind = Scalar::Float;
-                s.f = dv;
-                return true;
-            }
+            int32_t v = 0;
+            auto r = std::from_chars(start, p_, v);
+            if (r.ec != std::errc() || r.ptr != p_) return refuse();
             s.kind = Scalar::Int;
             s.i = v;
         }
@@ -289,15 +318,25 @@ private:
         return l;
     }
 
+    // One "name": value pair of a list or a list definition.
+    bool listItem(std::vector<std::pair<std::string, int32_t>>& items) {
+        std::string k;
+        Scalar v;
+        if (!str(k) || !expect(':')) return false;
+        ws();
+        const char* at = p_;
+        if (!scalar(v)) return false;
+        if (v.kind != Scalar::Int) return failAt(at, "list item value is not an integer");
+        items.emplace_back(std::move(k), static_cast<int32_t>(v.i));
+        return true;
+    }
+
     bool rawList(RawList& out) {
         out.present = true;
         if (!expect('{')) return false;
         if (peek('}')) { ++p_; return true; }
         for (;;) {
-            std::string k;
-            Scalar v;
-            if (!str(k) || !expect(':') || !scalar(v)) return false;
-            out.items.emplace_back(std::move(k), static_cast<int32_t>(v.kind == Scalar::Float ? v.f : v.i));
+            if (!listItem(out.items)) return false;
             if (peek(',')) { ++p_; continue; }
             return expect('}');
         }
@@ -619,10 +658,7 @@ private:
                 ++p_;
             } else {
                 for (;;) {
-                    std::string k;
-                    Scalar v;
-                    if (!str(k) || !expect(':') || !scalar(v)) return false;
-                    def.items.emplace_back(std::move(k), static_cast<int32_t>(v.kind == Scalar::Float ? v.f : v.i));
+                    if (!listItem(def.items)) return false;
                     if (peek(',')) { ++p_; continue; }
                     if (!expect('}')) return false;
                     break;

@@ -13,6 +13,15 @@
 #include "ink/internal.hpp"
 #include "ink/net_random.hpp"
 
+// The fuzz target lowers the bounds on one call (see Impl::kStepLimit): its instrumentation makes a
+// step some thirty times slower, and it has a second for each input.
+#ifndef INK_STEP_LIMIT
+#define INK_STEP_LIMIT 10'000'000
+#endif
+#ifndef INK_TEXT_LIMIT
+#define INK_TEXT_LIMIT (16 << 20)
+#endif
+
 namespace ink::detail {
 namespace {
 
@@ -261,6 +270,25 @@ struct Impl {
 
     std::vector<std::string> errors, warnings;
 
+    // What one call of the API (a Continue, ContinueMaximally, a function evaluated, a choice) may
+    // spend. A story can loop forever, as the reference runtime would let it; a game must not hang or
+    // run out of memory, so the call ends in a runtime error instead. Both bounds are far above what
+    // a written script needs (the longest line of the test corpus and the benchmark stories takes
+    // a few hundred steps and a few hundred bytes; recursing 20000 calls deep, 440000 steps), and
+    // reaching either takes well under a second and at most a few hundred megabytes. Walking a run of
+    // output, a chain of containers or a list costs steps in proportion to its length, and copying a
+    // call stack in proportion to the memory the copy keeps, so no step hides unbounded work.
+    static constexpr int64_t kStepLimit = INK_STEP_LIMIT;
+    static constexpr int64_t kTextLimit = INK_TEXT_LIMIT;
+    // What an output item costs beyond its text: the memory it takes.
+    static constexpr int64_t kItemCost = static_cast<int64_t>(sizeof(OutItem));
+    // Steps per frame or variable of a copied call stack, for the memory the copy keeps (a choice
+    // holds its own).
+    static constexpr int64_t kCopyCost = 16;
+    int64_t stepsLeft = kStepLimit;
+    int64_t textLeft = kTextLimit;
+    int callDepth = 0;
+
     mutable std::string text;
     mutable bool textDirty = true;
     mutable std::vector<std::string> tags;
@@ -296,9 +324,15 @@ struct Impl {
     // ---------------------------------------------------------------- setup
 
     static std::shared_ptr<const StoryData> load(std::string_view json, std::string& err) {
-        auto data = loadStoryShared(json, err);
-        if (data) return data;
         static const auto empty = std::make_shared<const StoryData>();
+        try {
+            auto data = loadStoryShared(json, err);
+            if (data) return data;
+        } catch (const std::bad_alloc&) {
+            err = "Out of memory";
+        } catch (const std::exception& e) {
+            err = e.what();
+        }
         return empty;
     }
 
@@ -307,9 +341,12 @@ struct Impl {
             errors.push_back(loadError);
             return;
         }
-        loaded = true;
-        indexNames();
-        resetState();
+        guarded(false, nullptr, [&] {
+            indexNames();
+            loaded = true;
+            resetState();
+            return true;
+        });
     }
 
     void indexNames() {
@@ -349,7 +386,12 @@ struct Impl {
     }
 
     void resetState() {
-        f = Flow{};
+        // The new flow is made aside: memory running out must not leave the story without a thread.
+        Flow fresh;
+        fresh.threads.push_back(startThread());
+        thread_local std::random_device rd;
+        fresh.storySeed = static_cast<int32_t>(rd() % 100);
+        f = std::move(fresh);
         ++choicesGen;
         snap.reset();
         journal.clear();
@@ -357,9 +399,6 @@ struct Impl {
         flowName = kDefaultFlowName;
         parkedFlows.clear();
         flowOrder.clear();
-        f.threads.push_back(startThread());
-        thread_local std::random_device rd;
-        f.storySeed = static_cast<int32_t>(rd() % 100);
         globals.assign(globalNames.size(), Value());
         visits.assign(d.containers.size(), 0);
         turnsAt.assign(d.containers.size(), kNeverTurn);
@@ -371,7 +410,12 @@ struct Impl {
         if (decl >= 0) {
             Pointer original = cur();
             choosePath({decl, 0}, false);
-            continueInternal();
+            try {
+                continueInternal();
+            } catch (...) {
+                cur() = original;
+                throw;
+            }
             cur() = original;
         }
         defaultGlobals = globals;
@@ -469,6 +513,63 @@ struct Impl {
     }
     void warn(const std::string& msg) { addError(msg, true); }
 
+    // ---------------------------------------------------------------- bounds of one call
+
+    [[noreturn]] static void tooManySteps() {
+        fail("Continue ran for more than " + std::to_string(kStepLimit) + " steps; the story may be stuck in a loop");
+    }
+    [[noreturn]] static void tooMuchText() {
+        fail("Continue produced more than " + std::to_string(kTextLimit) + " bytes of text; the story may be stuck in a loop");
+    }
+    void spend(int64_t steps) {
+        if ((stepsLeft -= steps) < 0) [[unlikely]] tooManySteps();
+    }
+    void spendText(int64_t bytes) {
+        if ((textLeft -= bytes) < 0) [[unlikely]] tooMuchText();
+    }
+    // The outermost call of the API starts with the whole allowance; a call made from inside it (a
+    // function evaluated by an external function) shares what is left.
+    struct CallScope {
+        Impl& s;
+        explicit CallScope(Impl& impl) : s(impl) {
+            if (s.callDepth++ == 0) {
+                s.stepsLeft = kStepLimit;
+                s.textLeft = kTextLimit;
+            }
+        }
+        ~CallScope() { --s.callDepth; }
+        CallScope(const CallScope&) = delete;
+        CallScope& operator=(const CallScope&) = delete;
+    };
+
+    void recordFailure(const std::string& msg, std::string* error) noexcept {
+        try {
+            addError(msg);
+            if (error) *error = errors.back();
+        } catch (...) {
+            // Out of memory even for the message: the story is stopped all the same if the error made it in.
+        }
+    }
+    // Runs one operation of the API. Whatever it throws (a runtime error outside the stepping loop,
+    // memory running out, an exception from the game's own callback) is recorded as an error and
+    // `failed` returned: nothing reaches the caller.
+    template <typename R, typename F>
+    R guarded(R failed, std::string* error, F&& body) noexcept {
+        CallScope scope(*this);
+        try {
+            return body();
+        } catch (const StoryError& e) {
+            recordFailure(e.msg, error);
+        } catch (const std::bad_alloc&) {
+            recordFailure("Out of memory", error);
+        } catch (const std::exception& e) {
+            recordFailure(e.what(), error);
+        } catch (...) {
+            recordFailure("Unknown exception", error);
+        }
+        return failed;
+    }
+
     // ---------------------------------------------------------------- journaled counters
 
     void setGlobalSlot(int32_t slot, Value v) {
@@ -486,6 +587,7 @@ struct Impl {
     }
 
     void takeSnapshot() {
+        spend(flowSize(f));
         snap.flow = f;
         snap.active = true;
         snapTextKnown = false;
@@ -586,24 +688,28 @@ struct Impl {
         return tags;
     }
 
-    bool outputEndsInNewline() const {
-        for (auto it = f.out.rbegin(); it != f.out.rend(); ++it) {
+    bool outputEndsInNewline() {
+        bool ends = false;
+        auto it = f.out.rbegin();
+        for (; it != f.out.rend(); ++it) {
             if (it->kind == OutItem::BeginString || it->kind == OutItem::BeginTag || it->kind == OutItem::EndTag) break;
             if (it->kind == OutItem::Text) {
-                if (it->cls == kNewline) return true;
-                if (it->cls == kNonWs) break;
+                ends = it->cls == kNewline;
+                if (it->cls != kInlineWs) break;
             }
         }
-        return false;
+        spend(it - f.out.rbegin());
+        return ends;
     }
-    bool outputContainsContent() const {
-        for (const auto& o : f.out)
-            if (o.kind == OutItem::Text) return true;
-        return false;
+    bool outputContainsContent() {
+        auto it = std::find_if(f.out.begin(), f.out.end(), [](const OutItem& o) { return o.kind == OutItem::Text; });
+        spend(it - f.out.begin());
+        return it != f.out.end();
     }
     bool inStringEvaluation() const { return f.openStrings > 0; }
 
     void recountOutput() {
+        spend(static_cast<int64_t>(f.out.size()));
         f.openStrings = 0;
         f.glues = 0;
         for (const auto& o : f.out) {
@@ -614,12 +720,14 @@ struct Impl {
 
     void trimNewlinesFromOutput() {
         int64_t removeFrom = -1;
-        for (int64_t i = static_cast<int64_t>(f.out.size()) - 1; i >= 0; --i) {
+        int64_t i = static_cast<int64_t>(f.out.size()) - 1;
+        for (; i >= 0; --i) {
             const auto& o = f.out[static_cast<size_t>(i)];
             bool isCmd = o.kind == OutItem::BeginString || o.kind == OutItem::BeginTag || o.kind == OutItem::EndTag;
             if (isCmd || (o.kind == OutItem::Text && o.cls == kNonWs)) break;
             if (o.kind == OutItem::Text && o.cls == kNewline) removeFrom = i;
         }
+        spend(static_cast<int64_t>(f.out.size()) - i);
         if (removeFrom >= 0) {
             size_t w = static_cast<size_t>(removeFrom);
             for (size_t i = static_cast<size_t>(removeFrom); i < f.out.size(); ++i)
@@ -633,7 +741,9 @@ struct Impl {
     void removeExistingGlue() {
         for (int64_t i = static_cast<int64_t>(f.out.size()) - 1; i >= 0; --i) {
             auto k = f.out[static_cast<size_t>(i)].kind;
+            spend(1);
             if (k == OutItem::Glue) {
+                spend(static_cast<int64_t>(f.out.size()) - i);
                 f.out.erase(f.out.begin() + i);
                 --f.glues;
                 ++outGen;
@@ -655,6 +765,7 @@ struct Impl {
             if (f.glues == 0 && f.openStrings == 0) {
                 // nothing to find below
             } else for (int64_t i = static_cast<int64_t>(f.out.size()) - 1; i >= 0; --i) {
+                spend(1);
                 auto k = f.out[static_cast<size_t>(i)].kind;
                 if (k == OutItem::Glue) {
                     glueTrim = i;
@@ -686,6 +797,7 @@ struct Impl {
             }
         }
         if (include) {
+            spendText(kItemCost + static_cast<int64_t>(Access::s(item.v).size()));
             if (item.kind == OutItem::BeginString) ++f.openStrings;
             else if (item.kind == OutItem::Glue) ++f.glues;
             f.out.push_back(std::move(item));
@@ -793,9 +905,11 @@ struct Impl {
         int64_t start = frame().funcStartOut;
         if (start == -1) start = 0;
         for (int64_t i = static_cast<int64_t>(f.out.size()) - 1; i >= start; --i) {
+            spend(1);
             const auto& o = f.out[static_cast<size_t>(i)];
             if (o.kind != OutItem::Text) continue;
             if (o.cls == kNewline || o.cls == kInlineWs) {
+                spend(static_cast<int64_t>(f.out.size()) - i);
                 f.out.erase(f.out.begin() + i);
                 shrunk();
             } else {
@@ -808,7 +922,18 @@ struct Impl {
         if (thread().frames.size() <= 1) fail("Mismatched push/pop in Callstack");
         thread().frames.pop_back();
     }
+    static int64_t threadSize(const Thread& t) {
+        int64_t n = 1;
+        for (const auto& fr : t.frames) n += 1 + static_cast<int64_t>(fr.temps.size());
+        return kCopyCost * n;
+    }
+    static int64_t flowSize(const Flow& fl) {
+        int64_t n = static_cast<int64_t>(fl.out.size() + fl.eval.size() + fl.choices.size());
+        for (const auto& t : fl.threads) n += threadSize(t);
+        return n;
+    }
     Thread forkThread() {
+        spend(threadSize(thread()));
         Thread t = thread();
         t.index = ++f.threadCounter;
         return t;
@@ -819,10 +944,12 @@ struct Impl {
         f.threads.pop_back();
     }
     void forceEnd() {
+        // Made aside first: memory running out must not leave the story without a thread or a frame.
+        Thread ended;
+        ended.frames.emplace_back();
+        ended.frames.back().ptr = {-1, 0};
         f.threads.clear();
-        f.threads.emplace_back();
-        f.threads.back().frames.emplace_back();
-        f.threads.back().frames.back().ptr = {-1, 0};
+        f.threads.push_back(std::move(ended));
         f.choices.clear();
         ++choicesGen;
         f.didSafeExit = true;
@@ -887,7 +1014,10 @@ struct Impl {
             childIsFirst = p.index == 0;
         }
         bool allAtStart = true;
+        const int64_t prevDepth = nPrev + static_cast<int64_t>(prevMore.size());
+        spend(prevDepth);
         while (ancestor >= 0 && (!inPrev(ancestor) || (ct(ancestor).flags & kCountStartOnly))) {
+            spend(1 + prevDepth);
             bool enteringAtStart = ct(ancestor).count > 0 && childIsFirst && allAtStart;
             if (!enteringAtStart) allAtStart = false;
             visitContainer(ancestor, enteringAtStart);
@@ -1186,20 +1316,30 @@ struct Impl {
         return true;
     }
 
+    // Set operations on lists look items up one by one: their cost grows with the product of the sizes.
+    static int64_t listSize(const Value& v) {
+        return v.type() == ValueType::List ? static_cast<int64_t>(Access::list(v)->items.size()) : 0;
+    }
+    int64_t defSize(int32_t def) const { return static_cast<int64_t>(d.listDefs->defs[static_cast<size_t>(def)].items.size()); }
+
     Value intToListItem(const ListData& like, int32_t v) {
+        spend(1 + static_cast<int64_t>(like.items.size()));
         int32_t mi = listMaxIndex(like);
         if (mi < 0) fail("Could not find List item with the value " + std::to_string(v) + " in ");
         int32_t def = like.items[static_cast<size_t>(mi)].def;
+        spend(defSize(def));
         int item = d.listDefs->findItemByValue(def, v);
         if (item < 0) fail("Could not find List item with the value " + std::to_string(v) + " in " + d.listDefs->defs[static_cast<size_t>(def)].name);
         return singleItemList({def, item});
     }
 
     Value listBinary(Op op, const Value& a, const Value& b) {
+        spend((listSize(a) + listSize(b) + 1) * (listSize(b) + 1));
         if ((op == Op::Add || op == Op::Subtract) && a.type() == ValueType::List && b.type() == ValueType::Int) {
             const ListData& l = *Access::list(a);
             auto out = newList();
             for (const auto& k : l.items) {
+                spend(defSize(k.def) + static_cast<int64_t>(out->items.size()));
                 int32_t target = op == Op::Add ? wrapAdd(l.valueOf(k), Access::i(b)) : wrapSub(l.valueOf(k), Access::i(b));
                 int item = d.listDefs->findItemByValue(k.def, target);
                 if (item >= 0) out->add({k.def, item});
@@ -1266,6 +1406,7 @@ struct Impl {
 
     Value listUnary(Op op, const Value& a) {
         const ListData& l = *Access::list(a);
+        spend(1 + static_cast<int64_t>(l.items.size()));
         switch (op) {
             case Op::Not: return mkInt(l.items.empty() ? 1 : 0);
             case Op::Count: return mkInt(static_cast<int32_t>(l.items.size()));
@@ -1282,6 +1423,7 @@ struct Impl {
                 auto out = newList();
                 for (auto def : l.originDefs()) {
                     const auto& its = d.listDefs->defs[static_cast<size_t>(def)].items;
+                    spend(static_cast<int64_t>(its.size()) * static_cast<int64_t>(out->items.size() + its.size() / 2 + l.items.size() + 1));
                     for (size_t i = 0; i < its.size(); ++i) {
                         ListKey k{def, static_cast<int32_t>(i)};
                         if (op == Op::All || !l.contains(k)) out->add(k);
@@ -1429,6 +1571,7 @@ struct Impl {
             std::string_view x = a.asString(), y = b.asString();
             switch (op) {
                 case Op::Add: {
+                    spendText(static_cast<int64_t>(x.size() + y.size()));
                     std::string s;
                     s.reserve(x.size() + y.size());
                     s.append(x);
@@ -1437,8 +1580,10 @@ struct Impl {
                 }
                 case Op::Equal: return mkBool(x == y);
                 case Op::NotEquals: return mkBool(x != y);
-                case Op::Has: return mkBool(x.find(y) != std::string_view::npos);
-                case Op::Hasnt: return mkBool(x.find(y) == std::string_view::npos);
+                case Op::Has:
+                case Op::Hasnt:
+                    spend(static_cast<int64_t>(x.size() / 16 + 1) * static_cast<int64_t>(y.size() / 16 + 1));
+                    return mkBool((x.find(y) != std::string_view::npos) == (op == Op::Has));
                 default: return unsupported();
             }
         }
@@ -1461,6 +1606,7 @@ struct Impl {
         if (numElements <= 0) fail("expected number of elements in sequence for shuffle index");
         int32_t loopIndex = seqCount / numElements;
         int32_t iterationIndex = seqCount % numElements;
+        spend(static_cast<int64_t>(numElements) * (std::max(iterationIndex, 0) + 1));
         int32_t hash = 0;
         auto cached = pathHashes.find(seqContainer);
         if (cached != pathHashes.end()) {
@@ -1493,8 +1639,14 @@ struct Impl {
 
     void controlCommand(Cmd c) {
         switch (c) {
-            case Cmd::EvalStart: frame().inExpr = true; break;
-            case Cmd::EvalEnd: frame().inExpr = false; break;
+            case Cmd::EvalStart:
+                if (frame().inExpr) fail("Already in expression evaluation?");
+                frame().inExpr = true;
+                break;
+            case Cmd::EvalEnd:
+                if (!frame().inExpr) fail("Not in expression evaluation mode");
+                frame().inExpr = false;
+                break;
             case Cmd::EvalOutput:
                 if (!f.eval.empty()) {
                     Value v = pop();
@@ -1541,6 +1693,7 @@ struct Impl {
                 break;
             }
             case Cmd::BeginString:
+                if (!frame().inExpr) fail("Expected to be in an expression when evaluating a string");
                 pushOutputCommand(OutItem::BeginString);
                 frame().inExpr = false;
                 break;
@@ -1654,8 +1807,10 @@ struct Impl {
                 Value iv = pop();
                 Value nameV = pop();
                 if (iv.type() != ValueType::Int) fail("Passed non-integer when creating a list element from a numerical value.");
+                spend(static_cast<int64_t>(d.listDefs->defs.size()));
                 int def = d.listDefs->findDef(nameV.asString());
                 if (def < 0) fail("Failed to find LIST called " + std::string(nameV.asString()));
+                spend(defSize(def));
                 int item = d.listDefs->findItemByValue(def, Access::i(iv));
                 if (item >= 0) push(singleItemList({def, item}));
                 else push(Access::makeList(newList()));
@@ -1676,6 +1831,7 @@ struct Impl {
                 auto lo = bound(minV, true), hi = bound(maxV, false);
                 if (target.type() != ValueType::List || !lo || !hi) fail("Expected list, minimum and maximum for LIST_RANGE");
                 const ListData& l = *Access::list(target);
+                spend(1 + 16 * static_cast<int64_t>(l.items.size()));
                 auto out = newList();
                 out->origins = l.originDefs();
                 for (const auto& k : l.ordered())
@@ -1722,6 +1878,7 @@ struct Impl {
             sawLookaheadUnsafe = true;
             return;
         }
+        if (static_cast<size_t>(std::max(nargs, 0)) > f.eval.size()) fail("trying to pop too many objects");
         std::vector<Value> args(static_cast<size_t>(std::max(nargs, 0)));
         for (int32_t i = nargs - 1; i >= 0; --i) args[static_cast<size_t>(i)] = Access::detach(pop());
         Value result;
@@ -1868,6 +2025,7 @@ struct Impl {
         ++p.index;
         bool ok = true;
         while (static_cast<uint32_t>(p.index) >= ct(p.container).count) {
+            spend(1);
             ok = false;
             const auto& c = ct(p.container);
             if (c.parent < 0 || c.indexInParent < 0) break;
@@ -1918,6 +2076,7 @@ struct Impl {
                 if (n.k == NK::Container) enter = n.a;
             }
             if (enter < 0) break;
+            spend(1);
             visitContainer(enter, true);
             if (ct(enter).count == 0) break;
             p = {enter, 0};
@@ -1952,16 +2111,10 @@ struct Impl {
                         if (frame().inExpr) push(nodeValue(*node));
                         else pushStringToOutput(nodeValue(*node), node->op);
                         break;
-                    default: {
-                        Value v = nodeValue(*node);
-                        if (frame().inExpr) {
-                            push(std::move(v));
-                        } else {
-                            Value s = v.type() == ValueType::String ? v : mkStr(v.toString());
-                            pushStringToOutput(s, classify(s.asString()));
-                        }
+                    default:
+                        // Outside an expression a value is not text: only the output command prints one.
+                        if (frame().inExpr) push(nodeValue(*node));
                         break;
-                    }
                 }
             }
         } else if (cur().isNull()) {
@@ -2013,7 +2166,10 @@ struct Impl {
             }
             if (simple) return extended ? NewlineChange::ExtendedBeyondNewline : NewlineChange::NoChange;
         }
+        // Comparing the texts costs a walk over the output whenever it changed.
+        if (textDirty || tagsDirty) spend(static_cast<int64_t>(f.out.size()));
         if (!snapTextKnown) {
+            spend(static_cast<int64_t>(snap->out.size()));
             snapText = textOf(snap->out);
             std::swap(f.out, snap->out);
             tagsDirty = true;
@@ -2026,6 +2182,7 @@ struct Impl {
     }
 
     bool continueSingleStep() {
+        if (--stepsLeft < 0) [[unlikely]] tooManySteps();
         step();
         if (!canContinue() && frame().type != PushType::FunctionEvaluationFromGame) tryFollowDefaultInvisibleChoice();
         if (!inStringEvaluation()) {
@@ -2060,6 +2217,19 @@ struct Impl {
         shrunk();
         ++continueDepth;
         if (continueDepth == 1) batchObserving = true;
+        try {
+            continueLines();
+        } catch (...) {
+            if (--continueDepth == 0) batchObserving = false;
+            throw;
+        }
+        if (--continueDepth == 0) {
+            batchObserving = false;
+            flushObservers();
+        }
+    }
+
+    void continueLines() {
         bool endsInNewline = false;
         sawLookaheadUnsafe = false;
         do {
@@ -2084,10 +2254,6 @@ struct Impl {
             }
             f.didSafeExit = false;
             sawLookaheadUnsafe = false;
-        }
-        if (--continueDepth == 0) {
-            batchObserving = false;
-            flushObservers();
         }
     }
 
@@ -2204,6 +2370,7 @@ struct Impl {
         if (!errors.empty()) return refuse("The story has errors: " + errors.front());
 
         // Everything the story was doing is put back afterwards, so the call can come at any point.
+        for (const auto& t : f.threads) spend(threadSize(t));
         std::vector<Thread> threadsBefore = f.threads;
         std::vector<OutItem> outBefore = std::move(f.out);
         auto choicesBefore = f.choices;
@@ -2212,44 +2379,53 @@ struct Impl {
         Pointer divertedBefore = f.diverted;
         f.diverted = {-1, 0};
         Lookahead outer = setLookaheadAside();
-
         auto height = f.eval.size();
-        pushFrame(PushType::FunctionEvaluationFromGame, 0);
-        frame().ptr = {fn, 0};
-        frame().evalHeight = static_cast<int32_t>(height);
-        for (const auto& a : args) push(a);
-        std::string text;
-        while (canContinue()) {
-            continueInternal();
-            text += currentText();
-        }
-        bool ok = errors.empty();
-        std::string failure = ok ? std::string() : errors.back();
-        if (ok && (f.threads.size() != threadsBefore.size() || thread().frames.size() != threadsBefore.back().frames.size() + 1 ||
-                   frame().type != PushType::FunctionEvaluationFromGame)) {
-            ok = false;
-            failure = "Expected external function evaluation to be complete.";
-            addError(failure);
-        }
-        Value returned;
-        bool popped = false;
-        while (f.eval.size() > height) {
-            Value v = std::move(f.eval.back());
-            f.eval.pop_back();
-            if (!popped) returned = std::move(v);
-            popped = true;
-        }
+        auto putBack = [&] {
+            if (f.eval.size() > height) f.eval.resize(height);
+            f.threads = std::move(threadsBefore);
+            f.out = std::move(outBefore);
+            f.choices = std::move(choicesBefore);
+            f.openStrings = openStringsBefore;
+            f.glues = gluesBefore;
+            f.didSafeExit = safeExitBefore;
+            f.diverted = divertedBefore;
+            restoreLookahead(outer);
+            ++choicesGen;
+            shrunk();
+        };
 
-        f.threads = std::move(threadsBefore);
-        f.out = std::move(outBefore);
-        f.choices = std::move(choicesBefore);
-        f.openStrings = openStringsBefore;
-        f.glues = gluesBefore;
-        f.didSafeExit = safeExitBefore;
-        f.diverted = divertedBefore;
-        restoreLookahead(outer);
-        ++choicesGen;
-        shrunk();
+        std::string text, failure;
+        bool ok = false;
+        Value returned;
+        try {
+            pushFrame(PushType::FunctionEvaluationFromGame, 0);
+            frame().ptr = {fn, 0};
+            frame().evalHeight = static_cast<int32_t>(height);
+            for (const auto& a : args) push(a);
+            while (canContinue()) {
+                continueInternal();
+                text += currentText();
+            }
+            ok = errors.empty();
+            if (!ok) failure = errors.back();
+            if (ok && (f.threads.size() != threadsBefore.size() || thread().frames.size() != threadsBefore.back().frames.size() + 1 ||
+                       frame().type != PushType::FunctionEvaluationFromGame)) {
+                ok = false;
+                failure = "Expected external function evaluation to be complete.";
+                addError(failure);
+            }
+            bool popped = false;
+            while (f.eval.size() > height) {
+                Value v = std::move(f.eval.back());
+                f.eval.pop_back();
+                if (!popped) returned = std::move(v);
+                popped = true;
+            }
+        } catch (...) {
+            putBack();
+            throw;
+        }
+        putBack();
 
         if (textOutput) *textOutput = std::move(text);
         if (!ok) return refuse(failure);
@@ -2304,41 +2480,51 @@ bool Story::loaded() const { return impl_->loaded; }
 bool Story::canContinue() const { return impl_->canContinue(); }
 
 std::string Story::Continue() {
-    if (!impl_->loaded) return std::string();
-    if (!impl_->canContinue()) {
-        // A warning, not an error: the story itself is fine and must stay usable (a jump may follow).
-        impl_->warnings.push_back("Can't continue - should check canContinue before calling Continue");
-        return std::string();
-    }
-    if (!impl_->validatedExternals) impl_->validateExternals();
-    impl_->continueInternal();
-    return impl_->currentText();
+    return impl_->guarded(std::string(), nullptr, [&] {
+        if (!impl_->loaded) return std::string();
+        if (!impl_->canContinue()) {
+            // A warning, not an error: the story itself is fine and must stay usable (a jump may follow).
+            impl_->warnings.push_back("Can't continue - should check canContinue before calling Continue");
+            return std::string();
+        }
+        if (!impl_->validatedExternals) impl_->validateExternals();
+        impl_->continueInternal();
+        return impl_->currentText();
+    });
 }
 
+// The lines share one allowance of steps and text, so a story that prints lines forever stops too.
 std::string Story::ContinueMaximally() {
-    std::string all;
-    while (canContinue()) all += Continue();
-    return all;
+    return impl_->guarded(std::string(), nullptr, [&] {
+        std::string all;
+        while (canContinue()) all += Continue();
+        return all;
+    });
 }
 
 const std::string& Story::currentText() const { return impl_->currentText(); }
 std::vector<std::string> Story::currentTags() const { return impl_->currentTagsRef(); }
 const std::vector<Choice>& Story::currentChoices() const { return impl_->currentChoices(); }
 
-bool Story::ChooseChoiceIndex(int index, std::string* error) { return impl_->chooseChoiceIndex(index, error); }
+bool Story::ChooseChoiceIndex(int index, std::string* error) {
+    return impl_->guarded(false, error, [&] { return impl_->chooseChoiceIndex(index, error); });
+}
 
 bool Story::ChoosePathString(std::string_view path, bool resetCallstack, const std::vector<Value>& args,
                              std::string* error) {
-    return impl_->choosePathString(path, resetCallstack, args, error);
+    return impl_->guarded(false, error, [&] { return impl_->choosePathString(path, resetCallstack, args, error); });
 }
 
 void Story::ResetState() {
-    if (impl_->loaded) impl_->resetState();
+    impl_->guarded(false, nullptr, [&] {
+        if (impl_->loaded) impl_->resetState();
+        return true;
+    });
 }
 
 bool Story::EvaluateFunction(std::string_view functionName, const std::vector<Value>& args, Value* result,
                              std::string* textOutput, std::string* error) {
-    return impl_->evaluateFunction(functionName, args, result, textOutput, error);
+    return impl_->guarded(false, error, [&] { return impl_->evaluateFunction(functionName, args, result, textOutput, error); });
 }
 
 bool Story::SwitchFlow(std::string_view name, std::string* error) {

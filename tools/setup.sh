@@ -6,6 +6,7 @@ PKGS=(
   g++ cmake make pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libsimdjson-dev libpcre2-dev libvorbis-dev libogg-dev libfmt-dev
+  libncurses-dev libsdl2-dev tmux
   clang libclang-rt-14-dev
   nodejs
   espeak-ng vorbis-tools sox

@@ -23,12 +23,15 @@ Doctor : Listen to me, just this once. ♪_03 200
 🚪 TRUST_ME -2
 ☁️ Window
 ⌛
+🚪 CARE
+Junon : That door again. ♪_13
 🏴
 ⏸️
 🍉 1
 🗑️ Rain icons/rain.png images/rain.png
 🕶️
 ↪️ Diner
+⛺Checkpoint_Doctor_001
 Junon : The diner smells of coffee. ♪_04
 ⛅ I should call her. ♪_05
 ~ metDoctor = true

@@ -1,9 +1,11 @@
 #include "engine/animation/animator_controller.hpp"
 
-#include <fstream>
+#include <limits>
 #include <set>
 
 #include "engine/animation/json_fields.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/files.hpp"
 
 namespace engine {
 
@@ -202,8 +204,8 @@ std::shared_ptr<AnimatorController> LoadAnimatorController(const json& data, std
             break;
         case AnimatorControllerParameterType::Int:
             if (const json* d = reader.Optional(parameters[i], path, "default", Kind::Number)) {
-                if (!d->is_number_integer()) reader.Fail(Join(path, "default"), "must be an integer");
-                parameter.defaultInt = d->get<int>();
+                parameter.defaultInt = static_cast<int>(reader.Integer(
+                    *d, Join(path, "default"), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
             }
             break;
         case AnimatorControllerParameterType::Bool:
@@ -266,10 +268,15 @@ std::shared_ptr<AnimatorController> LoadAnimatorController(const json& data, std
     return controller;
 }
 
+std::shared_ptr<AnimatorController> AssetKind<AnimatorController>::Load(const std::string& path) {
+    return Resources::LoadFromJson<AnimatorController>(
+        path, [](const json& data, const std::string& file) { return LoadAnimatorController(data, file); });
+}
+
 std::shared_ptr<AnimatorController> LoadAnimatorControllerFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AnimationDataError(path.string() + ": cannot be opened");
-    json data = json::parse(in, nullptr, false);
+    FileContents file = File::Read(path.string());
+    if (!file.ok()) throw AnimationDataError(file.error);
+    json data = json::parse(file.bytes.begin(), file.bytes.end(), nullptr, false);
     if (data.is_discarded()) throw AnimationDataError(path.string() + ": is not valid JSON");
     return LoadAnimatorController(data, path.string());
 }

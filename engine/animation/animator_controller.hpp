@@ -154,4 +154,19 @@ public:
 std::shared_ptr<AnimatorController> LoadAnimatorController(const nlohmann::json& data, std::string_view file);
 std::shared_ptr<AnimatorController> LoadAnimatorControllerFile(const std::filesystem::path& path);
 
+template <class A>
+struct AssetKind;
+// A controller field of a scene file names the JSON resource of the controller; an animator's
+// field of the general type gets a controller too.
+template <>
+struct AssetKind<AnimatorController> {
+    static std::shared_ptr<AnimatorController> Load(const std::string& path);
+};
+template <>
+struct AssetKind<RuntimeAnimatorController> {
+    static std::shared_ptr<RuntimeAnimatorController> Load(const std::string& path) {
+        return AssetKind<AnimatorController>::Load(path);
+    }
+};
+
 }  // namespace engine

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <iterator>
 #include <set>
-#include <sstream>
+
+#include "engine/core/files.hpp"
+#include "engine/core/json_fields.hpp"
 
 namespace engine::audio {
 namespace {
@@ -45,6 +45,7 @@ class Reader {
     auto it = obj.find(key);
     if (it == obj.end()) return fallback;
     if (!it->is_number()) fail(field, "must be a number");
+    if (!json_fields::FitsFloat(*it)) fail(field, "is out of range");
     return it->get<float>();
   }
 
@@ -76,12 +77,6 @@ std::string at(const char* list, std::size_t i) { return std::string(list) + "["
 std::string lastSegment(const std::string& path) {
   auto p = path.find_last_of("/:");
   return p == std::string::npos ? path : path.substr(p + 1);
-}
-
-void readFileBytes(const std::filesystem::path& p, std::vector<std::uint8_t>* out, bool* ok) {
-  std::ifstream in(p, std::ios::binary);
-  *ok = static_cast<bool>(in);
-  if (*ok) out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
@@ -190,12 +185,10 @@ Project parseProject(std::string_view jsonText, const std::string& fileName, con
     }
     if (!e.file.empty()) {
       std::filesystem::path fp = baseDir / e.file;
-      std::vector<std::uint8_t> bytes;
-      bool ok = false;
-      readFileBytes(fp, &bytes, &ok);
-      if (!ok) rd.fail(f + ".file", "cannot read \"" + fp.string() + "\"");
+      FileContents sound = File::Read(fp.string());
+      if (!sound.ok()) rd.fail(f + ".file", "cannot be read: " + sound.error);
       auto pcm = std::make_shared<PcmBuffer>();
-      Result r = decodeOgg(bytes, *pcm);
+      Result r = decodeOgg(sound.bytes, *pcm);
       if (r != Result::Ok) rd.fail(f + ".file", "cannot decode \"" + fp.string() + "\": " + resultName(r));
       e.sound = std::move(pcm);
     }
@@ -221,7 +214,8 @@ Project parseProject(std::string_view jsonText, const std::string& fileName, con
       for (auto b = it->begin(); b != it->end(); ++b) {
         std::string fb = f + ".buses." + b.key();
         if (!buses.count(b.key())) rd.fail(fb, "\"" + b.key() + "\" is not a bus");
-        if (!b->is_number() || b->get<float>() < 0.0f) rd.fail(fb, "must be a number >= 0");
+        if (!b->is_number() || b->get<double>() < 0.0) rd.fail(fb, "must be a number >= 0");
+        if (!json_fields::FitsFloat(*b)) rd.fail(fb, "is out of range");
         e.busVolumes.emplace_back(b.key(), b->get<float>());
       }
     }
@@ -231,11 +225,9 @@ Project parseProject(std::string_view jsonText, const std::string& fileName, con
 }
 
 Project loadProjectFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ProjectError(path.string() + ": cannot be read");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parseProject(ss.str(), path.string(), path.parent_path());
+  FileContents file = File::Read(path.string());
+  if (!file.ok()) throw ProjectError(file.error);
+  return parseProject(file.text(), path.string(), path.parent_path());
 }
 
 }  // namespace engine::audio

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/audio/decoder.hpp"
+#include "engine/core/files.hpp"
 
 namespace engine::audio {
 namespace {
@@ -97,13 +98,9 @@ std::vector<float> CaptureSink::samples() const {
 }
 
 bool readWavFile(const std::string& path, std::vector<float>* interleaved, unsigned* rate, unsigned* channels) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return false;
-  std::vector<std::uint8_t> bytes;
-  std::array<std::uint8_t, 4096> chunk{};
-  std::size_t n = 0;
-  while ((n = std::fread(chunk.data(), 1, chunk.size(), f)) > 0) bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<long>(n));
-  std::fclose(f);
+  FileContents file = File::Read(path);
+  if (!file.ok()) return false;
+  const std::vector<std::uint8_t>& bytes = file.bytes;
   if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
       std::memcmp(bytes.data() + 8, "WAVEfmt ", 8) != 0 || getU16(bytes.data() + 20) != 1 ||
       getU16(bytes.data() + 34) != 16 || std::memcmp(bytes.data() + 36, "data", 4) != 0)

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -13,6 +12,7 @@
 #include <unordered_map>
 
 #include "engine/audio/decoder.hpp"
+#include "engine/core/files.hpp"
 
 namespace engine::audio {
 
@@ -856,9 +856,10 @@ Result System::createSound(const char* nameOrData, SoundMode mode, const CreateS
     const auto* p = reinterpret_cast<const std::uint8_t*>(nameOrData);
     bytes.assign(p, p + exinfo->length);
   } else {
-    std::ifstream in(nameOrData, std::ios::binary);
-    if (!in) return Result::ErrFileNotFound;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // A folder or an unreadable file where the sound should be is as good as none.
+    FileContents file = File::Read(nameOrData);
+    if (!file.ok()) return Result::ErrFileNotFound;
+    bytes = std::move(file.bytes);
   }
   Result r = checkOgg(bytes);
   if (r != Result::Ok) return r;

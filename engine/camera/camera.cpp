@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/camera/camera_loader.hpp"
 #include "engine/camera/camera_system.hpp"
 #include "engine/camera/projection.hpp"
 #include "engine/core/engine.hpp"
@@ -20,6 +21,8 @@ Display& TheDisplay() {
     static Display display;
     return display;
 }
+// Here rather than in the loader: any program that has cameras can read them from scene files.
+const bool camerasReadable = (RegisterCameraAssetReaders(), true);
 }  // namespace
 
 int Screen::width() { return TheDisplay().width; }

@@ -1,6 +1,7 @@
 #include "engine/camera/camera_loader.hpp"
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/camera/camera.hpp"
 #include "engine/camera/json_fields.hpp"
 #include "engine/camera/virtual_camera.hpp"
+#include "engine/core/scene_file.hpp"
 
 namespace engine {
 
@@ -38,15 +40,16 @@ float Number(const Reader& reader, const json& object, const std::string& path, 
 
 int Integer(const Reader& reader, const json& value, const std::string& field) {
     reader.Expect(value, field, Kind::Number);
-    if (!value.is_number_integer()) reader.Fail(field, "must be an integer");
-    return value.get<int>();
+    return static_cast<int>(
+        reader.Integer(value, field, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::string Root(const std::string& path) { return path.empty() ? "(root)" : path; }
 
-}  // namespace
+// A camera definition read and checked; adding it cannot fail.
+using CameraAdder = std::function<Camera*(Entity& object)>;
 
-Camera* AddCameraFromJson(Entity& object, const json& definition, std::string_view file, std::string_view field) {
+CameraAdder ReadCamera(const json& definition, std::string_view file, std::string_view field) {
     const Reader reader{file};
     const std::string path(field);
     reader.Expect(definition, Root(path), Kind::Object);
@@ -125,39 +128,62 @@ Camera* AddCameraFromJson(Entity& object, const json& definition, std::string_vi
         blend = b;
     }
 
-    auto* camera = object.AddComponent<Camera>();
-    for (const auto& apply : set) apply(*camera);
-    if (blend) {
-        auto* brain = object.AddComponent<CameraBrain>();
-        brain->defaultBlend = *blend;
-        brain->ignoreTimeScale = ignoreTimeScale;
-    }
-    return camera;
+    return [set = std::move(set), blend, ignoreTimeScale](Entity& object) {
+        auto* camera = object.AddComponent<Camera>();
+        for (const auto& apply : set) apply(*camera);
+        if (blend) {
+            auto* brain = object.AddComponent<CameraBrain>();
+            brain->defaultBlend = *blend;
+            brain->ignoreTimeScale = ignoreTimeScale;
+        }
+        return camera;
+    };
 }
 
-VirtualCamera* AddVirtualCameraFromJson(Entity& object, const json& definition, std::string_view file,
-                                        std::string_view field, const TargetResolver& resolve) {
+// A virtual camera definition read and checked, with the objects it names still by name.
+struct ShotDefinition {
+    struct Target {
+        std::string name;
+        std::string field;  // the definition's field that names it
+    };
+    int priority = 0;
+    LensSettings lens;
+    std::optional<Target> follow, lookAt;
+    Vector3 followOffset;
+    struct NoiseValues {
+        float amplitudeGain = 1.0F, frequencyGain = 1.0F, frequency = 0.5F;
+        Vector3 positionAmplitude, rotationAmplitude{0.5F, 0.5F, 0.0F};
+    };
+    std::optional<NoiseValues> noise;
+    struct Post {
+        std::optional<Target> focusTarget;
+        float focusOffset = 0.0F;
+        std::optional<float> bloom, chromatic, depthOfField;
+    };
+    std::optional<Post> post;
+
+    std::vector<const Target*> targets() const {
+        std::vector<const Target*> out;
+        for (const auto* t : {&follow, &lookAt, post ? &post->focusTarget : nullptr})
+            if (t && *t) out.push_back(&**t);
+        return out;
+    }
+};
+
+ShotDefinition ReadShot(const json& definition, std::string_view file, std::string_view field) {
     const Reader reader{file};
     const std::string path(field);
     reader.Expect(definition, Root(path), Kind::Object);
-    auto find = [&](const json& name, const std::string& namePath) -> Transform* {
+    ShotDefinition shot;
+    auto target = [&](const json& name, const std::string& namePath) {
         reader.Expect(name, namePath, Kind::String);
-        const auto& text = name.get_ref<const std::string&>();
-        Transform* t = nullptr;
-        if (resolve) {
-            t = resolve(text);
-        } else if (Entity* go = Entity::Find(text)) {
-            t = go->transform();
-        }
-        if (t == nullptr) reader.Fail(namePath, "names no object of the scene (\"" + text + "\")");
-        return t;
+        return ShotDefinition::Target{name.get<std::string>(), namePath};
     };
 
-    const int priority = Integer(reader, reader.Required(definition, path, "priority", Kind::Number),
-                                 Join(path, "priority"));
+    shot.priority = Integer(reader, reader.Required(definition, path, "priority", Kind::Number), Join(path, "priority"));
     const std::string lensPath = Join(path, "lens");
     const json& lensData = reader.Required(definition, path, "lens", Kind::Object);
-    LensSettings lens;
+    LensSettings& lens = shot.lens;
     lens.fieldOfView = reader.Required(lensData, lensPath, "fieldOfView", Kind::Number).get<float>();
     if (!(lens.fieldOfView > 0.0F && lens.fieldOfView < 180.0F))
         reader.Fail(Join(lensPath, "fieldOfView"), "must lie between 0 and 180");
@@ -166,24 +192,16 @@ VirtualCamera* AddVirtualCameraFromJson(Entity& object, const json& definition, 
     lens.orthographicSize = Number(reader, lensData, lensPath, "orthographicSize", lens.orthographicSize);
     lens.dutch = Number(reader, lensData, lensPath, "dutch", lens.dutch);
 
-    Transform* follow = nullptr;
-    Transform* lookAt = nullptr;
-    Vector3 followOffset;
-    if (auto it = definition.find("follow"); it != definition.end()) follow = find(*it, Join(path, "follow"));
-    if (auto it = definition.find("lookAt"); it != definition.end()) lookAt = find(*it, Join(path, "lookAt"));
+    if (auto it = definition.find("follow"); it != definition.end()) shot.follow = target(*it, Join(path, "follow"));
+    if (auto it = definition.find("lookAt"); it != definition.end()) shot.lookAt = target(*it, Join(path, "lookAt"));
     if (const json* o = reader.Optional(definition, path, "followOffset", Kind::Array)) {
         const auto v = ReadNumbers<3>(reader, *o, Join(path, "followOffset"));
-        followOffset = Vector3(v[0], v[1], v[2]);
+        shot.followOffset = Vector3(v[0], v[1], v[2]);
     }
 
-    struct NoiseValues {
-        float amplitudeGain = 1.0F, frequencyGain = 1.0F, frequency = 0.5F;
-        Vector3 positionAmplitude, rotationAmplitude{0.5F, 0.5F, 0.0F};
-    };
-    std::optional<NoiseValues> noise;
     if (const json* n = reader.Optional(definition, path, "noise", Kind::Object)) {
         const std::string noisePath = Join(path, "noise");
-        NoiseValues values;
+        ShotDefinition::NoiseValues values;
         values.amplitudeGain = reader.Required(*n, noisePath, "amplitudeGain", Kind::Number).get<float>();
         values.frequencyGain = reader.Required(*n, noisePath, "frequencyGain", Kind::Number).get<float>();
         if (const json* a = reader.Optional(*n, noisePath, "positionAmplitude", Kind::Array)) {
@@ -195,34 +213,37 @@ VirtualCamera* AddVirtualCameraFromJson(Entity& object, const json& definition, 
             values.rotationAmplitude = Vector3(v[0], v[1], v[2]);
         }
         values.frequency = Number(reader, *n, noisePath, "frequency", values.frequency);
-        noise = values;
+        shot.noise = values;
     }
 
-    struct Post {
-        Transform* focusTarget = nullptr;
-        float focusOffset = 0.0F;
-        std::optional<float> bloom, chromatic, depthOfField;
-    };
-    std::optional<Post> post;
     if (const json* p = reader.Optional(definition, path, "postProcessing", Kind::Object)) {
         const std::string postPath = Join(path, "postProcessing");
-        Post values;
-        if (auto it = p->find("focusTarget"); it != p->end()) values.focusTarget = find(*it, Join(postPath, "focusTarget"));
+        ShotDefinition::Post values;
+        if (auto it = p->find("focusTarget"); it != p->end())
+            values.focusTarget = target(*it, Join(postPath, "focusTarget"));
         values.focusOffset = Number(reader, *p, postPath, "focusOffset", 0.0F);
         if (const json* v = reader.Optional(*p, postPath, "bloom", Kind::Number)) values.bloom = v->get<float>();
         if (const json* v = reader.Optional(*p, postPath, "chromaticAberration", Kind::Number))
             values.chromatic = v->get<float>();
         if (const json* v = reader.Optional(*p, postPath, "depthOfField", Kind::Number))
             values.depthOfField = v->get<float>();
-        post = values;
+        shot.post = values;
     }
+    return shot;
+}
 
+// `find` gives the transform of each target, all of them found already.
+VirtualCamera* AddShot(Entity& object, const ShotDefinition& shot,
+                       const std::function<Transform*(const ShotDefinition::Target&)>& find) {
+    auto resolve = [&](const std::optional<ShotDefinition::Target>& t) { return t ? find(*t) : nullptr; };
+    const auto& noise = shot.noise;
+    const auto& post = shot.post;
     auto* camera = object.AddComponent<VirtualCamera>();
-    camera->priority = priority;
-    camera->lens = lens;
-    camera->follow = follow;
-    camera->lookAt = lookAt;
-    camera->followOffset = followOffset;
+    camera->priority = shot.priority;
+    camera->lens = shot.lens;
+    camera->follow = resolve(shot.follow);
+    camera->lookAt = resolve(shot.lookAt);
+    camera->followOffset = shot.followOffset;
     if (noise) {
         auto* n = object.AddComponent<CameraNoise>();
         n->amplitudeGain = noise->amplitudeGain;
@@ -233,7 +254,7 @@ VirtualCamera* AddVirtualCameraFromJson(Entity& object, const json& definition, 
     }
     if (post) {
         auto* p = object.AddComponent<VirtualCameraPostProcessing>();
-        p->focusTarget = post->focusTarget;
+        p->focusTarget = resolve(post->focusTarget);
         p->focusOffset = post->focusOffset;
         p->profile = std::make_shared<VolumeProfile>();
         p->profile->name = object.name() + " Profile";
@@ -243,13 +264,58 @@ VirtualCamera* AddVirtualCameraFromJson(Entity& object, const json& definition, 
             auto* dof = p->profile->Add<DepthOfField>();
             dof->mode.Override(DepthOfFieldMode::Bokeh);
             dof->focusDistance.Override(*post->depthOfField);
-        } else if (post->focusTarget != nullptr) {
+        } else if (post->focusTarget) {
             // A focus target needs a depth of field to focus.
             auto* dof = p->profile->Add<DepthOfField>();
             dof->mode.Override(DepthOfFieldMode::Bokeh);
         }
     }
     return camera;
+}
+
+}  // namespace
+
+Camera* AddCameraFromJson(Entity& object, const json& definition, std::string_view file, std::string_view field) {
+    return ReadCamera(definition, file, field)(object);
+}
+
+VirtualCamera* AddVirtualCameraFromJson(Entity& object, const json& definition, std::string_view file,
+                                        std::string_view field, const TargetResolver& resolve) {
+    const ShotDefinition shot = ReadShot(definition, file, field);
+    // every name is found before anything is added, so a bad one leaves no trace
+    std::vector<std::pair<const ShotDefinition::Target*, Transform*>> found;
+    for (const auto* t : shot.targets()) {
+        Transform* transform = nullptr;
+        if (resolve) {
+            transform = resolve(t->name);
+        } else if (Entity* go = Entity::Find(t->name)) {
+            transform = go->transform();
+        }
+        if (transform == nullptr) Reader{file}.Fail(t->field, "names no object of the scene (\"" + t->name + "\")");
+        found.emplace_back(t, transform);
+    }
+    return AddShot(object, shot, [&](const ShotDefinition::Target& t) {
+        for (const auto& [target, transform] : found)
+            if (target == &t) return transform;
+        return static_cast<Transform*>(nullptr);
+    });
+}
+
+void RegisterCameraAssetReaders() {
+    SceneFiles::RegisterAssetReader("Camera", [](const json& definition, const std::string& file) {
+        SceneFiles::CheckedAsset checked;
+        checked.add = [add = ReadCamera(definition, file, "")](Entity& object, const auto&) { add(object); };
+        return checked;
+    });
+    SceneFiles::RegisterAssetReader("VirtualCamera", [](const json& definition, const std::string& file) {
+        SceneFiles::CheckedAsset checked;
+        auto shot = std::make_shared<const ShotDefinition>(ReadShot(definition, file, ""));
+        for (const auto* t : shot->targets()) checked.references.emplace_back(t->name, t->field);
+        checked.add = [shot](Entity& object, const std::function<Entity*(std::string_view)>& find) {
+            AddShot(object, *shot, [&](const ShotDefinition::Target& t) { return find(t.name)->transform(); });
+        };
+        return checked;
+    });
 }
 
 }  // namespace engine

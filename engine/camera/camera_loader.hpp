@@ -48,4 +48,9 @@ Camera* AddCameraFromJson(Entity& object, const nlohmann::json& definition, std:
 VirtualCamera* AddVirtualCameraFromJson(Entity& object, const nlohmann::json& definition, std::string_view file,
                                         std::string_view field = "", const TargetResolver& resolve = {});
 
+// Makes both readable from the "assets" of scene files, as kinds "Camera" and "VirtualCamera" (a
+// shot); "follow", "lookAt" and "focusTarget" there name objects by their path in the file. Done
+// once by the camera module itself for every program that uses cameras.
+void RegisterCameraAssetReaders();
+
 }  // namespace engine

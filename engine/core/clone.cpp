@@ -57,6 +57,8 @@ Component* EngineAccess::CloneComponent(const Component& src, Entity& dst, std::
         if (EngineImpl* e = CurrentImpl()) {
             e->graveyard.push_back(std::move(oldOwned));
             e->objectsDirty = true;
+            ++e->hierarchyVersion;
+            Transform::PlacementChanged();
         }
         return t;
     }

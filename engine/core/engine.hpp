@@ -120,7 +120,8 @@ public:
     // Start-up hooks run by Boot, before and after the first scene is built.
     void AddStartupHook(StartupStage stage, std::function<void()> fn);
     // Runs the before-hooks, builds `sceneName` (build index 0 when empty) at once as the single
-    // scene, runs the after-hooks. Returns false (error line) for an unknown scene.
+    // scene, runs the after-hooks. Returns false (error line) for an unknown scene and for one whose
+    // builder failed (the after-hooks do not run then).
     bool Boot(const std::string& sceneName = {});
 
     struct RunOptions {
@@ -149,6 +150,9 @@ public:
     // The phase being run (Input before the first frame).
     Phase currentPhase() const;
     bool inFrame() const;
+    // Changes whenever a component is added or destroyed, an entity destroyed, or a transform given
+    // another parent or place among its siblings: what caches of the object tree compare against.
+    std::uint64_t hierarchyVersion() const;
 
     detail::EngineImpl& impl() { return *impl_; }
 

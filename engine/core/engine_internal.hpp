@@ -50,6 +50,7 @@ struct SceneData {
     int buildIndex = -1;
     bool persistent = false;
     bool unloading = false;
+    bool buildFailed = false;  // its builder threw: the scene was left empty
     std::vector<std::unique_ptr<Entity>> objects;  // creation order
     std::vector<Component*> behaviours;               // update order; null = moved away
     std::vector<Component*> pendingAdds;
@@ -105,6 +106,11 @@ struct EngineImpl {
     int holdDepth = 0;
     std::vector<Ref<Component>> held;
     bool objectsDirty = false;
+    std::uint64_t hierarchyVersion = 0;
+    // While the end-of-frame destruction pass runs, destroyed children leave their parents' lists
+    // once at its end rather than one erase each (a parent losing n children would cost n²).
+    bool inDestructionPass = false;
+    std::vector<Transform*> parentsToTidy;
 
     // sequences
     std::vector<std::shared_ptr<SequenceState>> sequences;
@@ -200,6 +206,7 @@ struct EngineAccess {
     static void RunUpdate(EngineImpl& e, bool late);
     static void RunSequences(EngineImpl& e, bool endOfFrame);
     static void RunDestroys(EngineImpl& e);
+    static void TidyParents(EngineImpl& e);
     static void RunQuit(EngineImpl& e);
     static void Teardown(EngineImpl& e);
     static void MapAdd(CloneMap& m, const Object* a, const Object* b) { m.map_[a] = b; }

@@ -1,6 +1,7 @@
 #include "engine/core/fields.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -115,22 +116,30 @@ const char* NodeTypeName(Node::Type t) {
 // ---------------------------------------------------------------------------------------------
 
 std::string FieldReader::Where() const {
-    std::string out = file;
-    if (!objectPath.empty()) out += ": object \"" + objectPath + "\"";
-    if (!component.empty()) out += ", component \"" + std::string(component) + "\"";
-    if (!path_.empty()) {
-        std::string field;
-        for (const auto& s : path_) {
-            if (s.isIndex) {
-                field += "[" + std::to_string(s.index) + "]";
-            } else {
-                if (!field.empty()) field += ".";
-                field += s.key;
-            }
-        }
-        out += ", field \"" + field + "\"";
-    }
+    std::string out;
+    AppendWhere(out);
     return out;
+}
+
+void FieldReader::AppendWhere(std::string& out) const {
+    out.append(file);
+    if (!objectPath.empty()) out.append(": object \"").append(objectPath).append("\"");
+    if (!component.empty()) out.append(", component \"").append(component).append("\"");
+    if (path_.empty()) return;
+    out.append(", field \"");
+    bool first = true;
+    for (const auto& s : path_) {
+        if (s.isIndex) {
+            char digits[24];
+            const int n = std::snprintf(digits, sizeof digits, "[%zu]", s.index);
+            out.append(digits, static_cast<std::size_t>(n));
+        } else {
+            if (!first) out.push_back('.');
+            out.append(s.key);
+        }
+        first = false;
+    }
+    out.push_back('"');
 }
 
 void FieldReader::Fail(std::string_view problem) const { throw SceneDataError(Where() + ": " + std::string(problem)); }
@@ -158,12 +167,19 @@ double ReadNumber(Node n, FieldReader& r) {
     return n.asNumber();
 }
 
+float ReadFloat(Node n, FieldReader& r) {
+    const double v = ReadNumber(n, r);
+    if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+        r.Fail("is out of range");
+    return static_cast<float>(v);
+}
+
 void ReadFloats(Node n, FieldReader& r, float* out, std::size_t minCount, std::size_t maxCount, const char* what) {
     if (n.type() != Node::Type::Array || n.size() < minCount || n.size() > maxCount)
         r.Fail(std::string("must be a list of numbers ") + what);
     n.ForEach([&](Node item, std::size_t i) {
         r.PushIndex(i);
-        out[i] = static_cast<float>(ReadNumber(item, r));
+        out[i] = ReadFloat(item, r);
         r.Pop();
     });
 }

@@ -109,6 +109,7 @@ public:
     [[noreturn]] void Fail(std::string_view problem) const;
     // "file: object \"a/b\", component \"C\", field \"list[2].x\""
     std::string Where() const;
+    void AppendWhere(std::string& out) const;
 
     void PushKey(std::string_view key) { path_.push_back({key, 0, false}); }
     void PushIndex(std::size_t i) { path_.push_back({{}, i, true}); }
@@ -137,11 +138,19 @@ private:
 template <class E>
 struct EnumNames;
 
-// How a std::shared_ptr<A> field loads its asset from a resource path. The default is
-// Resources::Load<A>; a module whose assets scene files name specialises it next to the asset type.
+// How a std::shared_ptr<A> field loads its asset from a resource path: the asset, or a
+// std::exception saying why there is none (the field's error names the file, the object, the
+// component and the field around it). The default is Resources::TryLoad<A>; a module whose assets
+// scene files name specialises it next to the asset type (Resources::LoadFromJson reads a format
+// of its own).
 template <class A>
 struct AssetKind {
-    static std::shared_ptr<A> Load(const std::string& path) { return Resources::Load<A>(path); }
+    static std::shared_ptr<A> Load(const std::string& path) {
+        std::string problem;
+        auto asset = Resources::TryLoad<A>(path, problem);
+        if (!asset) throw std::runtime_error(problem);
+        return asset;
+    }
 };
 
 template <class T>
@@ -156,6 +165,8 @@ struct FieldCodec;
 namespace detail {
 std::int64_t ReadInteger(Node n, FieldReader& r, std::int64_t lo, std::int64_t hi);
 double ReadNumber(Node n, FieldReader& r);
+// A number a float holds: narrowing a larger one is undefined.
+float ReadFloat(Node n, FieldReader& r);
 void ReadFloats(Node n, FieldReader& r, float* out, std::size_t minCount, std::size_t maxCount, const char* what);
 std::int64_t ReadEnum(Node n, FieldReader& r, bool flags, const std::vector<std::pair<std::int64_t, std::string_view>>& names);
 void Expect(Node n, FieldReader& r, Node::Type t);
@@ -256,7 +267,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    static void Read(T& out, Node n, FieldReader& r) { out = static_cast<T>(detail::ReadNumber(n, r)); }
+    static void Read(T& out, Node n, FieldReader& r) {
+        if constexpr (std::is_same_v<T, float>) out = detail::ReadFloat(n, r);
+        else out = static_cast<T>(detail::ReadNumber(n, r));
+    }
     static void Remap(T&, const CloneMap&) {}
 };
 
@@ -436,9 +450,10 @@ template <class T>
 inline constexpr bool isList<std::vector<T>> = true;
 }  // namespace detail
 
+// A const asset (a director's timeline) loads as its own type; a template has a codec of its own.
 template <class A>
-struct FieldCodec<std::shared_ptr<A>,
-                  std::enable_if_t<!std::is_const_v<A> && !std::is_base_of_v<Object, A> && !detail::isList<A>>> {
+struct FieldCodec<std::shared_ptr<A>, std::enable_if_t<!std::is_base_of_v<Object, std::remove_const_t<A>> &&
+                                                       !detail::isList<std::remove_const_t<A>>>> {
     static void Read(std::shared_ptr<A>& out, Node n, FieldReader& r) {
         if (n.type() == Node::Type::Null) {
             out.reset();
@@ -446,8 +461,14 @@ struct FieldCodec<std::shared_ptr<A>,
         }
         detail::Expect(n, r, Node::Type::String);
         std::string path(n.asString());
-        out = AssetKind<A>::Load(path);
-        if (!out) r.Fail("names the asset \"" + path + "\", which cannot be loaded");
+        std::string problem;
+        try {
+            out = AssetKind<std::remove_const_t<A>>::Load(path);
+            if (!out) problem = "there is no such resource";
+        } catch (const std::exception& ex) {
+            problem = ex.what();
+        }
+        if (!problem.empty()) r.Fail("names the asset \"" + path + "\", which cannot be loaded: " + problem);
     }
     static void Remap(std::shared_ptr<A>&, const CloneMap&) {}
 };

@@ -1,13 +1,15 @@
 #include "engine/core/files.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <system_error>
 
 #include "engine/core/application.hpp"
 #include "engine/core/engine_internal.hpp"
@@ -16,27 +18,79 @@ namespace fs = std::filesystem;
 
 namespace engine {
 
+FileContents File::Read(const std::string& path) {
+    FileContents out;
+    auto fail = [&](const std::string& why) {
+        out.bytes.clear();
+        out.error = path + ": " + why;
+        return out;
+    };
+    // Not blocking: a pipe where the file should be must not hang the reader.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        const int err = errno;
+        out.missing = err == ENOENT;
+        return fail(out.missing ? "no such file" : std::generic_category().message(err));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return fail(std::generic_category().message(err));
+    }
+    if (S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return fail("is a folder, not a file");
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail("is not a regular file");
+    }
+    // The size is a hint only (files of /proc report 0): read to the end.
+    if (st.st_size > 0) out.bytes.reserve(static_cast<std::size_t>(st.st_size));
+    std::uint8_t chunk[65536];
+    while (true) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            return fail(std::generic_category().message(err));
+        }
+        if (n == 0) break;
+        out.bytes.insert(out.bytes.end(), chunk, chunk + n);
+    }
+    ::close(fd);
+    return out;
+}
+
 std::optional<std::vector<std::uint8_t>> File::ReadAllBytes(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return data;
+    FileContents c = Read(path);
+    if (!c.ok()) return std::nullopt;
+    return std::move(c.bytes);
 }
 
 std::optional<std::string> File::ReadAllText(const std::string& path) {
-    auto b = ReadAllBytes(path);
-    if (!b) return std::nullopt;
-    return std::string(b->begin(), b->end());
+    FileContents c = Read(path);
+    if (!c.ok()) return std::nullopt;
+    return c.text();
 }
+
+namespace {
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+// "<path>.<process>.<count>.tmp": unique among the writes of this process and of any other.
+std::string TemporaryName(const std::string& path) {
+    static std::atomic<std::uint64_t> count{0};
+    return path + "." + std::to_string(::getpid()) + "." + std::to_string(++count) + std::string(kTemporarySuffix);
+}
+}  // namespace
 
 bool File::WriteAllBytes(const std::string& path, std::string_view bytes) {
     std::error_code ec;
     fs::path p(path);
     if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
-    std::string tmp = path + ".tmp";
+    const std::string tmp = TemporaryName(path);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     const char* data = bytes.data();
@@ -84,6 +138,24 @@ bool File::Delete(const std::string& path) {
     if (fs::is_directory(path, ec)) return false;
     fs::remove(path, ec);
     return !fs::exists(path, ec);
+}
+
+int File::RemoveStaleTemporaries(const std::string& folder, std::string_view fileName) {
+    const std::string prefix = fileName.empty() ? std::string() : std::string(fileName) + ".";
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        // The legacy "<file>.tmp" counts too: its "." is the one after the file's name.
+        const std::size_t shortest = std::max(prefix.size(), std::size_t{1}) - 1 + kTemporarySuffix.size();
+        if (!it->is_regular_file(ec) || name.size() < shortest) continue;
+        if (name.compare(0, prefix.size(), prefix) != 0 ||
+            name.compare(name.size() - kTemporarySuffix.size(), kTemporarySuffix.size(), kTemporarySuffix) != 0)
+            continue;
+        std::error_code rm;
+        if (fs::remove(it->path(), rm)) ++removed;
+    }
+    return removed;
 }
 
 bool Directory::Exists(const std::string& path) {

@@ -183,6 +183,8 @@ bool Engine::Boot(const std::string& sceneName) {
     }
     Scenes::LoadScene(name, LoadSceneMode::Single);
     detail::ProcessSceneRequests(e);
+    // The first scene not there (its file refused) or built empty: nothing to play.
+    if (!e.active || e.active->name != name || e.active->buildFailed) return false;
     for (auto& f : e.afterFirstScene) detail::Guard("a start-up hook", f);
     return true;
 }
@@ -225,6 +227,7 @@ int Engine::Run(const RunOptions& options) {
 std::uint64_t Engine::frameCount() const { return impl_->frame; }
 Phase Engine::currentPhase() const { return impl_->phase; }
 bool Engine::inFrame() const { return impl_->inFrame; }
+std::uint64_t Engine::hierarchyVersion() const { return impl_->hierarchyVersion; }
 
 void* Engine::FindService(const void* key) {
     for (auto& s : impl_->services)

@@ -2,6 +2,10 @@
 // Field access for the loaders of scene data: every missing or wrong-typed field is reported with
 // the file and the full field path ("layers[1].states[0].clips[2]"), as the loader's own error type.
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +14,27 @@
 namespace engine::json_fields {
 
 using nlohmann::json;
+
+// A number that a float holds: narrowing a larger one (1e39) is undefined.
+inline bool FitsFloat(const json& value) {
+    if (!value.is_number()) return false;
+    const double d = value.get<double>();
+    return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+// The integer when it is one and lies in [low, high]. A JSON integer above the signed range is kept
+// apart by the parser; reading it as signed would wrap 2^64 - 1 to -1.
+inline std::optional<std::int64_t> IntegerIn(const json& value, std::int64_t low, std::int64_t high) {
+    if (value.is_number_unsigned()) {
+        const auto u = value.get<std::uint64_t>();
+        if (high < 0 || u > static_cast<std::uint64_t>(high) || static_cast<std::int64_t>(u) < low) return std::nullopt;
+        return static_cast<std::int64_t>(u);
+    }
+    if (!value.is_number_integer()) return std::nullopt;
+    const auto i = value.get<std::int64_t>();
+    if (i < low || i > high) return std::nullopt;
+    return i;
+}
 
 enum class Kind { String, Number, Bool, Array, Object };
 
@@ -51,8 +76,18 @@ struct Reader {
         throw Error(std::string(file) + ": field \"" + std::string(field) + "\" " + std::string(problem));
     }
 
+    // A number must also be one a float holds: the loaders keep their numbers as floats.
     void Expect(const json& value, std::string_view field, Kind kind) const {
         if (!Is(value, kind)) Fail(field, std::string("must be ") + KindName(kind));
+        if (kind == Kind::Number && !FitsFloat(value)) Fail(field, "is out of range");
+    }
+
+    // An integer in [low, high]: `value` must already be a number.
+    std::int64_t Integer(const json& value, std::string_view field, std::int64_t low, std::int64_t high) const {
+        if (!value.is_number_integer()) Fail(field, "must be an integer");
+        auto i = IntegerIn(value, low, high);
+        if (!i) Fail(field, "must lie between " + std::to_string(low) + " and " + std::to_string(high));
+        return *i;
     }
 
     // The member `key` of `object` (whose own path is `path`), which must exist and be of `kind`.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <span>
 #include <string>
 
 #include "engine/core/engine_internal.hpp"
@@ -77,9 +78,16 @@ void EngineAccess::UpdateActive(EngineImpl& e, Entity* go) {
 
 void EngineAccess::DestroyEntityNow(EngineImpl& e, Entity* go) {
     if (go->destroying_) return;
-    std::vector<Entity*> tree;
-    CollectTree(go, tree);
+    // most objects destroyed have no children: no list to allocate for them
+    Entity* alone[1] = {go};
+    std::vector<Entity*> many;
+    std::span<Entity*> tree(alone);
+    if (!go->transform_->children_.empty()) {
+        CollectTree(go, many);
+        tree = many;
+    }
     for (Entity* g : tree) g->destroying_ = true;
+    ++e.hierarchyVersion;
     // OnDeactivate for the whole tree, then OnDestroy, parents before children
     for (Entity* g : tree) {
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
@@ -112,9 +120,18 @@ void EngineAccess::DestroyEntityNow(EngineImpl& e, Entity* go) {
                 Kill(c.get());
             }
     if (Transform* p = go->transform_->parent_) {
-        auto& ch = p->children_;
-        ch.erase(std::remove(ch.begin(), ch.end(), go->transform_), ch.end());
-        go->transform_->parent_ = nullptr;
+        if (e.inDestructionPass) {
+            // stays linked, as during its own hooks, until TidyParents
+            if (!p->childrenToTidy_) {
+                p->childrenToTidy_ = true;
+                e.parentsToTidy.push_back(p);
+            }
+        } else {
+            auto& ch = p->children_;
+            ch.erase(std::remove(ch.begin(), ch.end(), go->transform_), ch.end());
+            go->transform_->parent_ = nullptr;
+            Transform::PlacementChanged();
+        }
     }
     for (Entity* g : tree) {
         Kill(g);
@@ -130,6 +147,7 @@ void EngineAccess::DestroyComponentNow(EngineImpl& e, Component* c) {
         return;
     }
     Entity* go = c->entity_;
+    ++e.hierarchyVersion;
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
         Guard("OnDeactivate", [&] { c->OnDeactivate(); });
@@ -271,15 +289,42 @@ void EngineAccess::RunUpdate(EngineImpl& e, bool late) {
 }
 
 void EngineAccess::RunDestroys(EngineImpl& e) {
-    for (std::size_t i = 0; i < e.pendingDestroy.size();) {
-        if (e.pendingDestroy[i].due > e.time + kTimeEpsilon) {
-            ++i;
+    // One pass that keeps the entries not yet due at the front: erasing each due entry where it
+    // stood made a frame that destroys n objects cost n². Hooks may queue more destructions while
+    // this runs; those land at the end and are taken in this same pass when due.
+    auto& list = e.pendingDestroy;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].due > e.time + kTimeEpsilon) {
+            if (kept != i) list[kept] = std::move(list[i]);
+            ++kept;
             continue;
         }
-        Ref<Object> r = e.pendingDestroy[i].obj;
-        e.pendingDestroy.erase(e.pendingDestroy.begin() + static_cast<std::ptrdiff_t>(i));
+        Ref<Object> r = std::move(list[i].obj);
+        e.inDestructionPass = true;
         if (Object* o = r.get()) Object::DestroyImmediate(o);
+        e.inDestructionPass = false;
     }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
+    TidyParents(e);
+}
+
+void EngineAccess::TidyParents(EngineImpl& e) {
+    // The parents' transforms are still allocated: objects are freed only by Compact.
+    for (Transform* p : e.parentsToTidy) {
+        p->childrenToTidy_ = false;
+        auto& ch = p->children_;
+        // a destroyed child of a live parent was the top of what was destroyed
+        ch.erase(std::remove_if(ch.begin(), ch.end(),
+                                [](Transform* c) {
+                                    if (!c->entity_->destroying_) return false;
+                                    c->parent_ = nullptr;
+                                    Transform::PlacementChanged();
+                                    return true;
+                                }),
+                 ch.end());
+    }
+    e.parentsToTidy.clear();
 }
 
 void EngineAccess::RunQuit(EngineImpl& e) {

@@ -168,6 +168,7 @@ Component* Entity::Attach(std::unique_ptr<Component> c, Component* (*clone)(cons
     raw->clone_ = clone;
     raw->seq_ = ++e->componentSeq;
     components_.push_back(std::move(c));
+    ++e->hierarchyVersion;
     if (destroying_) {
         raw->destroying_ = true;
         EngineAccess::Kill(raw);

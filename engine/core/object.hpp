@@ -201,6 +201,18 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
+namespace detail {
+// A member that a copy of its owner starts afresh: what is cached about the owner's place in the
+// tree does not hold for a copy, which has another place.
+template <class T>
+struct FreshOnCopy {
+    T value{};
+    FreshOnCopy() = default;
+    FreshOnCopy(const FreshOnCopy&) {}
+    FreshOnCopy& operator=(const FreshOnCopy&) { return *this; }
+};
+}  // namespace detail
+
 enum class Space { Self, World };
 
 class Transform : public Component {
@@ -266,6 +278,11 @@ public:
 
     // Counts local changes; anything caching world data compares it (with its parents').
     std::uint64_t version() const { return version_; }
+    // Changes whenever any transform anywhere moves, turns, scales or changes parent (and when a
+    // derived transform changes what else it places, the UI rectangle its layout): a world value
+    // worked out while it stays the same still holds. Transforms live on the main thread.
+    static std::uint64_t placementVersion();
+    static void PlacementChanged();
 
 protected:
     // A derived transform (the UI rectangle) hears about parent changes.
@@ -280,6 +297,13 @@ private:
     Quaternion localRotation_{};
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
     std::uint64_t version_ = 0;
+    // the world matrix as of a placement version
+    struct WorldCache {
+        Matrix4x4 matrix{};
+        std::uint64_t at = 0;
+    };
+    mutable detail::FreshOnCopy<WorldCache> world_;
+    bool childrenToTidy_ = false;  // destroyed children leave at the end of the destruction pass
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/core/application.hpp"
 #include "engine/core/engine_internal.hpp"
@@ -48,12 +49,14 @@ std::shared_ptr<void> LoadText(const std::string& root, const std::string& path)
     if (!bytes) return nullptr;
     auto a = std::make_shared<TextAsset>();
     a->name = BaseName(path);
+    a->file = file;
     a->bytes = std::move(*bytes);
     a->text = text::DecodeText(a->bytes);
     return a;
 }
 
-std::shared_ptr<void> LoadJson(const std::string& root, const std::string& path) {
+// `problem` is set when the file is there but no JSON.
+std::shared_ptr<void> LoadJson(const std::string& root, const std::string& path, std::string& problem) {
     std::string file = FindFile(root, path, true);
     if (file.empty()) return nullptr;
     auto bytes = File::ReadAllText(file);
@@ -63,7 +66,7 @@ std::shared_ptr<void> LoadJson(const std::string& root, const std::string& path)
     try {
         a->data = nlohmann::json::parse(text::DecodeText(*bytes));
     } catch (const std::exception& ex) {
-        Log::Error("Resources: \"" + file + "\" is not valid JSON: " + ex.what());
+        problem = "\"" + file + "\" is not valid JSON: " + ex.what();
         return nullptr;
     }
     return a;
@@ -84,7 +87,7 @@ void Resources::SetRoot(std::string path) {
     }
 }
 
-std::shared_ptr<void> Resources::LoadRaw(std::type_index type, std::string_view rawPath) {
+std::shared_ptr<void> Resources::LoadRaw(std::type_index type, std::string_view rawPath, std::string* problem) {
     detail::EngineImpl* e = detail::CurrentImpl();
     std::string path = Normalise(rawPath);
     auto key = std::make_pair(type, path);
@@ -93,19 +96,43 @@ std::shared_ptr<void> Resources::LoadRaw(std::type_index type, std::string_view 
         if (auto it = e->resourceCache.find(key); it != e->resourceCache.end()) return it->second;
     }
     std::shared_ptr<void> asset;
+    std::string why;
     if (!path.empty()) {
         if (e && e->loaders.count(type)) {
             asset = e->loaders[type](path);
         } else if (type == typeid(TextAsset)) {
             asset = LoadText(root(), path);
         } else if (type == typeid(JsonAsset)) {
-            asset = LoadJson(root(), path);
+            asset = LoadJson(root(), path, why);
         }
     }
     if (!asset) {
-        Log::Error("Resources.Load: no resource at \"" + std::string(rawPath) + "\"");
+        if (problem) {
+            *problem = why.empty() ? "there is no such resource" : why;
+        } else {
+            if (!why.empty()) Log::Error("Resources: " + why);
+            Log::Error("Resources.Load: no resource at \"" + std::string(rawPath) + "\"");
+        }
         return nullptr;
     }
+    if (e) e->resourceCache[key] = asset;
+    return asset;
+}
+
+std::shared_ptr<void> Resources::LoadFromJsonRaw(
+    std::type_index type, std::string_view rawPath,
+    const std::function<std::shared_ptr<void>(const nlohmann::json&, const std::string&)>& read) {
+    detail::EngineImpl* e = detail::CurrentImpl();
+    auto key = std::make_pair(type, Normalise(rawPath));
+    if (e) {
+        if (auto it = e->resourceRegistered.find(key); it != e->resourceRegistered.end()) return it->second;
+        if (auto it = e->resourceCache.find(key); it != e->resourceCache.end()) return it->second;
+    }
+    std::string problem;
+    auto json = TryLoad<JsonAsset>(rawPath, problem);
+    if (!json) throw std::runtime_error(problem);
+    std::shared_ptr<void> asset = read(json->data, FindFile(root(), key.second, true));
+    if (!asset) throw std::runtime_error("the data cannot be read");
     if (e) e->resourceCache[key] = asset;
     return asset;
 }

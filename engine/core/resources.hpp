@@ -28,6 +28,8 @@ struct TextAsset {
     std::string name;
     std::string text;
     std::string bytes;
+    // The file it was read from, for error lines; empty for an asset made in code.
+    std::string file;
 };
 
 struct JsonAsset {
@@ -45,6 +47,23 @@ public:
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {
         return std::static_pointer_cast<T>(LoadRaw(typeid(T), path));
+    }
+    // As Load, for a caller that reports the failure itself: none, and why in `problem`, with no
+    // error line.
+    template <class T>
+    static std::shared_ptr<T> TryLoad(std::string_view path, std::string& problem) {
+        return std::static_pointer_cast<T>(LoadRaw(typeid(T), path, &problem));
+    }
+    // An asset of a module's own format, made by `read` from the JSON resource at `path` once per
+    // path and engine, and held like any loaded asset. `read` throws, naming the file and the
+    // field, when the data is bad; that and a missing or malformed resource come out as a
+    // std::runtime_error saying why, with no error line.
+    template <class T>
+    static std::shared_ptr<T> LoadFromJson(std::string_view path,
+                                           std::shared_ptr<T> (*read)(const nlohmann::json& data, const std::string& file)) {
+        return std::static_pointer_cast<T>(LoadFromJsonRaw(typeid(T), path, [read](const nlohmann::json& d, const std::string& f) {
+            return std::static_pointer_cast<void>(read(d, f));
+        }));
     }
     // Every asset of the type under the folder (subfolders included), sorted by path.
     template <class T>
@@ -73,7 +92,10 @@ public:
     static std::string root();
     static void SetRoot(std::string path);
 
-    static std::shared_ptr<void> LoadRaw(std::type_index type, std::string_view path);
+    static std::shared_ptr<void> LoadRaw(std::type_index type, std::string_view path, std::string* problem = nullptr);
+    static std::shared_ptr<void> LoadFromJsonRaw(
+        std::type_index type, std::string_view path,
+        const std::function<std::shared_ptr<void>(const nlohmann::json&, const std::string&)>& read);
     static std::vector<std::shared_ptr<void>> LoadAllRaw(std::type_index type, std::string_view folder);
     static void RegisterRaw(std::type_index type, std::string_view path, std::shared_ptr<void> asset);
     static void RegisterLoaderRaw(std::type_index type,

@@ -105,8 +105,23 @@ void ExecuteLoad(EngineImpl& e, const std::string& name, LoadSceneMode mode, con
         e.buildTarget = s;
         {
             BuildScope scope;
-            if (prepared) Guard("the scene file", [&] { CommitPreparedScene(*prepared); });
-            if (it != e.builders.end()) Guard("a scene builder", [&] { it->second(Scene(s->handle)); });
+            std::string failure;
+            try {
+                if (prepared) CommitPreparedScene(*prepared);
+                if (it != e.builders.end()) it->second(Scene(s->handle));
+            } catch (const std::exception& ex) {
+                s->buildFailed = true;
+                failure = ex.what();
+            } catch (...) {
+                s->buildFailed = true;
+                failure = "an unknown exception";
+            }
+            // A scene is built whole or not at all: what a failed builder made goes before it ever
+            // wakes, so nothing half built runs.
+            if (s->buildFailed) {
+                Log::Error("Scene '" + name + "' could not be built: " + failure);
+                EngineAccess::DestroySceneObjects(e, s);
+            }
             e.buildTarget = prevTarget;
         }
     }

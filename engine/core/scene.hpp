@@ -6,6 +6,8 @@
 //   persistent one) gets OnDeactivate/OnDestroy and the scenes are unloaded; then the new scene is
 //   created, its builder runs inside a BuildScope (OnCreate/OnActivate after the builder returns), it
 //   becomes the active scene and sceneLoaded is raised. Start comes in the next update phase.
+//   A builder that throws (bad scene data) leaves its scene empty: the error is logged as "Scene
+//   'name' could not be built: <what>" and the objects it made are destroyed before they wake.
 // - Additive adds the scene and leaves the active scene as it is.
 // - LoadSceneAsync: progress rises at each end of frame until it holds at 0.9; activation (as
 //   above) happens at the end of the first frame after both 0.9 was reached and activation was

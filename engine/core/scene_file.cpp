@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -89,8 +90,58 @@ AssetReaders& Readers() {
 // ---------------------------------------------------------------------------------------------
 // The plan: everything a file makes, checked, before any object exists.
 
+// Paths of a file's objects to plan objects: open addressing over one block of text, so a large
+// file costs no allocation per object and a look-up touches one slot and one key.
+class PathTable {
+public:
+    void Reserve(std::size_t count) {
+        std::size_t capacity = 16;
+        while (capacity < count * 2) capacity *= 2;
+        if (capacity > slots_.size()) Rehash(capacity);
+    }
+    // The first object given a path keeps it.
+    void Insert(std::string_view path, int index) {
+        if ((count_ + 1) * 2 > slots_.size()) Rehash(std::max<std::size_t>(16, slots_.size() * 2));
+        const std::size_t hash = std::hash<std::string_view>{}(path);
+        std::size_t i = hash & (slots_.size() - 1);
+        for (; slots_[i].index >= 0; i = (i + 1) & (slots_.size() - 1))
+            if (slots_[i].hash == hash && Key(slots_[i]) == path) return;
+        slots_[i] = {hash, text_.size(), path.size(), index};
+        text_.append(path);
+        ++count_;
+    }
+    // -1 for none.
+    int Find(std::string_view path) const {
+        if (slots_.empty()) return -1;
+        const std::size_t hash = std::hash<std::string_view>{}(path);
+        for (std::size_t i = hash & (slots_.size() - 1); slots_[i].index >= 0; i = (i + 1) & (slots_.size() - 1))
+            if (slots_[i].hash == hash && Key(slots_[i]) == path) return slots_[i].index;
+        return -1;
+    }
+
+private:
+    struct Slot {
+        std::size_t hash = 0, offset = 0, length = 0;
+        int index = -1;
+    };
+    std::string_view Key(const Slot& s) const { return std::string_view(text_).substr(s.offset, s.length); }
+    void Rehash(std::size_t capacity) {
+        std::vector<Slot> old(capacity);
+        old.swap(slots_);
+        for (const Slot& s : old) {
+            if (s.index < 0) continue;
+            std::size_t i = s.hash & (capacity - 1);
+            while (slots_[i].index >= 0) i = (i + 1) & (capacity - 1);
+            slots_[i] = s;
+        }
+    }
+    std::vector<Slot> slots_;
+    std::string text_;
+    std::size_t count_ = 0;
+};
+
 struct Namespace {
-    std::unordered_map<std::string, int> byPath;  // path in the file -> plan object
+    PathTable byPath;  // path in the file -> plan object
 };
 
 struct PlanComponent {
@@ -100,10 +151,10 @@ struct PlanComponent {
 };
 
 struct PlanAsset {
-    const SceneFiles::AssetReader* reader = nullptr;
-    std::shared_ptr<JsonAsset> asset;
-    std::string file;
+    SceneFiles::CheckedAsset checked;
+    Namespace* ns = nullptr;
     std::string where;
+    std::vector<int> targets;  // plan objects of checked.references, once resolved
 };
 
 struct PlanObject {
@@ -122,10 +173,10 @@ struct PlanObject {
 
 struct PendingRef {
     Namespace* ns;
-    std::string path;
+    std::string_view path;  // in the file's text, kept until the plan is made
     void* slot;
     const detail::RefKind* kind;
-    std::string where;
+    std::size_t whereAt, whereLength;  // in Plan::whereText
     int target = -1;
 };
 
@@ -144,6 +195,7 @@ struct Plan {
     std::deque<Namespace> namespaces;
     std::deque<bool> usedFlags;
     std::vector<PendingRef> refs;
+    std::string whereText;  // where each reference is, for the error text, end to end
     std::vector<std::shared_ptr<const SceneTemplate>> templates;  // kept while their nodes are read
 };
 
@@ -175,7 +227,9 @@ public:
     explicit Loader(Plan& plan) : plan_(plan) {}
 
     void DeferReference(std::string_view path, void* slot, const detail::RefKind& kind) override {
-        plan_.refs.push_back({ns_, std::string(path), slot, &kind, Where()});
+        const std::size_t at = plan_.whereText.size();
+        AppendWhere(plan_.whereText);
+        plan_.refs.push_back({ns_, path, slot, &kind, at, plan_.whereText.size() - at});
     }
     TemplateRef LoadTemplate(std::string_view name) override;
 
@@ -188,6 +242,8 @@ public:
         Node root = detail::MakeNode(&doc.root);
         Node list;
         CheckTopLevel(root, list);
+        plan_.objects.reserve(list.size());
+        ns->byPath.Reserve(list.size());
         list.ForEach([&](Node entry, std::size_t) { ReadEntry(entry, -1, scope, "", ""); });
     }
 
@@ -203,17 +259,26 @@ public:
 
     // Sets each reference's target, or fails naming the field that holds it.
     void ResolveReferences() {
+        for (auto& o : plan_.objects)
+            for (auto& a : o.assets)
+                for (const auto& [path, field] : a.checked.references) {
+                    const int target = a.ns->byPath.Find(path);
+                    if (target < 0)
+                        throw SceneDataError(a.where + ": the definition's field \"" + field + "\" refers to \"" + path +
+                                             "\", which is no object of the file");
+                    a.targets.push_back(target);
+                }
         for (auto& r : plan_.refs) {
-            auto it = r.ns->byPath.find(r.path);
-            if (it == r.ns->byPath.end())
-                throw SceneDataError(r.where + ": refers to \"" + r.path + "\", which is no object of the file");
-            r.target = it->second;
+            r.target = r.ns->byPath.Find(r.path);
+            auto where = [&] { return plan_.whereText.substr(r.whereAt, r.whereLength); };
+            if (r.target < 0)
+                throw SceneDataError(where() + ": refers to \"" + std::string(r.path) + "\", which is no object of the file");
             if (r.kind->wantsObject) continue;
             bool found = false;
-            for (const auto& c : plan_.objects[static_cast<std::size_t>(it->second)].components)
+            for (const auto& c : plan_.objects[static_cast<std::size_t>(r.target)].components)
                 found = found || r.kind->accepts(c.instance.get());
             if (!found)
-                throw SceneDataError(r.where + ": refers to \"" + r.path + "\", which has no " +
+                throw SceneDataError(where() + ": refers to \"" + std::string(r.path) + "\", which has no " +
                                      Demangle(r.kind->typeName) + " component");
         }
     }
@@ -290,8 +355,8 @@ private:
         plan_.objects.emplace_back();
         plan_.objects.back().name = name;
         plan_.objects.back().parent = parent;
-        scope.ns->byPath.emplace(path, index);
-        for (const auto& m : scope.mirrors) m.ns->byPath.emplace(rel.empty() ? m.prefix : JoinPath(m.prefix, rel), index);
+        scope.ns->byPath.Insert(path, index);
+        for (const auto& m : scope.mirrors) m.ns->byPath.Insert(rel.empty() ? m.prefix : JoinPath(m.prefix, rel), index);
 
         Node children, components;
         bool hasChildren = false, hasComponents = false;
@@ -374,17 +439,24 @@ private:
                 else Fail("is not a property of an asset entry");
                 Pop();
             });
-            PlanAsset pa;
+            SceneFiles::AssetReader reader;
             {
                 auto& r = Readers();
                 std::lock_guard<std::mutex> lock(r.mutex);
                 auto it = r.byKind.find(kind);
                 if (it == r.byKind.end()) Fail("\"" + kind + "\" is no kind of scene-data asset");
-                pa.reader = &it->second;
+                reader = it->second;
             }
-            pa.asset = Resources::Load<JsonAsset>(path);
-            if (!pa.asset) Fail("names the asset \"" + path + "\", which cannot be loaded");
-            pa.file = Resources::root() + "/" + path + ".json";
+            std::string problem;
+            auto asset = Resources::TryLoad<JsonAsset>(path, problem);
+            if (!asset) Fail("names the asset \"" + path + "\", which cannot be loaded: " + problem);
+            PlanAsset pa;
+            try {
+                pa.checked = reader(asset->data, Resources::root() + "/" + path + ".json");
+            } catch (const std::exception& ex) {
+                Fail(ex.what());
+            }
+            pa.ns = ns_;
             pa.where = Where();
             plan_.objects[static_cast<std::size_t>(index)].assets.push_back(std::move(pa));
             Pop();
@@ -403,7 +475,8 @@ private:
         Node typeNode, fields;
         if (!entry.Find("type", typeNode) || typeNode.type() != Node::Type::String) Fail("needs a \"type\"");
         const std::string_view typeName = typeNode.asString();
-        const ComponentType* type = FindComponentType(typeName);
+        const ComponentType*& type = types_[typeName];
+        if (!type) type = FindComponentType(typeName);
         if (!type) Fail("\"" + std::string(typeName) + "\" is no known component type");
         PlanComponent pc;
         pc.type = type;
@@ -549,6 +622,8 @@ private:
     }
 
     Plan& plan_;
+    // Type names as the file spells them (valid while it is loaded), looked up once each.
+    std::unordered_map<std::string_view, const ComponentType*> types_;
     Namespace* ns_ = nullptr;
     std::vector<std::string> stack_;
     std::vector<std::unique_ptr<Override>> overrideStore_;
@@ -636,14 +711,22 @@ Entity* Commit(Plan& plan, Transform* parent) {
                 Component* made = c.type->attach(*e, std::move(c.instance));
                 if (!c.enabled) made->SetEnabled(false);
             }
+        }
+        // after every object, so that a definition may name any of them
+        for (auto& o : plan.objects)
             for (auto& a : o.assets) {
+                auto find = [&](std::string_view path) -> Entity* {
+                    for (std::size_t k = 0; k < a.checked.references.size(); ++k)
+                        if (a.checked.references[k].first == path)
+                            return plan.objects[static_cast<std::size_t>(a.targets[k])].created;
+                    return nullptr;
+                };
                 try {
-                    (*a.reader)(*e, a.asset->data, a.file);
+                    a.checked.add(*o.created, find);
                 } catch (const std::exception& ex) {
                     throw SceneDataError(a.where + ": " + ex.what());
                 }
             }
-        }
         for (auto& r : plan.refs) r.kind->assign(r.slot, plan.objects[static_cast<std::size_t>(r.target)].created);
     } catch (...) {
         for (auto it = plan.objects.rbegin(); it != plan.objects.rend(); ++it)

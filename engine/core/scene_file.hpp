@@ -13,8 +13,8 @@
 // Field values are read by the kinds of fields.hpp. A reference names an object by its path from
 // the file's top level ("Hub/Segments/Segment_2"); inside a template, from the template's own
 // object, so each copy's references point into that copy; an override's references resolve in the
-// file that holds the override. "assets" runs the scene-data reader registered for the kind (a
-// collider, a camera) on the JSON asset at the resource path.
+// file that holds the override. "assets" runs the scene-data reader registered for the kind
+// ("Camera", "VirtualCamera", "Collider") on the JSON asset at the resource path.
 //
 // Loading reads and checks the whole file before anything is made: component types, field names,
 // kinds, enumeration names, references, templates and assets. A file that fails is one error
@@ -26,6 +26,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -62,10 +64,20 @@ public:
     // and none when it cannot be used.
     static TemplateRef LoadTemplate(std::string_view name);
 
-    // A reader of an existing scene-data format: adds to `object` what the JSON definition says,
-    // throwing (with the file and field in the text) when it is bad.
-    using AssetReader = std::function<void(Entity& object, const nlohmann::json& definition, const std::string& file)>;
+    // What a reader of an existing scene-data format makes of one definition, read and checked
+    // while the file is, before the previous scene is torn down.
+    struct CheckedAsset {
+        // Objects the definition names (a shot's "follow"), by path in the file, each with the
+        // definition's field that names it; each must be an object of the file.
+        std::vector<std::pair<std::string, std::string>> references;
+        // Adds the definition to `object` once every object of the file is made; `find` gives the
+        // made object of each of `references`.
+        std::function<void(Entity& object, const std::function<Entity*(std::string_view path)>& find)> add;
+    };
+    // Reads a definition, throwing (with the file and the field in the text) when it is bad.
+    using AssetReader = std::function<CheckedAsset(const nlohmann::json& definition, const std::string& file)>;
     // Registers `reader` for "assets" entries of this kind; registering a kind again replaces it.
+    // Each module registers the readers of its own formats.
     static void RegisterAssetReader(std::string kind, AssetReader reader);
 };
 

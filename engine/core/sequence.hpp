@@ -9,8 +9,9 @@
 // Semantics:
 // - Starting runs the body at once up to its first wait and returns a handle.
 // - Waits: Wait::NextFrame(); Wait::EndOfFrame(); Wait::Seconds(s) in game time (never elapses while
-//   the time scale is 0); Wait::RealSeconds(s) in unscaled time; Wait::Until(f), Wait::While(f);
-//   `co_await op` for an AsyncOperation; `co_await handle` for another running sequence;
+//   the time scale is 0, except that Wait::Seconds(0) resumes on the next frame at any time scale,
+//   as any delay resumes no earlier than that); Wait::RealSeconds(s) in unscaled time;
+//   Wait::Until(f), Wait::While(f); `co_await op` for an AsyncOperation; `co_await handle` for another running sequence;
 //   `co_await Other()` runs a nested sequence inline to its end.
 // - Resumption: waits on a frame, a delay, a condition, an operation or another sequence resume in
 //   the update phase (after Update, in the order the sequences were started); end-of-frame waits in
@@ -19,7 +20,8 @@
 //   Conditions are tested once per frame from then on.
 // - Stopping (by handle, or all of an owner) takes effect at the next wait: a sequence that stops
 //   itself runs on to its next wait and is not resumed. A sequence ends with its owner's destruction
-//   or the deactivation of its owner's object.
+//   or the deactivation of its owner's object. Disabling the owner (SetEnabled(false)) is neither:
+//   its sequences keep running, and a disabled component on an active object may start more.
 // - An exception escaping a sequence is logged as an error and ends that sequence.
 
 #include <coroutine>

@@ -10,6 +10,13 @@ namespace engine {
 using detail::EngineAccess;
 using detail::EngineImpl;
 
+namespace {
+std::uint64_t g_placementVersion = 1;  // 1: a fresh cache (at 0) is never current
+}  // namespace
+
+std::uint64_t Transform::placementVersion() { return g_placementVersion; }
+void Transform::PlacementChanged() { ++g_placementVersion; }
+
 // ---------------------------------------------------------------------------------------------
 // Transform
 
@@ -57,6 +64,7 @@ void Transform::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, static_cast<int>(c.size()));
     c.insert(c.begin() + index, this);
     ++parent_->version_;
+    if (EngineImpl* e = detail::CurrentImpl()) ++e->hierarchyVersion;
 }
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCount() : 0); }
@@ -121,7 +129,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localPosition_ = parent_ ? parent_->InverseTransformPoint(wp) : wp;
     }
     ++version_;
+    PlacementChanged();
     EngineImpl* e = detail::CurrentImpl();
+    if (e) ++e->hierarchyVersion;
     if (e && go && !go->destroyed()) {
         if (parent_ && EngineAccess::SceneOf(parent_->entity()) != EngineAccess::SceneOf(go))
             EngineAccess::MoveToScene(*e, go, EngineAccess::SceneOf(parent_->entity()));
@@ -133,19 +143,29 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 void Transform::SetLocalPosition(Vector3 p) {
     localPosition_ = p;
     ++version_;
+    PlacementChanged();
 }
 void Transform::SetLocalRotation(Quaternion q) {
     localRotation_ = q;
     ++version_;
+    PlacementChanged();
 }
 void Transform::SetLocalScale(Vector3 s) {
     localScale_ = s;
     ++version_;
+    PlacementChanged();
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * m : m;
+    // Kept until anything moves: hit tests and the cameras ask for every object every frame, each
+    // time through all its parents.
+    WorldCache& w = world_.value;
+    if (w.at != g_placementVersion) {
+        Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        w.matrix = parent_ ? parent_->localToWorldMatrix() * m : m;
+        w.at = g_placementVersion;
+    }
+    return w.matrix;
 }
 Matrix4x4 Transform::worldToLocalMatrix() const { return Matrix4x4::Inverse(localToWorldMatrix()); }
 

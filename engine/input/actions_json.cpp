@@ -1,12 +1,11 @@
 // The action description loader and the binding-override text.
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/application.hpp"
+#include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/actions.hpp"
 #include "engine/input/input_system.hpp"
@@ -198,11 +197,9 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view te
 }
 
 std::unique_ptr<InputActionAsset> InputActionAsset::LoadFromFile(const std::string& filePath) {
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in) throw InputDescriptionError(filePath + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromJson(text.str(), filePath);
+    FileContents file = File::Read(filePath);
+    if (!file.ok()) throw InputDescriptionError(file.error);
+    return FromJson(file.text(), filePath);
 }
 
 std::unique_ptr<InputActionAsset> InputActionAsset::LoadDescription(std::string_view name) {

@@ -1,5 +1,7 @@
+#include <functional>
 #include <string>
 
+#include "engine/core/scene_file.hpp"
 #include "engine/physics/json_fields.hpp"
 #include "engine/physics/physics.hpp"
 
@@ -8,6 +10,7 @@ namespace engine {
 namespace {
 
 using physics_json::Index;
+using physics_json::IntegerIn;
 using physics_json::Join;
 using physics_json::Kind;
 using physics_json::Reader;
@@ -30,10 +33,8 @@ float ReadSize(const Reader& reader, const json& object, const std::string& path
     return v;
 }
 
-}  // namespace
-
-Collider* AddColliderFromJson(Entity& object, const json& definition, std::string_view file,
-                              std::string_view field) {
+// A collider definition read and checked; adding it cannot fail.
+std::function<Collider*(Entity&)> ReadCollider(const json& definition, std::string_view file, std::string_view field) {
     const Reader reader{file};
     const std::string path(field);
     reader.Expect(definition, path.empty() ? "(root)" : path, Kind::Object);
@@ -45,37 +46,60 @@ Collider* AddColliderFromJson(Entity& object, const json& definition, std::strin
     if (const json* e = reader.Optional(definition, path, "enabled", Kind::Bool)) enabled = e->get<bool>();
 
     // Everything is read before the component is added, so a bad definition leaves no trace.
-    Collider* collider = nullptr;
+    std::function<Collider*(Entity&)> add;
     if (type == "Sphere") {
         const float radius = ReadSize(reader, definition, path, "radius");
-        auto* sphere = object.AddComponent<SphereCollider>();
-        sphere->center = center;
-        sphere->radius = radius;
-        collider = sphere;
+        add = [=](Entity& object) {
+            auto* sphere = object.AddComponent<SphereCollider>();
+            sphere->center = center;
+            sphere->radius = radius;
+            return sphere;
+        };
     } else if (type == "Box") {
         const Vector3 size = ReadVector(reader, reader.Required(definition, path, "size", Kind::Array), Join(path, "size"));
         if (size.x < 0.0F || size.y < 0.0F || size.z < 0.0F) reader.Fail(Join(path, "size"), "must not be negative");
-        auto* box = object.AddComponent<BoxCollider>();
-        box->center = center;
-        box->size = size;
-        collider = box;
+        add = [=](Entity& object) {
+            auto* box = object.AddComponent<BoxCollider>();
+            box->center = center;
+            box->size = size;
+            return box;
+        };
     } else if (type == "Capsule") {
         const float radius = ReadSize(reader, definition, path, "radius");
         const float height = ReadSize(reader, definition, path, "height");
         const json& dir = reader.Required(definition, path, "direction", Kind::Number);
-        if (!dir.is_number_integer() || dir.get<int>() < 0 || dir.get<int>() > 2)
-            reader.Fail(Join(path, "direction"), "must be 0, 1 or 2");
-        auto* capsule = object.AddComponent<CapsuleCollider>();
-        capsule->center = center;
-        capsule->radius = radius;
-        capsule->height = height;
-        capsule->direction = dir.get<int>();
-        collider = capsule;
+        if (!IntegerIn(dir, 0, 2)) reader.Fail(Join(path, "direction"), "must be 0, 1 or 2");
+        add = [=, direction = dir.get<int>()](Entity& object) {
+            auto* capsule = object.AddComponent<CapsuleCollider>();
+            capsule->center = center;
+            capsule->radius = radius;
+            capsule->height = height;
+            capsule->direction = direction;
+            return capsule;
+        };
     } else {
         reader.Fail(Join(path, "type"), "must be one of \"Sphere\", \"Box\", \"Capsule\"");
     }
-    collider->SetEnabled(enabled);
-    return collider;
+    return [add = std::move(add), enabled](Entity& object) {
+        Collider* collider = add(object);
+        collider->SetEnabled(enabled);
+        return collider;
+    };
+}
+
+}  // namespace
+
+Collider* AddColliderFromJson(Entity& object, const json& definition, std::string_view file,
+                              std::string_view field) {
+    return ReadCollider(definition, file, field)(object);
+}
+
+void RegisterColliderAssetReader() {
+    SceneFiles::RegisterAssetReader("Collider", [](const json& definition, const std::string& file) {
+        SceneFiles::CheckedAsset checked;
+        checked.add = [add = ReadCollider(definition, file, "")](Entity& object, const auto&) { add(object); };
+        return checked;
+    });
 }
 
 }  // namespace engine

@@ -125,5 +125,8 @@ public:
 // `field`, the definition's own path in the file).
 Collider* AddColliderFromJson(Entity& object, const nlohmann::json& definition, std::string_view file,
                               std::string_view field = "");
+// Makes it readable from the "assets" of scene files, as kind "Collider". Done once by the physics
+// module itself for every program that uses colliders.
+void RegisterColliderAssetReader();
 
 }  // namespace engine

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/camera/screen.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/files.hpp"
+#include "engine/core/json_fields.hpp"
 #include "engine/services/clock.hpp"
 
 namespace engine::services {
@@ -65,7 +67,7 @@ std::unique_ptr<Device>& Slot() {
 }
 
 int HostMemoryMB() {
-  std::ifstream in("/proc/meminfo");
+  std::istringstream in(engine::File::Read("/proc/meminfo").text());
   std::string key;
   long kb = 0;
   while (in >> key >> kb) {
@@ -111,17 +113,18 @@ Device::Device(const std::filesystem::path& dir) {
 }
 
 void Device::ReadSettings(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  if (!in) return;
-  auto j = nlohmann::json::parse(in, nullptr, false);
-  auto bad = [&](const std::string& field) {
-    ServiceLog(true, path.string() + ": field \"" + field + "\" is not valid; the file is ignored");
+  const auto file = engine::File::Read(path.string());
+  if (file.missing) return;
+  if (!file.ok()) return ServiceLog(true, file.error + "; the file is ignored");
+  auto j = nlohmann::json::parse(file.bytes.begin(), file.bytes.end(), nullptr, false);
+  auto bad = [&](const std::string& field, const std::string& expected) {
+    ServiceLog(true, path.string() + ": field \"" + field + "\" is not valid (" + expected + "); the file is ignored");
   };
-  if (!j.is_object()) return bad("(root)");
+  if (!j.is_object()) return bad("(root)", "an object");
   // Validate everything before taking anything, so a bad file changes nothing.
   Device d = *this;
   if (j.contains("language")) {
-    if (!j["language"].is_string()) return bad("language");
+    if (!j["language"].is_string()) return bad("language", "a language name or a locale");
     const auto name = j["language"].get<std::string>();
     auto it = std::find_if(std::begin(kLanguageNames), std::end(kLanguageNames),
                            [&](const char* n) { return name == n; });
@@ -129,29 +132,36 @@ void Device::ReadSettings(const std::filesystem::path& path) {
                       ? static_cast<SystemLanguage>(it - std::begin(kLanguageNames))
                       : LanguageFromLocale(name);
   }
-  auto positiveInt = [&](const char* f, int& out) {
+  auto integer = [&](const char* f, int& out, std::int64_t high) {
     if (!j.contains(f)) return true;
-    if (!j[f].is_number_integer() || j[f].get<std::int64_t>() <= 0 ||
-        j[f].get<std::int64_t>() > std::numeric_limits<int>::max())
+    auto v = engine::json_fields::IntegerIn(j[f], 1, high);
+    if (!v) {
+      bad(f, "an integer from 1 to " + std::to_string(high));
       return false;
-    out = static_cast<int>(j[f].get<std::int64_t>());
+    }
+    out = static_cast<int>(*v);
     return true;
   };
-  if (!positiveInt("memoryMB", d.memoryMB_)) return bad("memoryMB");
+  // A display beyond this is no phone's; its pixel count would overflow what multiplies it.
+  constexpr std::int64_t kMaxScreenSide = 16384;
+  if (!integer("memoryMB", d.memoryMB_, std::numeric_limits<int>::max())) return;
   int width = engine::Screen::width(), height = engine::Screen::height();
-  if (!positiveInt("screenWidth", width)) return bad("screenWidth");
-  if (!positiveInt("screenHeight", height)) return bad("screenHeight");
+  if (!integer("screenWidth", width, kMaxScreenSide)) return;
+  if (!integer("screenHeight", height, kMaxScreenSide)) return;
+  auto milliseconds = [&](const nlohmann::json& v) {
+    return engine::json_fields::FitsFloat(v) && v.get<double>() >= 0;
+  };
   if (j.contains("gpuFrameTimeMs")) {
-    if (!j["gpuFrameTimeMs"].is_number() || j["gpuFrameTimeMs"].get<double>() < 0) return bad("gpuFrameTimeMs");
+    if (!milliseconds(j["gpuFrameTimeMs"])) return bad("gpuFrameTimeMs", "a number of milliseconds >= 0");
     d.gpuMs_ = j["gpuFrameTimeMs"].get<double>();
   }
   if (j.contains("performanceControl")) {
     auto& p = j["performanceControl"];
-    if (!p.is_object()) return bad("performanceControl");
+    if (!p.is_object()) return bad("performanceControl", "an object");
     PerformanceControl pc;
     if (p.contains("gpuFrameTimeMs")) {
-      if (!p["gpuFrameTimeMs"].is_number() || p["gpuFrameTimeMs"].get<double>() < 0)
-        return bad("performanceControl.gpuFrameTimeMs");
+      if (!milliseconds(p["gpuFrameTimeMs"]))
+        return bad("performanceControl.gpuFrameTimeMs", "a number of milliseconds >= 0");
       pc.gpuFrameTimeSeconds = p["gpuFrameTimeMs"].get<double>() / 1000.0;
     }
     d.perf_ = pc;

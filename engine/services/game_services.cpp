@@ -1,11 +1,12 @@
 #include "engine/services/game_services.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/files.hpp"
+#include "engine/core/json_fields.hpp"
 #include "engine/services/clock.hpp"
 #include "engine/services/io.hpp"
 
@@ -59,7 +60,40 @@ bool ValidName(const std::string& name) {
 std::int64_t ToMillis(Clock::time_point t) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
 }
+// The stored milliseconds a time point holds (some 292 years either side of 1970): beyond them the
+// conversion overflows, so stored values are checked against this before FromMillis.
+constexpr std::int64_t kMaxStoredMs =
+    std::chrono::duration_cast<std::chrono::milliseconds>(Clock::duration::max()).count();
 Clock::time_point FromMillis(std::int64_t ms) { return Clock::time_point(std::chrono::milliseconds(ms)); }
+
+// The metadata fields of a stored copy; false (and *why naming the field) when one is damaged.
+bool ReadMetadata(const json& j, SavedGameMetadata& meta, std::string* why) {
+  auto fail = [&](const char* what) {
+    *why = what;
+    return false;
+  };
+  if (!j.is_object()) return fail("not a JSON object");
+  if (j.contains("description")) {
+    if (!j["description"].is_string()) return fail("\"description\" is not a string");
+    meta.Description = j["description"].get<std::string>();
+  }
+  if (j.contains("modifiedMs")) {
+    auto ms = json_fields::IntegerIn(j["modifiedMs"], -kMaxStoredMs, kMaxStoredMs);
+    if (!ms) return fail("\"modifiedMs\" is not a time stamp in range");
+    meta.LastModifiedTimestamp = FromMillis(*ms);
+  }
+  if (j.contains("playedMs")) {
+    auto ms = json_fields::IntegerIn(j["playedMs"], 0, kMaxStoredMs);
+    if (!ms) return fail("\"playedMs\" is not a play time in range");
+    meta.TotalTimePlayed = std::chrono::milliseconds(*ms);
+  }
+  return true;
+}
+
+// A saved game is one file: its metadata as one line of JSON, then its data. One file is written by
+// one atomic rename, so data and metadata are always of the same commit. Copies stored before as
+// two files ("<name>.bin" and "<name>.meta.json") are still read, and replaced at their next commit.
+constexpr const char* kCopyExtension = ".save";
 }  // namespace
 
 const char* ToString(SignInStatus s) { return kSignInNames[static_cast<int>(s)]; }
@@ -123,14 +157,22 @@ class GameServices::Resolver : public ConflictResolver {
 GameServices::GameServices(std::filesystem::path userDataDir)
     : dir_(std::move(userDataDir)), settings_(std::make_unique<Settings>()) {
   Live().push_back(this);
+  // What a write cut short by the end of the process left; no write of this service is under way yet.
+  if (int stale = engine::File::RemoveStaleTemporaries((dir_ / "cloud").string()))
+    ServiceLog(false, "Removed " + std::to_string(stale) + " unfinished write(s) in " + (dir_ / "cloud").string());
   ReloadSettings();
-  std::ifstream in(CloudPath("achievements", ".json"));
-  if (in) {
-    json j = json::parse(in, nullptr, false);
-    if (j.is_object() && j.contains("unlocked") && j["unlocked"].is_array())
-      for (auto& v : j["unlocked"])
-        if (v.is_string()) unlocked_.push_back(v.get<std::string>());
+  const auto file = engine::File::Read(CloudPath("achievements", ".json").string());
+  if (!file.ok()) {
+    if (!file.missing) ServiceLog(true, file.error + "; no achievement is unlocked");
+    return;
   }
+  json j = json::parse(file.bytes.begin(), file.bytes.end(), nullptr, false);
+  if (!j.is_object() || !j.contains("unlocked") || !j["unlocked"].is_array()) {
+    ServiceLog(true, CloudPath("achievements", ".json").string() + ": not a list of unlocked achievements; ignored");
+    return;
+  }
+  for (auto& v : j["unlocked"])
+    if (v.is_string()) unlocked_.push_back(v.get<std::string>());
 }
 
 GameServices::~GameServices() { std::erase(Live(), this); }
@@ -221,27 +263,44 @@ std::filesystem::path GameServices::CloudPath(const std::string& name, const cha
 }
 
 std::optional<GameServices::Copy> GameServices::LoadCopy(const std::string& name) const {
-  auto data = ReadFileBytes(CloudPath(name, ".bin"));
-  if (!data) return std::nullopt;
   Copy c;
-  c.data = std::move(*data);
   c.meta.Filename = name;
   c.meta.copyId = "stored";
-  // The metadata file is the service's own, but a damaged one must not take the data with it: the
-  // copy opens with what can be read and the damage is reported.
-  auto metaBytes = ReadFileBytes(CloudPath(name, ".meta.json"));
-  if (!metaBytes) return c;
-  json j = json::parse(metaBytes->begin(), metaBytes->end(), nullptr, false);
-  const bool ok = j.is_object() && (!j.contains("description") || j["description"].is_string()) &&
-                  (!j.contains("modifiedMs") || j["modifiedMs"].is_number_integer()) &&
-                  (!j.contains("playedMs") || j["playedMs"].is_number_integer());
-  if (!ok) {
-    ServiceLog(true, CloudPath(name, ".meta.json").string() + ": unreadable metadata; the copy opens without it");
+  // The service's own files, but damaged metadata must not take the data with it: the copy opens
+  // with what can be read and the damage is reported.
+  auto takeMetadata = [&c](const json& j, const std::string& file) {
+    std::string why;
+    SavedGameMetadata meta = c.meta;
+    const bool ok = ReadMetadata(j, meta, &why);
+    if (ok) c.meta = meta;
+    else ServiceLog(true, file + ": unreadable metadata (" + why + "); the copy opens without it");
+    return ok;
+  };
+  const auto path = CloudPath(name, kCopyExtension).string();
+  auto unit = engine::File::Read(path);
+  if (unit.ok()) {
+    const auto end = std::find(unit.bytes.begin(), unit.bytes.end(), std::uint8_t{'\n'});
+    if (end == unit.bytes.end()) {
+      ServiceLog(true, path + ": no metadata line; the saved game cannot be read");
+      return std::nullopt;
+    }
+    c.data.assign(end + 1, unit.bytes.end());
+    const json j = json::parse(unit.bytes.begin(), end, nullptr, false);
+    if (takeMetadata(j, path) && j.contains("dataBytes") && j["dataBytes"] != c.data.size())
+      ServiceLog(true, path + ": holds " + std::to_string(c.data.size()) + " bytes of data where " +
+                           j["dataBytes"].dump() + " were written");
     return c;
   }
-  c.meta.Description = j.value("description", std::string());
-  c.meta.LastModifiedTimestamp = FromMillis(j.value("modifiedMs", std::int64_t{0}));
-  c.meta.TotalTimePlayed = std::chrono::milliseconds(j.value("playedMs", std::int64_t{0}));
+  if (!unit.missing) {
+    ServiceLog(true, unit.error + "; the saved game cannot be read");
+    return std::nullopt;
+  }
+  auto data = ReadFileBytes(CloudPath(name, ".bin"));
+  if (!data) return std::nullopt;
+  c.data = std::move(*data);
+  if (auto metaBytes = ReadFileBytes(CloudPath(name, ".meta.json")))
+    takeMetadata(json::parse(metaBytes->begin(), metaBytes->end(), nullptr, false),
+                 CloudPath(name, ".meta.json").string());
   return c;
 }
 
@@ -250,12 +309,21 @@ bool GameServices::StoreCopy(const std::string& name, const Copy& copy) {
   std::filesystem::create_directories(dir_ / "cloud", ec);
   json j = {{"description", copy.meta.Description},
             {"modifiedMs", ToMillis(copy.meta.LastModifiedTimestamp)},
-            {"playedMs", copy.meta.TotalTimePlayed.count()}};
-  const std::string text = j.dump(2);
-  const bool ok = WriteFileAtomic(CloudPath(name, ".bin"), copy.data) &&
-                  WriteFileAtomic(CloudPath(name, ".meta.json"), std::vector<std::uint8_t>(text.begin(), text.end()));
-  if (!ok) ServiceLog(true, "Saved game " + CloudPath(name, ".bin").string() + " could not be written");
-  return ok;
+            {"playedMs", copy.meta.TotalTimePlayed.count()},
+            {"dataBytes", copy.data.size()}};
+  // One line: dump() without indentation escapes every line feed inside the texts.
+  const std::string header = j.dump() + "\n";
+  std::vector<std::uint8_t> bytes(header.begin(), header.end());
+  bytes.insert(bytes.end(), copy.data.begin(), copy.data.end());
+  const auto path = CloudPath(name, kCopyExtension);
+  if (!WriteFileAtomic(path, bytes)) {
+    ServiceLog(true, "Saved game " + path.string() + " could not be written");
+    return false;
+  }
+  // The committed file now stands for the copy; the pair of an earlier version is only clutter.
+  engine::File::Delete(CloudPath(name, ".bin").string());
+  engine::File::Delete(CloudPath(name, ".meta.json").string());
+  return true;
 }
 
 GameServices::Copy GameServices::ConflictCopy() const {
@@ -411,12 +479,20 @@ void GameServices::ShowAchievementsUI() {
 }
 
 namespace {
+// Beyond these a setting is a slip of the keyboard, not a scenario.
+constexpr std::int64_t kMaxDelayFrames = 100000;
+constexpr std::int64_t kMaxFailureTimes = 1000000;
+
 void ReadSettings(const std::filesystem::path& dir, GameServices::Settings& s) {
   const auto path = dir / "service.json";
-  std::ifstream in(path);
-  if (!in) return;  // no file: a service that answers every request with success
-  json j = json::parse(in, nullptr, false);
   auto bad = [&](const std::string& what) { s.problem = path.string() + ": " + what + "; the file is ignored"; };
+  const auto file = engine::File::Read(path.string());
+  if (file.missing) return;  // no file: a service that answers every request with success
+  if (!file.ok()) {
+    s.problem = file.error + "; the file is ignored";
+    return;
+  }
+  json j = json::parse(file.bytes.begin(), file.bytes.end(), nullptr, false);
   if (!j.is_object()) return bad("not a JSON object");
   auto signInName = [&](const char* field, std::optional<SignInStatus>& out) -> bool {
     if (!j.contains(field)) return true;
@@ -437,8 +513,9 @@ void ReadSettings(const std::filesystem::path& dir, GameServices::Settings& s) {
     s.playerName = j["playerName"].get<std::string>();
   }
   if (j.contains("delayFrames")) {
-    if (!j["delayFrames"].is_number_integer()) return bad("\"delayFrames\" is not an integer");
-    s.delayFrames = static_cast<int>(std::clamp<std::int64_t>(j["delayFrames"].get<std::int64_t>(), 1, 100000));
+    auto frames = json_fields::IntegerIn(j["delayFrames"], 1, kMaxDelayFrames);
+    if (!frames) return bad("\"delayFrames\" is not an integer from 1 to " + std::to_string(kMaxDelayFrames));
+    s.delayFrames = static_cast<int>(*frames);
   }
   if (j.contains("achievementsFail")) {
     if (!j["achievementsFail"].is_boolean()) return bad("\"achievementsFail\" is not a boolean");
@@ -455,8 +532,11 @@ void ReadSettings(const std::filesystem::path& dir, GameServices::Settings& s) {
         if (!v.contains("status")) return bad("\"failures." + op + ".status\" is missing");
         statusField = &v["status"];
         if (v.contains("times")) {
-          if (!v["times"].is_number_integer()) return bad("\"failures." + op + ".times\" is not an integer");
-          f.times = static_cast<int>(std::clamp<std::int64_t>(v["times"].get<std::int64_t>(), -1, 1000000));
+          auto times = json_fields::IntegerIn(v["times"], -1, kMaxFailureTimes);
+          if (!times)
+            return bad("\"failures." + op + ".times\" is not an integer from -1 (every time) to " +
+                       std::to_string(kMaxFailureTimes));
+          f.times = static_cast<int>(*times);
         }
       }
       if (!statusField->is_string()) return bad("\"failures." + op + "\" is not a request status name");
@@ -474,9 +554,14 @@ void ReadSettings(const std::filesystem::path& dir, GameServices::Settings& s) {
     k.name = c["name"].get<std::string>();
     if (c.contains("file")) {
       if (!c["file"].is_string()) return bad("\"conflict.file\" is not a string");
-      auto data = ReadFileBytes(dir / c["file"].get<std::string>());
-      if (!data) return bad("\"conflict.file\" cannot be read");
-      k.data = std::move(*data);
+      // The settings may only hand over a file of the service's own folder.
+      const std::filesystem::path name = c["file"].get<std::string>();
+      const bool leaves = name.empty() || name.is_absolute() || name.has_root_name() ||
+                          std::any_of(name.begin(), name.end(), [](const auto& part) { return part == ".."; });
+      if (leaves) return bad("\"conflict.file\" must name a file inside " + dir.string());
+      const auto data = engine::File::Read((dir / name).string());
+      if (!data.ok()) return bad("\"conflict.file\" cannot be read (" + data.error + ")");
+      k.data = data.bytes;
     } else if (c.contains("text")) {
       if (!c["text"].is_string()) return bad("\"conflict.text\" is not a string");
       const auto t = c["text"].get<std::string>();
@@ -487,8 +572,9 @@ void ReadSettings(const std::filesystem::path& dir, GameServices::Settings& s) {
       k.description = c["description"].get<std::string>();
     }
     if (c.contains("modifiedMs")) {
-      if (!c["modifiedMs"].is_number_integer()) return bad("\"conflict.modifiedMs\" is not an integer");
-      k.modifiedMs = c["modifiedMs"].get<std::int64_t>();
+      auto ms = json_fields::IntegerIn(c["modifiedMs"], -kMaxStoredMs, kMaxStoredMs);
+      if (!ms) return bad("\"conflict.modifiedMs\" is not a time stamp in range");
+      k.modifiedMs = *ms;
     }
     s.conflict = std::move(k);
   }

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/files.hpp"
+#include "engine/core/json_fields.hpp"
 #include "engine/services/clock.hpp"
 #include "engine/services/io.hpp"
 
@@ -16,27 +18,28 @@ std::unique_ptr<KeyValueStore>& Slot() {
   static std::unique_ptr<KeyValueStore> slot;
   return slot;
 }
-bool FitsInt(const json& v) {
-  if (v.is_number_unsigned())
-    return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-  const auto i = v.get<std::int64_t>();
-  return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
-}
-bool FitsFloat(double d) { return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max(); }
 std::optional<float> NonFinite(const std::string& s) {
   if (s == "NaN") return std::numeric_limits<float>::quiet_NaN();
   if (s == "Infinity") return std::numeric_limits<float>::infinity();
   if (s == "-Infinity") return -std::numeric_limits<float>::infinity();
   return std::nullopt;
 }
-// One entry's value, or none when its type is unknown or the value does not fit it.
-std::optional<std::variant<int, float, std::string>> ReadValue(const std::string& type, const json& val) {
-  if (type == "int" && val.is_number_integer() && FitsInt(val)) return val.get<int>();
-  if (type == "float" && val.is_number() && FitsFloat(val.get<double>())) return val.get<float>();
+// One entry's value, or none (and *why) when its type is unknown or the value does not fit it.
+std::optional<std::variant<int, float, std::string>> ReadValue(const json& entry, std::string* why) {
+  if (!entry.is_object() || entry.size() != 1) {
+    *why = "not one typed value";
+    return std::nullopt;
+  }
+  const std::string& type = entry.begin().key();
+  const json& val = entry.begin().value();
+  if (type == "int" && json_fields::IntegerIn(val, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
+    return val.get<int>();
+  if (type == "float" && json_fields::FitsFloat(val)) return val.get<float>();
   if (type == "float" && val.is_string()) {
     if (auto f = NonFinite(val.get<std::string>())) return *f;
   }
   if (type == "string" && val.is_string()) return val.get<std::string>();
+  *why = type == "int" || type == "float" || type == "string" ? "the value is no " + type : "unknown type \"" + type + "\"";
   return std::nullopt;
 }
 }  // namespace
@@ -55,26 +58,40 @@ void KeyValueStore::SetInstance(std::unique_ptr<KeyValueStore> store) { Slot() =
 // reads back as a float.
 void KeyValueStore::Load() {
   values_.clear();
-  auto bytes = ReadFileBytes(file_);
-  if (!bytes) return;
-  json j = json::parse(bytes->begin(), bytes->end(), nullptr, false);
-  bool ok = j.is_object();
-  std::map<std::string, Value> read;
-  if (ok) {
-    for (auto& [k, v] : j.items()) {
-      if (!v.is_object() || v.size() != 1) { ok = false; break; }
-      const auto entry = v.begin();
-      auto value = ReadValue(entry.key(), entry.value());
-      if (!value) { ok = false; break; }
-      read[k] = std::move(*value);
-    }
-  }
-  if (!ok) {
-    ServiceLog(true, "Key-value store " + file_.string() + " is corrupt; starting with an empty store");
-    Save();
+  engine::File::RemoveStaleTemporaries(file_.parent_path().string(), file_.filename().string());
+  const auto file = engine::File::Read(file_.string());
+  if (file.missing) return;
+  const std::string name = "Key-value store " + file_.string();
+  if (!file.ok()) {
+    ServiceLog(true, name + ": " + file.error + "; starting with an empty store");
     return;
   }
+  json j = json::parse(file.bytes.begin(), file.bytes.end(), nullptr, false);
+  std::map<std::string, Value> read;
+  std::string dropped;
+  if (!j.is_object()) {
+    dropped = "is not a JSON object of entries; every entry is dropped";
+  } else {
+    for (auto& [k, v] : j.items()) {
+      std::string why;
+      if (auto value = ReadValue(v, &why)) {
+        read[k] = std::move(*value);
+        continue;
+      }
+      dropped += (dropped.empty() ? ": dropped " : ", ") + json(k).dump() + " (" + why + ")";
+    }
+  }
   values_ = std::move(read);
+  if (dropped.empty()) return;
+  // One bad entry costs that entry alone; the damaged file is kept as it was, for whoever wants to
+  // look, and only then replaced by the entries that could be read.
+  const std::string aside = file_.string() + ".bad";
+  if (!engine::File::WriteAllBytes(aside, file.bytes)) {
+    ServiceLog(true, name + dropped + "; the damaged file could not be kept aside and stays as it is");
+    return;
+  }
+  ServiceLog(true, name + dropped + "; the damaged file is kept as " + aside);
+  Save();
 }
 
 bool KeyValueStore::Save() {

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's key-value store: small typed values that outlive the run, kept in one JSON file of the
 // persistent data folder. Every change is written at once, atomically, so a crash never leaves half a
-// file; a file that cannot be read is reported and replaced by an empty store.
+// file. Entries that cannot be read are reported and dropped, the others kept; a damaged file is
+// first kept aside as "<file>.bad".
 #include <filesystem>
 #include <map>
 #include <memory>

@@ -24,12 +24,14 @@ bool SameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b
 struct TextSystem {
     TextSystem() {
         handle = Engine::Current().AddSystem(Phase::Render, order::CameraBrains - 40, [this] {
-            for (RichText* t : texts.Live())
+            texts.Snapshot(scratch);
+            for (RichText* t : scratch)
                 if (t->isActiveAndEnabled() && t->textInfo().spriteCount > 0) t->ForceMeshUpdate();
         });
     }
     SystemHandle handle;
     ui::Registry<RichText> texts;
+    std::vector<RichText*> scratch;  // kept: a steady frame allocates nothing
 };
 
 }  // namespace

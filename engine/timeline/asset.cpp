@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <sstream>
 
+#include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
 
 namespace engine::timeline {
 
@@ -61,6 +62,8 @@ Marker& TrackAsset::AddMarker(std::unique_ptr<Marker> marker) {
 }
 
 TrackAsset& TrackAsset::AddChildTrack(std::unique_ptr<TrackAsset> track) {
+    // a group's new child is a new output of its timeline
+    if (timeline_) const_cast<TimelineAsset*>(timeline_)->outputsKnown_ = false;
     track->Adopt(timeline_, this);
     children_.push_back(std::move(track));
     return *children_.back();
@@ -72,13 +75,17 @@ void TrackAsset::Adopt(const TimelineAsset* timeline, const TrackAsset* parent) 
     for (auto& c : children_) c->Adopt(timeline, this);
 }
 
-std::vector<const TrackAsset*> TimelineAsset::GetOutputTracks() const {
-    std::vector<const TrackAsset*> out;
-    for (const auto& t : tracks_) CollectOutputs(*t, out);
-    return out;
+const std::vector<const TrackAsset*>& TimelineAsset::outputTracks() const {
+    if (!outputsKnown_) {
+        outputs_.clear();
+        for (const auto& t : tracks_) CollectOutputs(*t, outputs_);
+        outputsKnown_ = true;
+    }
+    return outputs_;
 }
 
 TrackAsset& TimelineAsset::AddTrack(std::unique_ptr<TrackAsset> track) {
+    outputsKnown_ = false;
     track->Adopt(this, nullptr);
     tracks_.push_back(std::move(track));
     return *tracks_.back();
@@ -106,7 +113,12 @@ struct Loader {
     double duration = 0.0;
     double latest = 0.0;
 
-    void Report(const std::string& what) const { Log::Error("Timeline " + file + ": " + what); }
+    bool strict = false;
+
+    void Report(const std::string& what) const {
+        if (strict) throw TimelineDataError("Timeline " + file + ": " + what);
+        Log::Error("Timeline " + file + ": " + what);
+    }
 
     static std::string Describe(const nlohmann::json& j, const std::string& kind, std::size_t index) {
         std::string s = kind + " " + std::to_string(index);
@@ -298,6 +310,13 @@ std::shared_ptr<TimelineAsset> LoadTimeline(const nlohmann::json& doc, std::stri
     return l.Load(doc);
 }
 
+std::shared_ptr<TimelineAsset> LoadTimelineChecked(const nlohmann::json& doc, const std::string& fileName) {
+    Loader l;
+    l.file = fileName;
+    l.strict = true;
+    return l.Load(doc);
+}
+
 std::shared_ptr<TimelineAsset> LoadTimelineText(std::string_view text, std::string_view fileName) {
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
@@ -308,14 +327,18 @@ std::shared_ptr<TimelineAsset> LoadTimelineText(std::string_view text, std::stri
 }
 
 std::shared_ptr<TimelineAsset> LoadTimelineFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Timeline " + path + ": cannot be read");
+    FileContents file = File::Read(path);
+    if (!file.ok()) {
+        Log::Error("Timeline " + file.error);
         return nullptr;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return LoadTimelineText(ss.str(), path);
+    return LoadTimelineText(file.text(), path);
 }
 
 }  // namespace engine::timeline
+
+namespace engine {
+std::shared_ptr<timeline::TimelineAsset> AssetKind<timeline::TimelineAsset>::Load(const std::string& path) {
+    return Resources::LoadFromJson<timeline::TimelineAsset>(path, timeline::LoadTimelineChecked);
+}
+}  // namespace engine

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -128,8 +129,11 @@ public:
 
     const std::vector<std::unique_ptr<TrackAsset>>& GetRootTracks() const { return tracks_; }
     // Every track that is not a group, depth first in data order (tracks inside groups included).
-    std::vector<const TrackAsset*> GetOutputTracks() const;
-    int outputTrackCount() const { return static_cast<int>(GetOutputTracks().size()); }
+    std::vector<const TrackAsset*> GetOutputTracks() const { return outputTracks(); }
+    // The same list, kept until a track is added (directors read it every frame; a track's kind
+    // is settled before it is added).
+    const std::vector<const TrackAsset*>& outputTracks() const;
+    int outputTrackCount() const { return static_cast<int>(outputTracks().size()); }
 
     // Markers of one exact type over all output tracks: track order, then time order.
     template <class T>
@@ -143,7 +147,10 @@ public:
     TrackAsset& AddTrack(std::unique_ptr<TrackAsset> track);
 
 private:
+    friend class TrackAsset;
     std::vector<std::unique_ptr<TrackAsset>> tracks_;
+    mutable std::vector<const TrackAsset*> outputs_;
+    mutable bool outputsKnown_ = false;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -198,4 +205,22 @@ std::shared_ptr<TimelineAsset> LoadTimeline(const nlohmann::json& doc, std::stri
 std::shared_ptr<TimelineAsset> LoadTimelineText(std::string_view text, std::string_view fileName);
 std::shared_ptr<TimelineAsset> LoadTimelineFile(const std::string& path);
 
+class TimelineDataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+// As LoadTimeline, for a timeline a scene file names: what LoadTimeline would report and skip
+// throws TimelineDataError with the same text, and nothing is made.
+std::shared_ptr<TimelineAsset> LoadTimelineChecked(const nlohmann::json& doc, const std::string& fileName);
+
 }  // namespace engine::timeline
+
+namespace engine {
+template <class A>
+struct AssetKind;
+// A timeline field of a scene file names the JSON resource of the timeline ("Timelines/LastDay").
+template <>
+struct AssetKind<timeline::TimelineAsset> {
+    static std::shared_ptr<timeline::TimelineAsset> Load(const std::string& path);
+};
+}  // namespace engine

@@ -4,30 +4,45 @@
 #include <cmath>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/fields.hpp"
 #include "engine/core/time.hpp"
 
 namespace engine::timeline {
+
+void Director::DeclareFields(FieldList<Director>& f) {
+    f("playableAsset", &Director::playableAsset)("playOnStart", &Director::playOnStart);
+}
+
+namespace {
+// Scene files name the director by its class name.
+const bool directorDeclared = (RegisterComponentType<Director>("Director"), true);
+}  // namespace
 
 namespace {
 
 // Every director of an engine, advanced in the directors phase in the order they awoke.
 struct DirectorService {
     std::vector<Ref<Director>> directors;
+    // Directors may be made and destroyed while the others advance: each pass walks a copy, kept
+    // from frame to frame so that a steady frame allocates nothing.
+    std::vector<Ref<Director>> snapshot;
     SystemHandle advance;
     SystemHandle endOfFrame;
 
     DirectorService() {
         Engine& e = Engine::Current();
         advance = e.AddSystem(Phase::Directors, order::Timeline, [this] {
-            auto snapshot = directors;
+            snapshot.assign(directors.begin(), directors.end());
             const double dt = Time::delta();
             for (auto& d : snapshot)
                 if (d && d->isActiveAndEnabled()) d->Advance(dt);
+            snapshot.clear();
         });
         endOfFrame = e.AddSystem(Phase::EndOfFrame, order::EndOfFrameSequences, [this] {
-            auto snapshot = directors;
+            snapshot.assign(directors.begin(), directors.end());
             for (auto& d : snapshot)
                 if (d) d->EndOfFrame();
+            snapshot.clear();
         });
     }
 
@@ -187,7 +202,7 @@ void Director::EnsureGraph() {
     graph_ = std::make_unique<Graph>();
     graph_->asset = playableAsset.get();
     ReferenceResolver refs = [this](std::string_view name) { return GetReferenceValue(std::string(name)); };
-    for (const TrackAsset* track : playableAsset->GetOutputTracks()) {
+    for (const TrackAsset* track : playableAsset->outputTracks()) {
         if (track->muted) continue;
         const TrackFamily* family = FindTrackType(track->typeName);
         if (!family || !family->createMixer) continue;
@@ -226,7 +241,7 @@ void Director::SendMarkers(double from, double to, bool includeFrom) {
         const Marker* marker;
     };
     std::vector<Due> due;
-    for (const TrackAsset* track : asset->GetOutputTracks()) {
+    for (const TrackAsset* track : asset->outputTracks()) {
         if (track->muted) continue;
         const auto& markers = track->GetMarkers();
         auto first = includeFrom ? std::lower_bound(markers.begin(), markers.end(), from,

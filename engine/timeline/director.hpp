@@ -31,6 +31,11 @@
 #include "engine/core/ref.hpp"
 #include "engine/timeline/asset.hpp"
 
+namespace engine {
+template <class T>
+class FieldList;
+}
+
 namespace engine::timeline {
 
 class Director;
@@ -79,6 +84,7 @@ public:
     std::shared_ptr<const TimelineAsset> playableAsset;
     DirectorWrapMode extrapolationMode = DirectorWrapMode::Hold;
     bool playOnStart = false;  // plays at Start when set
+    static void DeclareFields(FieldList<Director>& f);
 
     // --- state ---
     double time() const { return time_; }

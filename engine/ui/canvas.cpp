@@ -34,6 +34,7 @@ void Canvas::RefreshScreenRect() {
         if (rt->screenRoot_) {
             // Back to the pose it had before the screen placed it.
             rt->screenRoot_ = false;
+            Transform::PlacementChanged();
             rt->SetLocalScale(rt->preScreenScale_);
             rt->SetLocalPosition(rt->preScreenPosition_);
             rt->Relayout();
@@ -51,6 +52,7 @@ void Canvas::RefreshScreenRect() {
     }
     rt->screenRoot_ = true;
     rt->screenRect_ = r;
+    Transform::PlacementChanged();
     rt->reference_ = Vector2{};
     rt->SetLocalPosition(pos);
     rt->SetLocalScale({sf, sf, 1.0f});
@@ -78,8 +80,9 @@ template <class F>
 void WalkGroups(const Entity* go, F&& f) {
     for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
         bool stop = false;
-        for (CanvasGroup* g : t->entity()->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        for (const auto& c : t->entity()->components()) {
+            auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+            if (!g || !g->enabled() || c->destroyed()) continue;
             if (!f(*g)) return;
             stop = stop || g->ignoreParentGroups;
         }
@@ -110,7 +113,16 @@ float GroupsAlpha(const Entity* go) {
 }
 
 // ---------------------------------------------------------------------------------------------
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const {
+    // An object's transform is replaced only when a copy is made of it, so the answer for one
+    // transform holds (hit tests and text layout ask every frame).
+    const Transform* t = transform();
+    if (t != rectOf_) {
+        rectOf_ = t;
+        rect_ = dynamic_cast<RectTransform*>(const_cast<Transform*>(t));
+    }
+    return rect_;
+}
 
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 

@@ -82,6 +82,10 @@ public:
     virtual bool Raycast(Vector2 screenPoint, const Camera* cam) const;
 
     void OnCreate() override;
+
+private:
+    mutable const Transform* rectOf_ = nullptr;
+    mutable RectTransform* rect_ = nullptr;
 };
 
 // A graphic that shows text: the plain label and the rich-text element.

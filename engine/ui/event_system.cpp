@@ -15,12 +15,6 @@ namespace {
 constexpr int kUIInputOrder = order::AfterInput + 50;
 constexpr int kLayoutOrder = order::CameraBrains - 50;
 
-std::vector<Ref<Entity>> ChainOf(Entity* go) {
-    std::vector<Ref<Entity>> out;
-    for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) out.emplace_back(t->entity());
-    return out;
-}
-
 bool Contains(const std::vector<Ref<Entity>>& v, const Entity* go) {
     return std::any_of(v.begin(), v.end(), [go](const Ref<Entity>& r) { return r.get() == go; });
 }
@@ -63,72 +57,16 @@ void UISystem::SetSelected(Entity* go) {
 }
 
 std::vector<Entity*> UISystem::RaycastAll(Vector2 p) const {
-    struct Hit {
-        int rank;
-        int order;
-        std::size_t draw;
-        Entity* go;
-    };
-    std::vector<Hit> hits;
-    std::size_t draw = 0;
-    // One walk per root canvas in drawing order, carrying what the parents decide.
-    struct Walk {
-        const Canvas* root;
-        const Camera* cam;
-        int rank;
-        std::vector<Hit>* hits;
-        std::size_t* draw;
-        Vector2 p;
-        void Visit(const Transform* t, bool blocks, bool canvasOn) const {
-            const Entity* go = t->entity();
-            if (!go->activeInHierarchy()) return;
-            Vector3 s = t->localScale();
-            if (s.x == 0.0f || s.y == 0.0f) return;  // nothing below has an area on screen
-            bool groupsSeen = false, groupBlocks = true, ignoreParents = false;
-            for (const auto& c : go->components()) {
-                if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled()) {
-                    groupsSeen = true;
-                    groupBlocks = groupBlocks && g->blocksRaycasts;
-                    ignoreParents = ignoreParents || g->ignoreParentGroups;
-                } else if (auto* cv = dynamic_cast<const Canvas*>(c.get())) {
-                    canvasOn = cv->enabled();
-                }
-            }
-            if (groupsSeen) blocks = (ignoreParents ? true : blocks) && groupBlocks;
-            for (const auto& c : go->components()) {
-                auto* g = dynamic_cast<const Graphic*>(c.get());
-                if (!g || !g->enabled() || c->destroyed()) continue;
-                const std::size_t index = (*draw)++;
-                if (!g->raycastTarget || !blocks || !canvasOn) continue;
-                if (g->Raycast(p, cam))
-                    hits->push_back({rank, root->sortingOrder, index, const_cast<Entity*>(go)});
-            }
-            for (const Transform* child : t->children()) Visit(child, blocks, canvasOn);
-        }
-    };
-    std::vector<Canvas*> roots;
-    for (Canvas* c : const_cast<UISystem*>(this)->canvases.Live())
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
-    for (Canvas* c : roots) {
-        int rank = c->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0;
-        Walk w{c, c->eventCamera(), rank, &hits, &draw, p};
-        const Transform* above = c->transform()->parent();
-        w.Visit(c->transform(), !above || GroupsBlockRaycasts(above->entity()), true);
-    }
-    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        if (a.rank != b.rank) return a.rank > b.rank;
-        if (a.order != b.order) return a.order > b.order;
-        return a.draw > b.draw;
-    });
+    std::vector<HitTargets::Hit> hits;
+    targets_.Collect(canvases, p, hits);
+    std::sort(hits.begin(), hits.end(), [](const HitTargets::Hit& a, const HitTargets::Hit& b) { return b < a; });
     std::vector<Entity*> out;
-    for (const Hit& h : hits) out.push_back(h.go);
+    out.reserve(hits.size());
+    for (const HitTargets::Hit& h : hits) out.push_back(h.go);
     return out;
 }
 
-Entity* UISystem::Raycast(Vector2 p) const {
-    auto all = RaycastAll(p);
-    return all.empty() ? nullptr : all.front();
-}
+Entity* UISystem::Raycast(Vector2 p) const { return targets_.Top(canvases, p); }
 
 Entity* UISystem::RaycastWorld(Vector2 screenPoint) const {
     const Camera* cam = Camera::main();
@@ -143,16 +81,18 @@ void UISystem::SetExpandedDropdown(Dropdown* d) { expanded_ = d; }
 Dropdown* UISystem::expandedDropdown() const { return dynamic_cast<Dropdown*>(expanded_.get()); }
 
 void UISystem::UpdateHover(Entity* hit) {
-    std::vector<Ref<Entity>> next = ChainOf(hit);
+    std::vector<Ref<Entity>>& next = nextHoverPath_;
+    next.clear();
+    for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) next.emplace_back(t->entity());
     PointerEventData& e = data_;
     for (const Ref<Entity>& old : hoverPath_)
         if (Entity* go = old.get(); go && !Contains(next, go))
             Execute<IPointerExitHandler>(go, e, &IPointerExitHandler::OnPointerExit);
-    std::vector<Ref<Entity>> previous = std::move(hoverPath_);
-    hoverPath_ = next;
+    // the exits may have moved the pointer's chain; what entered is judged against the old one
+    std::swap(hoverPath_, nextHoverPath_);
     e.pointerEnter = hit;
-    for (const Ref<Entity>& n : next)
-        if (Entity* go = n.get(); go && !Contains(previous, go))
+    for (const Ref<Entity>& n : hoverPath_)
+        if (Entity* go = n.get(); go && !Contains(nextHoverPath_, go))
             Execute<IPointerEnterHandler>(go, e, &IPointerEnterHandler::OnPointerEnter);
 }
 
@@ -193,7 +133,8 @@ void UISystem::Release(Entity* hit) {
 }
 
 void UISystem::Process() {
-    for (Canvas* c : canvases.Live()) c->RefreshScreenRect();
+    canvases.Snapshot(canvasScratch_);
+    for (Canvas* c : canvasScratch_) c->RefreshScreenRect();
 
     PointerInput p = pointerSource ? pointerSource() : driverPointer;
     PointerEventData& e = data_;
@@ -253,11 +194,23 @@ void UISystem::Process() {
         if (Entity* sel = selected_.get())
             if (auto* h = HandlerOn<ITextInputHandler>(sel)) h->OnTextInput(typed);
 
-    for (Selectable* s : Selectable::allSelectables()) s->RefreshState();
+    // The groups' verdicts for the whole tree at once, then each control's state from its own.
+    selectables.Snapshot(selectableScratch_);
+    targets_.PrepareInteraction(canvases);
+    refreshScratch_.clear();
+    for (Selectable* s : selectableScratch_) {
+        if (!s->isActiveAndEnabled()) continue;
+        bool allowed;
+        if (!targets_.Allowed(s, allowed)) allowed = GroupsAllowInteraction(s->entity());
+        refreshScratch_.emplace_back(s, allowed);
+    }
+    for (auto [s, allowed] : refreshScratch_)
+        if (!s->destroyed()) s->RefreshState(allowed);
 }
 
 void UISystem::RunLayout() {
-    for (LayoutGroup* g : layoutGroups.Live())
+    layoutGroups.Snapshot(layoutScratch_);
+    for (LayoutGroup* g : layoutScratch_)
         if (g->isActiveAndEnabled()) g->SetLayoutNow();
 }
 
@@ -265,9 +218,7 @@ void UISystem::RunLayout() {
 EventSystem* EventSystem::current() {
     UISystem* ui = UISystem::Find();
     if (!ui) return nullptr;
-    for (EventSystem* es : ui->eventSystems.Live())
-        if (es->isActiveAndEnabled()) return es;
-    return nullptr;
+    return ui->eventSystems.First([](const EventSystem* es) { return es->isActiveAndEnabled(); });
 }
 
 bool EventSystem::IsEditingText() const {

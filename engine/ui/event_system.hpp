@@ -21,14 +21,19 @@
 // dropdown list closes the list.
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/ui/events.hpp"
+#include "engine/ui/hit_targets.hpp"
 
 namespace engine::ui {
 
@@ -38,31 +43,60 @@ class Selectable;
 class LayoutGroup;
 class EventSystem;
 
-// Enabled components of one kind, kept as they are enabled and disabled, listed in creation order.
+// Enabled components of one kind, kept as they are enabled and disabled, listed in creation order
+// (of their objects; components of one object in the order they were added). Adding and removing
+// cost O(log n) whatever the order: objects built inactive and shown later register long after
+// newer ones.
 template <class T>
 class Registry {
 public:
     void Add(T* c) {
-        for (const auto& r : items_)
-            if (r.get() == c) return;
-        items_.emplace_back(c);
+        const std::uint64_t object = c->entity()->creationIndex();
+        for (auto it = First(object); it != items_.end() && it->first.first == object; ++it)
+            if (it->second.get() == c) return;
+        items_.emplace(Key{object, ++added_}, Ref<T>(c));
+        ++version_;
     }
     void Remove(T* c) {
-        std::erase_if(items_, [c](const Ref<T>& r) { return !r || r.get() == c; });
+        const std::uint64_t object = c->entity()->creationIndex();
+        for (auto it = First(object); it != items_.end() && it->first.first == object;) {
+            // those of the object that died unregistered go too
+            if (T* e = it->second.get(); e && e != c) {
+                ++it;
+                continue;
+            }
+            it = items_.erase(it);
+            ++version_;
+        }
     }
-    std::vector<T*> Live() {
-        std::erase_if(items_, [](const Ref<T>& r) { return !r; });
+    // The live entries into `out` (its storage reused, so a caller that keeps it allocates nothing
+    // once it has grown). Callers walk their own copy: hooks they call may add and remove entries.
+    void Snapshot(std::vector<T*>& out) const {
+        out.clear();
+        for (const auto& [key, ref] : items_)
+            if (T* c = ref.get()) out.push_back(c);
+    }
+    std::vector<T*> Live() const {
         std::vector<T*> out;
-        out.reserve(items_.size());
-        for (const auto& r : items_) out.push_back(r.get());
-        std::stable_sort(out.begin(), out.end(), [](const T* a, const T* b) {
-            return a->entity()->creationIndex() < b->entity()->creationIndex();
-        });
+        Snapshot(out);
         return out;
     }
+    // The first live entry that satisfies `pred` (which must not add or remove entries).
+    template <class Pred>
+    T* First(Pred pred) const {
+        for (const auto& [key, ref] : items_)
+            if (T* c = ref.get(); c && pred(c)) return c;
+        return nullptr;
+    }
+    // Changes whenever an entry is added or removed.
+    std::uint64_t version() const { return version_; }
 
 private:
-    std::vector<Ref<T>> items_;
+    using Key = std::pair<std::uint64_t, std::uint64_t>;  // the object's creation index, then add order
+    typename std::map<Key, Ref<T>>::iterator First(std::uint64_t object) { return items_.lower_bound(Key{object, 0}); }
+    std::map<Key, Ref<T>> items_;
+    std::uint64_t added_ = 0;
+    std::uint64_t version_ = 0;
 };
 
 struct PointerInput {
@@ -147,7 +181,13 @@ private:
     bool selecting_ = false;
     PointerEventData data_;
     bool wasPressed_ = false;
-    std::vector<Ref<Entity>> hoverPath_;
+    std::vector<Ref<Entity>> hoverPath_, nextHoverPath_;
+    mutable HitTargets targets_;
+    // kept from frame to frame so that a steady frame allocates nothing
+    std::vector<Canvas*> canvasScratch_;
+    std::vector<LayoutGroup*> layoutScratch_;
+    std::vector<Selectable*> selectableScratch_;
+    std::vector<std::pair<Selectable*, bool>> refreshScratch_;
     Ref<Entity> pressTarget_, clickTarget_, dragTarget_;
     Ref<Component> expanded_;
 };

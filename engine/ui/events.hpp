@@ -2,6 +2,7 @@
 // UI events: the data sent with them, the handler interfaces components implement, listener lists
 // and the event trigger.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -142,15 +143,24 @@ Entity* FindHandlerObject(Entity* go) {
 template <class H, class Data>
 bool Execute(Entity* go, Data& data, void (H::*method)(Data&)) {
     if (!go || !go->activeInHierarchy()) return false;
-    std::vector<H*> handlers;
+    // Collected first and Ref-checked: a handler may destroy a later one. An object has a handful
+    // of handlers at most, kept on the stack (pointer events are sent every frame the pointer moves).
+    using Target = std::pair<H*, Ref<Component>>;
+    constexpr std::size_t kOnStack = 8;
+    std::array<Target, kOnStack> first;
+    std::vector<Target> more;
+    std::size_t n = 0;
     for (const auto& c : go->components())
-        if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled()) handlers.push_back(h);
-    // Ref-checked: a handler may destroy a later one.
-    std::vector<Ref<Component>> alive;
-    for (H* h : handlers) alive.emplace_back(dynamic_cast<Component*>(h));
-    for (std::size_t i = 0; i < handlers.size(); ++i)
-        if (alive[i]) (handlers[i]->*method)(data);
-    return !handlers.empty();
+        if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled()) {
+            if (n < kOnStack) first[n] = Target{h, Ref<Component>(c.get())};
+            else more.emplace_back(h, c.get());
+            ++n;
+        }
+    for (std::size_t i = 0; i < n; ++i) {
+        Target& t = i < kOnStack ? first[i] : more[i - kOnStack];
+        if (t.second) (t.first->*method)(data);
+    }
+    return n > 0;
 }
 
 enum class EventTriggerType {

@@ -9,7 +9,14 @@ namespace engine::ui {
 
 Rect RectTransform::ParentRect() const {
     if (screenRoot_) return screenRect_;
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    // Asked on every layout step; the parent's kind is known until the parent changes.
+    const Transform* p = parent();
+    ParentSeen& seen = parentSeen_.value;
+    if (p != seen.parent) {
+        seen.parent = p;
+        seen.rect = dynamic_cast<const RectTransform*>(p);
+    }
+    if (seen.rect) return seen.rect->rect();
     return Rect{};
 }
 
@@ -56,6 +63,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     Vector2 ap = anchoredPosition();
     anchorMin_ = min;
     anchorMax_ = max;
+    PlacementChanged();
     ApplyKeepingAnchoredPosition(ap);
     RelayoutChildren();
 }
@@ -64,6 +72,7 @@ void RectTransform::SetPivot(Vector2 v) {
     if (v.x == pivot_.x && v.y == pivot_.y) return;
     Vector2 ap = anchoredPosition();
     pivot_ = v;
+    PlacementChanged();
     ApplyKeepingAnchoredPosition(ap);
     RelayoutChildren();
 }
@@ -72,6 +81,7 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     if (v.x == sizeDelta_.x && v.y == sizeDelta_.y) return;
     Vector2 ap = anchoredPosition();
     sizeDelta_ = v;
+    PlacementChanged();
     ApplyKeepingAnchoredPosition(ap);
     RelayoutChildren();
 }
@@ -96,11 +106,16 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 Rect RectTransform::rect() const {
+    // Kept until anything is placed anew: the rectangle depends on every parent's.
+    RectCache& cache = rect_.value;
+    if (cache.at == placementVersion()) return cache.rect;
     Rect pr = ParentRect();
     Vector2 size{pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                  pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     if (screenRoot_) size = screenRect_.size();
-    return Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    cache.rect = Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    cache.at = placementVersion();
+    return cache.rect;
 }
 
 void RectTransform::GetLocalCorners(Vector3 c[4]) const {
@@ -118,6 +133,7 @@ void RectTransform::GetWorldCorners(Vector3 c[4]) const {
 }
 
 void RectTransform::OnParentChanged() {
+    parentSeen_.value = ParentSeen{};  // a freed parent's address may come back as another kind
     reference_ = ComputeReference();
     RelayoutChildren();
 }

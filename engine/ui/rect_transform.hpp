@@ -65,6 +65,17 @@ private:
     Rect screenRect_{};
     Vector3 preScreenPosition_{};
     Vector3 preScreenScale_{1.0f, 1.0f, 1.0f};
+    // the rectangle as of a placement version
+    struct RectCache {
+        Rect rect{};
+        std::uint64_t at = 0;
+    };
+    mutable detail::FreshOnCopy<RectCache> rect_;
+    struct ParentSeen {
+        const Transform* parent = nullptr;
+        const RectTransform* rect = nullptr;  // the parent when it is a rectangle
+    };
+    mutable detail::FreshOnCopy<ParentSeen> parentSeen_;
 };
 
 // Creates a UI object (with a RectTransform) under `parent`, keeping the parent's local space.

@@ -46,7 +46,11 @@ void Selectable::SetInteractable(bool value) {
 bool Selectable::IsInteractable() const { return interactable_ && GroupsAllowInteraction(entity()); }
 
 SelectionState Selectable::currentSelectionState() const {
-    if (!IsInteractable()) return SelectionState::Disabled;
+    return SelectionStateWith(interactable_ && GroupsAllowInteraction(entity()));
+}
+
+SelectionState Selectable::SelectionStateWith(bool groupsAllowInteraction) const {
+    if (!interactable_ || !groupsAllowInteraction) return SelectionState::Disabled;
     if (pointerDown_) return SelectionState::Pressed;
     if (selected_) return SelectionState::Selected;
     if (pointerInside_) return SelectionState::Highlighted;
@@ -54,6 +58,9 @@ SelectionState Selectable::currentSelectionState() const {
 }
 
 void Selectable::RefreshState() { DoStateTransition(currentSelectionState(), false); }
+void Selectable::RefreshState(bool groupsAllowInteraction) {
+    DoStateTransition(SelectionStateWith(groupsAllowInteraction), false);
+}
 
 void Selectable::DoStateTransition(SelectionState state, bool) {
     if (transition != Transition::ColorTint || !targetGraphic) return;
@@ -208,8 +215,8 @@ std::vector<Selectable*> Selectable::allSelectables() {
     std::vector<Selectable*> out;
     UISystem* ui = UISystem::Find();
     if (!ui) return out;
-    for (Selectable* s : ui->selectables.Live())
-        if (s->isActiveAndEnabled()) out.push_back(s);
+    ui->selectables.Snapshot(out);
+    std::erase_if(out, [](const Selectable* s) { return !s->isActiveAndEnabled(); });
     return out;
 }
 

@@ -84,12 +84,16 @@ public:
 
     // Re-applies the state's colours (groups may have changed interactability).
     void RefreshState();
+    // The same with the canvas groups' verdict already known (the UI frame works it out for every
+    // control at once).
+    void RefreshState(bool groupsAllowInteraction);
 
 protected:
     virtual void DoStateTransition(SelectionState state, bool instant);
     void Navigate(AxisEventData& e, Selectable* target);
 
 private:
+    SelectionState SelectionStateWith(bool groupsAllowInteraction) const;
     bool interactable_ = true;
     bool pointerInside_ = false;
     bool pointerDown_ = false;

@@ -449,7 +449,7 @@ void Audio_Manager::Change_MemoriesScoundscape(MemoryItemEnum memory) {
     for (const auto& r : paramPerMemories)
         if (r.memory == memory) row = &r;
     if (!row) {
-        Log::Error("No param for " + MemoryItemName(memory));
+        Log::Error("No param for " + FlagUtils<MemoryItemEnum>::stringFromEnumValue(memory));
         return;
     }
     TryChangeParam(startMemories_param, static_cast<float>(row->param), true);

@@ -16,7 +16,7 @@
 #include "game/core/enums.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/staging/timeline_manager.hpp"
-#include "game/scenes/stand_ins.hpp"
+#include "game/core/enums.hpp"
 
 class VoicelinePlayer;
 class Dialog_Manager;
@@ -213,7 +213,7 @@ public:
     void Play_CarCrash_ItemClick();
     void Play_CarCrash_MemoriesLaunch();
     void Play_CarCrash_Rewind_Start();
-    void Play_CarCrash_Rewind_Stop();
+    virtual void Play_CarCrash_Rewind_Stop();
     void Play_MemoriesScoundscape_Start();
     void Play_MemoriesScoundscape_Stop();
     void Change_MemoriesScoundscape(MemoryItemEnum memory);
@@ -259,7 +259,7 @@ public:
     int GetIndexWhoTalkFromId(const std::string& id) const;
     void PauseAllCurrentVoiceline();
     void ResumeAllCurrentVoiceline();
-    void ReloadLastLine(int quantity);
+    virtual void ReloadLastLine(int quantity);
     void LoadAllDuration();
 
     // --- volumes, pause, remarks, final lines ---

@@ -1,5 +1,6 @@
 #include "game/audio/audio_studio.hpp"
 
+#include "engine/audio/program.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -11,6 +12,9 @@ AudioStudio::Options& AudioStudio::defaults() {
 }
 
 engine::audio::System* AudioStudio::Get() {
+    // The program's own system, with the output it chose (device, WAV file or null sink), when
+    // there is one; tests open a studio of their own.
+    if (engine::audio::System* program = engine::audio::programSystem()) return program;
     engine::Engine* eng = engine::Engine::TryCurrent();
     if (!eng) return nullptr;
     AudioStudio& studio = eng->Service<AudioStudio>();

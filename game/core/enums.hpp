@@ -35,6 +35,12 @@ inline KeyThough operator&(KeyThough a, KeyThough b) {
 }
 inline KeyThough& operator|=(KeyThough& a, KeyThough b) { return a = a | b; }
 
+// The hub object that opened the current memory.
+enum class MemoryItemEnum : std::int32_t {
+    peppermintBox = 0, lighter = 1, conch = 2, book = 3, brush = 4, miror = 5, phone = 6, sunglasses = 7,
+    crucifix = 8, key = 9, None = 10,
+};
+
 enum class TimelineFlagEnum : std::int32_t {
     Intro = 0, ParkingIn = 1, Toilet = 2, WaitingRoom = 3, Corridor_WaitingRoom = 4, Diner = 5, DinerEnd = 6,
     Corridor_Hospital = 7, Corridor_HospitalEnd = 8, Rooftop = 9, Alone = 10, Bedroom = 11, ParkingOutro = 12,
@@ -103,6 +109,18 @@ struct EnumTable<SceneName> {
         GAME_ENUM_ENTRY(E, Memory_Doll), GAME_ENUM_ENTRY(E, Memory_Hurtbody), GAME_ENUM_ENTRY(E, Memory_Phone),
         GAME_ENUM_ENTRY(E, Memory_Exhibit), GAME_ENUM_ENTRY(E, Memory_Church), GAME_ENUM_ENTRY(E, Memory_Crash),
         GAME_ENUM_ENTRY(E, Logos), GAME_ENUM_ENTRY(E, Sync), GAME_ENUM_ENTRY(E, None),
+    }};
+    static constexpr bool flags = false;
+};
+
+template <>
+struct EnumTable<MemoryItemEnum> {
+    using E = MemoryItemEnum;
+    static constexpr std::array<EnumEntry<E>, 11> values{{
+        GAME_ENUM_ENTRY(E, None), GAME_ENUM_ENTRY(E, peppermintBox), GAME_ENUM_ENTRY(E, lighter),
+        GAME_ENUM_ENTRY(E, conch), GAME_ENUM_ENTRY(E, book), GAME_ENUM_ENTRY(E, brush), GAME_ENUM_ENTRY(E, miror),
+        GAME_ENUM_ENTRY(E, phone), GAME_ENUM_ENTRY(E, sunglasses), GAME_ENUM_ENTRY(E, crucifix),
+        GAME_ENUM_ENTRY(E, key),
     }};
     static constexpr bool flags = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/value_text.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/translation_manager.hpp"
+#include "game/narrative/story_manager.hpp"
 
 namespace {
 
@@ -106,6 +107,8 @@ void GameData::ResetData() {
 GameData::SaveData GameData::GetSerializeData() const {
     SaveData d;
     d._failSafe = failSafe;
+    // A saved position names its script; the script itself is found again by that name.
+    if (failSafe) failSafe->timeStamp.SetName();
     d._lastCheckpoint = lastCheckpoint;
     if (screenplayText) d._screenplayText = *screenplayText;
     d._outro_currentIncrement = outro_currentIncrement;
@@ -116,7 +119,11 @@ GameData::SaveData GameData::GetSerializeData() const {
     d._outro_ink_name = outro_ink;
     d._reachableMemories = static_cast<std::int32_t>(reachableMemories);
     d._keyMemories = static_cast<std::int32_t>(keyMemories);
-    if (listDoorMet) d._listDoorMet = *listDoorMet;
+    if (listDoorMet) {
+        d._listDoorMet = *listDoorMet;
+        for (const auto& door : *listDoorMet)
+            if (door) door->timeStamp.SetName();
+    }
     if (currentVariable) d._currentVariable = *currentVariable;
     d.hasJumpingBridges = true;
     if (jumpingBridges)

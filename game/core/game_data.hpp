@@ -27,12 +27,9 @@ struct StoryVariable {
     }
 };
 
-// A lock door met by the story.
-struct FlagKeyTimeInfo {
-    KeyThough key = KeyThough::None;
-    int lineOffset = 0;
-    bool visited = false;
-};
+// A lock door met by the story, with the position at which it was met (beside the story, whose
+// position record it holds).
+struct FlagKeyTimeInfo;
 
 // A checkpoint; its content comes with the checkpoints.
 struct TPData {

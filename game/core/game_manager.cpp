@@ -13,6 +13,7 @@
 #include "game/core/translation_manager.hpp"
 #include "game/interface/ui_manager.hpp"
 #include "game/narrative/choice_manager.hpp"
+#include "game/narrative/segment.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/narrative/story_manager.hpp"

@@ -49,9 +49,21 @@ public:
     }
 };
 
+// The developer data asset: lock-door names that matched no key.
+class Debug_scriptable {
+public:
+    std::vector<std::string> flagNameNeverSee;
+    void AddFlagName(const std::string& name) {
+        for (const auto& n : flagNameNeverSee)
+            if (n == name) return;
+        flagNameNeverSee.push_back(name);
+    }
+};
+
 // The developer tools' switches read by the text tables.
 class DebugAndToolsManager : public engine::Component {
 public:
+    std::shared_ptr<Debug_scriptable> debugSave;
     bool cinematicTimelineMode = false;
     bool crashInSameScene = true;
     bool displayErrorForVoiceLine = false;

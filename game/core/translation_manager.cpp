@@ -18,12 +18,13 @@ bool IsLanguageName(std::string_view s) {
     return s == "en" || s == "fr" || s == "de" || s == "tc" || s == "sc";
 }
 
-// The text resource of that name, when one of the text extensions exists.
-std::shared_ptr<engine::TextAsset> FindTextResource(const std::string& name) {
+// The text resource of that name and its file, when one of the text extensions exists.
+std::shared_ptr<engine::TextAsset> FindTextResource(const std::string& name, std::string* file) {
     static const char* const kExtensions[] = {".txt", ".csv", ".tsv", ".bytes"};
-    for (const char* ext : kExtensions)
-        if (engine::File::Exists(engine::Resources::root() + "/" + name + ext))
-            return engine::Resources::Load<engine::TextAsset>(name);
+    for (const char* ext : kExtensions) {
+        *file = engine::Resources::root() + "/" + name + ext;
+        if (engine::File::Exists(*file)) return engine::Resources::Load<engine::TextAsset>(name);
+    }
     return nullptr;
 }
 
@@ -48,21 +49,21 @@ std::vector<std::string> CSV_Reader::SplitCsvLine(std::string_view line) {
     return cells;
 }
 
+CSV_Reader::Grid::Grid(std::vector<std::vector<std::string>> rows) : rows_(std::move(rows)) {
+    for (const auto& r : rows_) widest_ = std::max(widest_, r.size());
+}
+
 CSV_Reader::Grid CSV_Reader::SplitCsvGrid(std::string_view csvText) {
     std::vector<std::vector<std::string>> rows;
     std::size_t start = 0;
     while (true) {
         std::size_t lf = csvText.find('\n', start);
         rows.push_back(SplitCsvLine(csvText.substr(start, lf == std::string_view::npos ? lf : lf - start)));
+        for (auto& cell : rows.back()) cell = engine::text::Replace(cell, "\"\"", "\"");
         if (lf == std::string_view::npos) break;
         start = lf + 1;
     }
-    std::size_t widest = 0;
-    for (const auto& r : rows) widest = std::max(widest, r.size());
-    Grid grid(widest + 1, std::vector<std::optional<std::string>>(rows.size() + 1));
-    for (std::size_t y = 0; y < rows.size(); ++y)
-        for (std::size_t x = 0; x < rows[y].size(); ++x) grid[x][y] = engine::text::Replace(rows[y][x], "\"\"", "\"");
-    return grid;
+    return Grid(std::move(rows));
 }
 
 CSV_Reader::Grid CSV_Reader::LoadDocument(std::string_view docPath, std::string_view docName) {
@@ -73,12 +74,15 @@ CSV_Reader::Grid CSV_Reader::LoadDocument(std::string_view docPath, std::string_
         name = path.substr(first + marker.size());
         if (auto second = name.find(marker); second != std::string::npos) name = name.substr(0, second);
     }
-    auto asset = FindTextResource(name);
+    std::string file;
+    auto asset = FindTextResource(name, &file);
     if (!asset) {
         engine::Log::Error("Cannot find the text : " + name + " in the Assets/Resources folder");
         return {};
     }
-    return SplitCsvGrid(asset->text);
+    Grid grid = SplitCsvGrid(asset->text);
+    grid.setSource(file);
+    return grid;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -111,19 +115,38 @@ void TranslationManager::LoadTranslation() {
 
 void TranslationManager::LoadAFile(const CSV_Reader::Grid& grid) {
     if (grid.empty()) return;
-    const std::size_t columns = grid.size() - 1;
-    for (std::size_t c = 0; c < columns; ++c) {
-        const auto& header = grid[c][0];
-        if (!header) continue;
-        const std::string lang = engine::text::Trim(*header);
-        if (!IsLanguageName(lang)) continue;
+    const std::string table = grid.source().empty() ? std::string("a text table") : "the text table " + grid.source();
+    std::vector<std::size_t> languageColumns;
+    for (std::size_t c = 0; c + 1 < grid.columns(); ++c)
+        if (const std::string* header = grid.cell(c, 0); header && IsLanguageName(engine::text::Trim(*header)))
+            languageColumns.push_back(c);
+    if (languageColumns.empty()) {
+        engine::Log::Error("Cannot read " + table +
+                           ": its first row names no language column (en, fr, de, tc, sc, separated by TABs)");
+        return;
+    }
+    // Rows whose id has no cell in any language column: their cells were not split at TABs.
+    std::size_t textless = 0, firstTextless = 0;
+    for (std::size_t r = 1; r + 1 < grid.rows(); ++r) {
+        const std::string* id = grid.cell(0, r);
+        if (!id || engine::text::Trim(*id).empty()) continue;
+        if (grid.cell(languageColumns.front(), r)) continue;
+        if (textless++ == 0) firstTextless = r;
+    }
+    if (textless > 0)
+        engine::Log::Error("In " + table + ", " + std::to_string(textless) + " row(s) hold no text in any language " +
+                           "column, the first being row " + std::to_string(firstTextless) + " (" +
+                           *grid.cell(0, firstTextless) + "); are its cells separated by TABs?");
+    for (std::size_t c : languageColumns) {
+        const std::string lang = engine::text::Trim(*grid.cell(c, 0));
         std::unordered_map<std::string, std::string> column;
-        std::vector<std::string> order;
-        for (std::size_t r = 1; r < grid[c].size(); ++r) {
-            if (!grid[c][r] || !grid[0][r]) continue;
-            std::string id = engine::text::Trim(*grid[0][r]);
+        for (std::size_t r = 1; r + 1 < grid.rows(); ++r) {
+            const std::string* text = grid.cell(c, r);
+            const std::string* idCell = grid.cell(0, r);
+            if (!text || !idCell) continue;
+            std::string id = engine::text::Trim(*idCell);
             if (id.empty() || column.count(id)) continue;
-            column.emplace(id, engine::text::Trim(*grid[c][r]));
+            column.emplace(id, engine::text::Trim(*text));
         }
         const int key = stringToLangageEnum(lang);
         auto it = traductionPerLangage.find(key);

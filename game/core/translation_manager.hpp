@@ -13,11 +13,33 @@
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 
-// Reads the tab-separated table resources. The grid is addressed grid[column][row]; a cell that a
-// shorter row does not have is none.
+// Reads the tab-separated table resources.
 class CSV_Reader {
 public:
-    using Grid = std::vector<std::vector<std::optional<std::string>>>;
+    // A table's cells addressed (column, row): (cells of the widest row + 1) columns by (rows + 1)
+    // rows, where a cell that a row does not have is absent. Only the cells present are kept, so a
+    // table costs memory in proportion to its text, however wide its widest row.
+    class Grid {
+    public:
+        Grid() = default;
+        explicit Grid(std::vector<std::vector<std::string>> rows);
+        std::size_t columns() const { return rows_.empty() ? 0 : widest_ + 1; }
+        std::size_t rows() const { return rows_.empty() ? 0 : rows_.size() + 1; }
+        bool empty() const { return rows_.empty(); }
+        // Null when the cell is absent.
+        const std::string* cell(std::size_t column, std::size_t row) const {
+            if (row >= rows_.size() || column >= rows_[row].size()) return nullptr;
+            return &rows_[row][column];
+        }
+        // The file the table came from, for error lines; empty for a table made from a text.
+        const std::string& source() const { return source_; }
+        void setSource(std::string source) { source_ = std::move(source); }
+
+    private:
+        std::vector<std::vector<std::string>> rows_;
+        std::size_t widest_ = 0;
+        std::string source_;
+    };
     static Grid LoadDocument(std::string_view docPath, std::string_view docName);
     static Grid SplitCsvGrid(std::string_view csvText);
     static std::vector<std::string> SplitCsvLine(std::string_view line);
@@ -83,7 +105,8 @@ public:
     static void AddMissingId(std::string_view fileName, std::string_view line) { (void)fileName, (void)line; }
     static std::string PostProcessTags(std::string input) { return input; }
 
-    // Adds one table's grid (the merge rule of loading).
+    // Adds one table's grid (the merge rule of loading). A table whose header names no language, or
+    // whose rows hold no text in any language column (commas for TABs), is an error line naming it.
     static void LoadAFile(const CSV_Reader::Grid& grid);
     // Forgets the loaded tables, as a new run would start without them.
     static void ForgetTables();

@@ -11,6 +11,7 @@
 #include "game/core/translation_manager.hpp"
 #include "game/interface/ui_manager.hpp"
 #include "game/narrative/choice_manager.hpp"
+#include "game/narrative/segment.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/though_door.hpp"
 #include "game/narrative/though_manager.hpp"
@@ -256,12 +257,12 @@ void Icon_hide::IconActionMemories(InkThough_Manager& caller, const Match& r) { 
 // 🗝️ --------------------------------------------------------------------------------------------
 std::string Icon_key::CreateIconRegex() const { return "^\\s*🗝️(.+)"; }
 void Icon_key::IconActionDialog(Story_Manager& caller, const Match& r) {
-    caller.keyMemories |= ReadKey(r, true);
+    caller.AddKeyFlag(ReadKey(r, true));
     caller.NextStepOnInk();
 }
 void Icon_key::IconActionThough(Though_Manager& manager, ThoughDoor& caller, const Match& r) {
     KeyThough key = ReadKey(r, true);
-    if (auto* story = MainStory()) story->keyMemories |= key;
+    if (auto* story = MainStory()) story->AddKeyFlag(key);
     ContinueThought(manager, caller);
 }
 void Icon_key::IconActionMemories(InkThough_Manager& caller, const Match& r) { Icon::IconActionMemories(caller, r); }

@@ -17,6 +17,7 @@
 #include "game/interface/in_game_interface.hpp"
 #include "game/interface/ui_manager.hpp"
 #include "game/narrative/dialog_manager.hpp"
+#include "game/narrative/segment.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/though_door.hpp"
 #include "game/narrative/story_manager.hpp"
@@ -25,14 +26,8 @@
 
 namespace {
 const char* const kSceneName = "Tusquel-redoProto";
-const char* const kStoryTimeline = "Timelines/LastDay_Demo";
 const char* const kInterface = "UI/InGameInterface";
 
-// The scene's authored timeline; none (with an error line) when it is missing or is not a timeline.
-std::shared_ptr<engine::timeline::TimelineAsset> StoryTimeline(const std::string& path) {
-    auto text = engine::Resources::Load<engine::TextAsset>(path);
-    return text ? engine::timeline::LoadTimelineText(text->text, path) : nullptr;
-}
 }  // namespace
 
 void RegisterGameComponentTypes() {
@@ -51,6 +46,9 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<CharacterAnimation_Manager>("CharacterAnimation_Manager");
     engine::RegisterComponentType<Segment_Manager>("Segment_Manager");
     engine::RegisterComponentType<Segment>("Segment");
+    engine::RegisterComponentType<SegmentCamera>("SegmentCamera");
+    engine::RegisterComponentType<InteractionHandler>("InteractionHandler");
+    engine::RegisterComponentType<FalseMemory>("FalseMemory");
     engine::RegisterComponentType<ThoughDoor>("ThoughDoor");
 }
 
@@ -58,12 +56,6 @@ void RegisterLastDayScene() {
     RegisterGameComponentTypes();
     RegisterStoryTimelineTypes();
     engine::Scenes::RegisterBuilder(kSceneName, [](engine::Scene) {
-        // The director is not yet a declared component: it joins the staging object here.
-        if (engine::Entity* staging = engine::Entity::Find("Staging")) {
-            auto* director = staging->AddComponent<engine::timeline::Director>();
-            director->playableAsset = StoryTimeline(kStoryTimeline);
-            if (auto* timeline = staging->GetComponent<Timeline_Manager>()) timeline->timelineDirector = director;
-        }
         // The length table is made ahead of time from the resources, as the editor would.
         if (auto* audio = engine::Object::FindFirst<Audio_Manager>(true); audio && audio->idForDuration.empty())
             audio->LoadAllDuration();

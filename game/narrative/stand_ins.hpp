@@ -38,10 +38,26 @@ public:
     float duration = 3.0f;
 };
 
+class Segment;
+
+// The shot list of one segment.
+class SegmentCamera : public engine::Component {
+public:
+    engine::Ref<Segment> mySegment;
+    std::vector<std::shared_ptr<CameraInfo>> cameraInfoOfThisSequence;
+    float offset = 0.0f;
+    static void DeclareFields(engine::FieldList<SegmentCamera>& f);
+};
+
 class Camera_Manager : public engine::Component {
 public:
     // The rendering camera: the main camera outside the memory scenes.
     virtual engine::Camera* getCurrentCamera() const;
+    // The shot last applied; none before the first.
+    std::shared_ptr<CameraInfo> currentCameraInfo;
+    engine::Ref<SegmentCamera> currentCameraSegment;
+    // The segment's shot list becomes the current one.
+    virtual void ChangeSegment(Segment* segment);
     virtual void ChangeCameraTo(int shotIndex, int playFlag) { (void)shotIndex, (void)playFlag; }
     virtual void ChangeCameraTo(const std::shared_ptr<CameraInfo>& shot, int indexToPlay) {
         (void)shot, (void)indexToPlay;
@@ -54,38 +70,18 @@ public:
     virtual void FocusBackOnOriginal() {}
 };
 
+namespace CharacterAnimation {
+// A story override of a character's animation, picked from a segment's presets.
+class CharacterAnimation_Preset {};
+}  // namespace CharacterAnimation
+
 class CharacterAnimation_Manager : public engine::Component {
 public:
     virtual void LaunchAnim(int character, int animation) { (void)character, (void)animation; }
     virtual void TurnOffAnimation() {}
     virtual void ActivateLabial(bool on, int index) { (void)on, (void)index; }
-};
-
-// A segment of the last day's timeline with its thought doors.
-class Segment : public engine::Component {
-public:
-    std::string id;
-    float timelineStartValue = 0.0f;
-    std::vector<engine::Ref<ThoughDoor>> allThoughDoor;
-    int dynamicItemIndex = -1;
-    static void DeclareFields(engine::FieldList<Segment>& f);
-    // Switches on the first door of that name; with none, the main story is told that a thought
-    // ended without running.
-    virtual void ActivateThoughDoor(const std::string& though_ID);
-    virtual void DeactivateAllDoor();
-    virtual void SetDynamicIndex(int index) { dynamicItemIndex = index; }
-};
-
-// Switches off the thought doors under its object when a story starts.
-class InteractionHandler : public engine::Component {
-public:
-    bool ready = false;
-    virtual void StartByGameManager() { ready = true; }
-};
-
-class Segment_Manager : public engine::Component {
-public:
-    virtual void ChangeTextLanguage() {}
+    // The segment's characters become the current ones.
+    virtual void ChangeSegment(Segment* segment) { (void)segment; }
 };
 
 // The ink runner of the scene directors.

@@ -11,6 +11,7 @@
 #include "game/core/translation_manager.hpp"
 #include "game/interface/ui_manager.hpp"
 #include "game/narrative/choice_manager.hpp"
+#include "game/narrative/segment.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/though_door.hpp"
 #include "game/narrative/though_manager.hpp"
@@ -22,6 +23,7 @@ void Story_Manager::DeclareFields(engine::FieldList<Story_Manager>& f) {
     f("unskippablityTiming", &Story_Manager::unskippablityTiming)("currentVariable", &Story_Manager::currentVariable);
     f("debug_NextStepInkDebug", &Story_Manager::debug_NextStepInkDebug);
     f("debug_showGlobalClickChange", &Story_Manager::debug_showGlobalClickChange);
+    f("debug_key", &Story_Manager::debug_key)("debug_door", &Story_Manager::debug_door);
 }
 
 using engine::Log;
@@ -61,12 +63,14 @@ void Story_Manager::Start() {
 
     GameData* data = GameData::instance.get();
     if (data && !data->empty) {
-        // Carried state: the progression comes from the game state, with the key just won.
-        reachableMemories = data->reachableMemories;
-        keyMemories = data->keyMemories | data->lastUnlockedMemories;
-        if (data->listDoorMet) listDoorMet = data->listDoorMet;
-        failSafe = data->failSafe;
-        if (data->currentVariable && !data->currentVariable->empty()) currentVariable = data->currentVariable;
+        // Carried state: the progression comes from the game state, with the key just won; the day
+        // goes back to the lock door that key opens (or to the fail-safe) behind the white panel.
+        LoadData(*data);
+        UnlockKeyMemory(data->lastUnlockedMemories);
+        RewindAutomaticlyToTheRightFlag(true);
+        if (ui()) ui()->PanelWhiteHide(true);
+        // With no position to go back to, the day starts over from its script's first line.
+        if (currentStory) return;
     } else {
         cameFromOpening = keyMemories == KeyThough::None;
         if (cameFromOpening) {
@@ -79,9 +83,19 @@ void Story_Manager::Start() {
         Log::Error("No ink script to start the last day");
         return;
     }
-    currentStory = std::make_unique<ink::Story>(currentInk->text);
+    currentStory = LoadStory(*currentInk);
+    if (!currentStory) return;
     StartTheStory();
     StartSequence(StartAfter(1.0f));
+}
+
+void Story_Manager::LoadData(GameData& data) {
+    reachableMemories = data.reachableMemories;
+    keyMemories = data.keyMemories;
+    if (data.listDoorMet) listDoorMet = data.listDoorMet;
+    failSafe = data.failSafe;
+    if (data.currentVariable && !data.currentVariable->empty()) currentVariable = data.currentVariable;
+    if (auto* tl = timeline(); tl && data.jumpingBridges) tl->jumpingBridges = data.jumpingBridges;
 }
 
 engine::Sequence Story_Manager::StartAfter(float seconds) {
@@ -120,9 +134,20 @@ void Story_Manager::StartTheStory() {
     for (auto* handler : engine::Object::FindAll<InteractionHandler>(true)) handler->StartByGameManager();
 }
 
+std::unique_ptr<ink::Story> Story_Manager::LoadStory(const engine::TextAsset& script) {
+    auto story = std::make_unique<ink::Story>(script.text);
+    if (story->loaded()) return story;
+    // Said out loud: a story that does not load would otherwise look like the end of the game.
+    std::string why;
+    for (const auto& e : story->currentErrors()) why += (why.empty() ? "" : "; ") + e;
+    Log::Error("The ink script " + (script.file.empty() ? script.name : script.file) + " cannot be loaded: " + why);
+    return nullptr;
+}
+
 void Story_Manager::NextStory(std::shared_ptr<engine::TextAsset> script) {
     currentInk = std::move(script);
-    currentStory = std::make_unique<ink::Story>(currentInk->text);
+    currentStory = LoadStory(*currentInk);
+    if (!currentStory) return;
     currentStory->ResetState();
     UpdateStoryFlag();
     choiceMade.clear();
@@ -331,12 +356,9 @@ void Story_Manager::DisplayChoice() {
     SetClickAuthorize(false);
 }
 
-std::map<std::string, std::string> Story_Manager::SnapshotVariables() const {
-    std::map<std::string, std::string> out;
-    if (!currentStory) return out;
-    const auto& vars = currentStory->variablesState();
-    for (const auto& name : vars.globalNames()) out[name] = vars.get(name).toString();
-    return out;
+std::shared_ptr<const Story_Manager::VariableTable> Story_Manager::SnapshotVariables() const {
+    if (!currentStory) return std::make_shared<const VariableTable>();
+    return FlagValueFromVariableState(currentStory->variablesState());
 }
 
 void Story_Manager::Choose(int choice) {
@@ -498,34 +520,33 @@ void Story_Manager::SpawnThoughDoor(const std::string& name, bool on) {
 }
 
 void Story_Manager::SetSegmentDynamicIndex(int value) {
-    if (currentSegment) currentSegment->SetDynamicIndex(value);
+    if (!currentSegment) return;
+    currentSegment->currentItemIndex = value;
+    currentSegment->ActivateDynamicItem();
+}
+
+void Story_Manager::SetSegmentDynamicIndex_Diane() {
+    if (!currentSegment || currentSegment->id.find("Dia") == std::string::npos) return;
+    int held = 0;
+    for (KeyThough key : {KeyThough::TRUST_ME, KeyThough::I_FEEL_NOTHING, KeyThough::CARE})
+        if (CurrentlyHaveKey(key)) ++held;
+    SetSegmentDynamicIndex(held);
 }
 
 void Story_Manager::DeactivateAllThoughDoor() {
     if (currentSegment) currentSegment->DeactivateAllDoor();
 }
 
-void Story_Manager::GoesBackInTimeFinish(const TimeStamp& stamp) {
-    (void)stamp;
-    Log::Info("GoesBackInTimeFinish : Ok, time to load ");
+void Story_Manager::ChangeSegment(Segment* newSegment) {
+    currentSegment = newSegment;
+    auto* hub = GameManager::instance.get();
+    if (!hub) return;
+    if (hub->camera_manager) hub->camera_manager->ChangeSegment(newSegment);
+    if (hub->preset_manager) hub->preset_manager->ChangeSegment(newSegment);
 }
 
 void Story_Manager::BeforeTPFromInk() { SetClickAuthorize(false); }
 void Story_Manager::GetBackFromTPFromInk() { SetClickAuthorize(true); }
-
-void Story_Manager::TakeCareOfLockDoor(const std::string& name, int offset) {
-    const KeyThough key = FlagUtils<KeyThough>::enumValueFromString(name);
-    for (const auto& door : *listDoorMet)
-        if (door->key == key) return;
-    auto door = std::make_shared<FlagKeyTimeInfo>();
-    door->key = key;
-    door->lineOffset = offset;
-    listDoorMet->push_back(std::move(door));
-}
-
-void Story_Manager::UpdateLastSegmentMet() {
-    if (!failSafe) failSafe = std::make_shared<FlagKeyTimeInfo>();
-}
 
 // Queries and small operations ------------------------------------------------------------------
 int Story_Manager::GetChoiceCurrentSize() const {
@@ -618,4 +639,452 @@ void Story_Manager::Restart() {
     if (!startText) return;
     NextStory(startText);
     StartTheStory();
+}
+
+// Progression ------------------------------------------------------------------------------------
+namespace {
+std::string KeyName(KeyThough key) { return FlagUtils<KeyThough>::stringFromEnumValue(key); }
+}  // namespace
+
+bool Story_Manager::CurrentlyHaveKey(KeyThough keyFlag) const { return (keyFlag & keyMemories) == keyFlag; }
+
+void Story_Manager::UnlockKeyMemory(KeyThough keyFlag) {
+    if (keyFlag != KeyThough::None && CurrentlyHaveKey(keyFlag))
+        Log::Error("Wait, you already unlock " + KeyName(keyFlag) + " as you have : " + KeyName(keyMemories));
+    keyMemories |= keyFlag;
+    WriteDebugKey();
+}
+
+void Story_Manager::AddReachableMemory(KeyThough memFlag) {
+    reachableMemories |= memFlag;
+    WriteDebugKey();
+}
+
+void Story_Manager::WriteDebugKey() {
+    if (!debug_key) return;
+    std::string text = "Key : \n";
+    for (KeyThough memory : FlagUtils<KeyThough>::divideEnumIntoList(reachableMemories)) {
+        if (memory == KeyThough::None) continue;
+        text += KeyName(memory) + (CurrentlyHaveKey(memory) ? " : reach." : " : on hold.") + "\n";
+    }
+    debug_key->SetText(text);
+}
+
+void Story_Manager::WriteDebugDoor(bool afterVisit) {
+    if (!debug_door) return;
+    std::string text = "Door \n";
+    for (const auto& door : *listDoorMet) {
+        if (afterVisit)
+            text += KeyName(door->id) + (door->visited ? " visited. " : " in wait. ") + "\n";
+        else
+            text += std::string(door->visited ? "visited = " : "in wait = ") + KeyName(door->id) + "\n";
+    }
+    debug_door->SetText(text);
+}
+
+bool Story_Manager::ProtoDoorAlreadyMet(KeyThough flag) const {
+    return std::any_of(listDoorMet->begin(), listDoorMet->end(), [flag](const auto& d) { return d->id == flag; });
+}
+
+std::shared_ptr<FlagKeyTimeInfo> Story_Manager::VisiteDoorFromFlag(KeyThough flag) {
+    for (const auto& door : *listDoorMet) {
+        if (door->id != flag) continue;
+        door->visited = true;
+        return door;
+    }
+    return nullptr;
+}
+
+void Story_Manager::TakeCareOfLockDoor(const std::string& flagName, int offset) {
+    const KeyThough key = FlagUtils<KeyThough>::enumValueFromString(flagName);
+    if (key == KeyThough::None) {
+        Log::Warning("Flag (lockDoor) name didn't work : ." + flagName + ".");
+        if (auto* hub = GameManager::instance.get(); hub && hub->debugAndTools_manager && hub->debugAndTools_manager->debugSave)
+            hub->debugAndTools_manager->debugSave->AddFlagName(flagName);
+        return;
+    }
+    if (ProtoDoorAlreadyMet(key)) {
+        Log::Warning("Flag already in it :" + KeyName(key));
+        return;
+    }
+    if (auto* tl = timeline()) tl->RecalibrateTiming();
+    TimeStamp stamp = GetCurrentTimeStamp(offset + 1);
+    stamp.SetName();
+    listDoorMet->push_back(std::make_shared<FlagKeyTimeInfo>(key, std::move(stamp)));
+    if (Audio_Manager::instance) Audio_Manager::instance->ReloadLastLine(offset + 1);
+    WriteDebugDoor(false);
+}
+
+void Story_Manager::UnlockDoorProto(KeyThough keyFlag) {
+    Log::Info("Deblock keyDoor: " + KeyName(keyFlag));
+    if (!VisiteDoorFromFlag(keyFlag))
+        Log::Warning("Normally, you encounter this only one time : first meeting with Astrid. If not, please report "
+                     "to competent authority.");
+    WriteDebugDoor(true);
+}
+
+void Story_Manager::UpdateLastSegmentMet() {
+    if (auto* tl = timeline()) tl->RecalibrateTiming();
+    // A later 🏴 replaces the one before: the fail-safe is the last one met.
+    failSafe = std::make_shared<FlagKeyTimeInfo>(KeyThough::None, GetCurrentTimeStamp(1));
+}
+
+// Positions --------------------------------------------------------------------------------------
+namespace {
+
+// The text a value reads as in a log line: "True"/"False" for a boolean.
+std::string ValueAsText(const ink::Value& v) {
+    if (v.type() == ink::ValueType::Bool) return engine::ValueText(v.asBool());
+    return v.toString();
+}
+
+const char* TypeName(const ink::Value& v) {
+    switch (v.type()) {
+        case ink::ValueType::Float: return "float";
+        case ink::ValueType::String: return "string";
+        case ink::ValueType::List: return "list";
+        case ink::ValueType::DivertTarget: return "divert";
+        default: return "none";
+    }
+}
+
+std::shared_ptr<Story_Manager::TimeStamp::Reconstructor> TextFormOf(
+    const std::vector<std::shared_ptr<const Story_Manager::VariableTable>>& snapshots, const std::string& script) {
+    auto r = std::make_shared<Story_Manager::TimeStamp::Reconstructor>();
+    r->reconstructorList.reserve(snapshots.size());
+    for (const auto& table : snapshots) {
+        auto& data = r->reconstructorList.emplace_back();
+        if (!table) continue;
+        data.reconstructorKey.reserve(table->size());
+        data.reconstructorValue.reserve(table->size());
+        for (const auto& [name, value] : *table) {
+            data.reconstructorKey.push_back(name);
+            if (value.type() == ink::ValueType::Int) {
+                data.reconstructorValue.push_back(std::to_string(value.asInt()));
+            } else if (value.type() == ink::ValueType::Bool) {
+                data.reconstructorValue.push_back(engine::ValueText(value.asBool()));
+            } else {
+                Log::Error(std::string("Cast to int didn't work ") + TypeName(value) + " name : ." + value.toString() +
+                           "." + script);
+                data.reconstructorValue.emplace_back("intCast didn't work");
+            }
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+Story_Manager::TimeStamp::TimeStamp(SceneName scene_, std::shared_ptr<engine::TextAsset> script,
+                                    const std::vector<int>& choices, const std::vector<std::string>& knots,
+                                    const std::vector<std::shared_ptr<const VariableTable>>& snapshots,
+                                    int linesToContinue, float timing, bool playing, std::shared_ptr<CameraInfo> shot)
+    : scene(scene_),
+      textAsset(std::move(script)),
+      choiceTaken(choices),
+      knotTaken(knots),
+      inkVariableAtEachChoice(snapshots),
+      numberStepOnDialog(linesToContinue),
+      timelineTiming(timing),
+      onPlay(playing),
+      camInfo(std::move(shot)) {
+    textAsset_name = textAsset ? textAsset->name : std::string();
+    reconstructor = TextFormOf(inkVariableAtEachChoice, textAsset_name);
+}
+
+void Story_Manager::TimeStamp::SetName() {
+    if (textAsset)
+        textAsset_name = textAsset->name;
+    else if (textAsset_name.empty())
+        Log::Error("No text asset here");
+}
+
+std::shared_ptr<engine::TextAsset> Story_Manager::TimeStamp::GetTextAsset() {
+    if (!textAsset && !textAsset_name.empty())
+        if (auto* hub = GameManager::instance.get()) textAsset = hub->SeekInkByName(textAsset_name);
+    return textAsset;
+}
+
+void Story_Manager::TimeStamp::Reconstruct() {
+    if (!reconstructor) return;
+    std::vector<std::shared_ptr<const VariableTable>> rebuilt;
+    rebuilt.reserve(reconstructor->reconstructorList.size());
+    for (const auto& data : reconstructor->reconstructorList) {
+        auto table = std::make_shared<VariableTable>();
+        const std::size_t n = std::min(data.reconstructorKey.size(), data.reconstructorValue.size());
+        table->reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::string& text = data.reconstructorValue[i];
+            // The texts this record writes itself, read without the general parsers.
+            if (text == "True" || text == "False") {
+                table->emplace_back(data.reconstructorKey[i], ink::Value::fromBool(text[0] == 'T'));
+                continue;
+            }
+            if (auto v = engine::text::ParseInt(text))
+                table->emplace_back(data.reconstructorKey[i], ink::Value::fromInt(*v));
+            else if (auto b = engine::text::ParseBool(text))
+                table->emplace_back(data.reconstructorKey[i], ink::Value::fromBool(*b));
+            else
+                Log::Error("Didn't cast to int nor bool correctly : ." + text + ".");
+        }
+        rebuilt.push_back(std::move(table));
+    }
+    inkVariableAtEachChoice = std::move(rebuilt);
+}
+
+Story_Manager::TimeStamp Story_Manager::GetCurrentTimeStamp(int dialogNumberOffset) {
+    Timeline_Manager* tl = timeline();
+    auto* hub = GameManager::instance.get();
+    std::shared_ptr<CameraInfo> shot = hub && hub->camera_manager ? hub->camera_manager->currentCameraInfo : nullptr;
+    return TimeStamp(SceneName::LastDay, currentInk, choiceMade, knotMade, inkVariableAtEachChoice,
+                     numberOfDialogIncrement + dialogNumberOffset, tl ? tl->GetTime() : 0.0f,
+                     tl ? tl->CurrentlyOnPlay() : false, std::move(shot));
+}
+
+std::shared_ptr<const Story_Manager::VariableTable> Story_Manager::FlagValueFromVariableState(
+    const ink::VariablesState& variables) {
+    auto table = std::make_shared<VariableTable>();
+    const auto names = variables.globalNames();
+    table->reserve(names.size());
+    for (const auto& name : names) {
+        ink::Value v = variables.get(name);
+        // A string may point into its story's tables, and a snapshot outlives its story.
+        if (v.type() == ink::ValueType::String) v = ink::Value::fromString(std::string(v.asString()));
+        table->emplace_back(name, std::move(v));
+    }
+    return table;
+}
+
+void Story_Manager::ApplyDictionaryToVariableState(const VariableTable& table, bool showDebug) {
+    if (!currentStory) return;
+    auto& vars = currentStory->variablesState();
+    for (const auto& [name, value] : table) {
+        if (vars.contains(name)) {
+            vars.set(name, value);
+        } else if (showDebug) {
+            Log::Info("No global variable with name " + name + " (meant to take value : " + ValueAsText(value) + ")");
+        }
+    }
+}
+
+// Rewinds ----------------------------------------------------------------------------------------
+void Story_Manager::RewindMenuDisplay(bool changeTimeline, bool startWhite) {
+    (void)changeTimeline;
+    RewindAutomaticlyToTheRightFlag(startWhite);
+}
+
+void Story_Manager::RewindAutomaticlyToTheRightFlag(bool startWhite) {
+    std::shared_ptr<FlagKeyTimeInfo> chosen;
+    for (const auto& door : *listDoorMet) {
+        if (!door->visited && CurrentlyHaveKey(door->id)) {
+            chosen = door;
+            break;
+        }
+    }
+    TimeStamp stamp;
+    if (chosen) {
+        Log::Info("We found res ! " + chosen->timeStamp.checkpointID);
+        stamp = chosen->timeStamp;
+    } else {
+        Log::Warning("Didn't meet any door while you have key :" + KeyName(keyMemories) + " for " +
+                     std::to_string(listDoorMet->size()));
+        for (const auto& door : *listDoorMet) Log::Warning("List : " + KeyName(door->id));
+        if (failSafe) {
+            onFailsafe = true;
+            stamp = failSafe->timeStamp;
+            stamp.Reconstruct();
+        } else {
+            Log::Error("No failsafe. Will take the last door met. If you can, please, report this error to the "
+                       "programmer.");
+            // With no door met either there is no position to go back to.
+            if (listDoorMet->empty()) return;
+            chosen = listDoorMet->back();
+            stamp = chosen->timeStamp;
+        }
+    }
+    if (!currentInk || !currentStory) {
+        if (auto script = stamp.GetTextAsset()) {
+            currentInk = script;
+            currentStory = std::make_unique<ink::Story>(currentInk->text);
+        }
+    }
+    UpdateStoryFlag();
+    UnlockDoorProto(chosen ? chosen->id : KeyThough::None);
+    timeStampSaveForGoesBackInTime = std::move(stamp);
+    if (startWhite) {
+        GoesBackInTime();
+        if (ui()) ui()->PanelWhiteHide();
+        return;
+    }
+    if (!ui()) {
+        GoesBackInTime();
+        return;
+    }
+    engine::Ref<Story_Manager> self(this);
+    ui()->PanelWhiteShow(UI_Manager::ActionList{[self] {
+                                                    if (self) self->GoesBackInTime();
+                                                },
+                                                [] {
+                                                    auto* hub = GameManager::instance.get();
+                                                    if (hub && hub->ui_manager) hub->ui_manager->PanelWhiteHide();
+                                                }},
+                         UI_Manager::ActionList{});
+}
+
+void Story_Manager::GoesBackInTime() {
+    const auto kind = onFailsafe ? RewindData::typeOfRewind::tp
+                                 : (GameManager::instance ? GameManager::instance->rewindDefinition.rewindType
+                                                          : RewindData::typeOfRewind::tp);
+    GoesBackInTime(timeStampSaveForGoesBackInTime, kind);
+    onFailsafe = false;
+}
+
+void Story_Manager::GoesBackInTime(const TimeStamp& stamp, RewindData::typeOfRewind typeOfRewind) {
+    StopPendingAdvances();
+    SetClickAuthorize(false);
+    if (ui()) ui()->DeactivateAllText();
+    Timeline_Manager* tl = timeline();
+    if (!tl) {
+        // Nothing to move: the story is rebuilt where it stands.
+        GoesBackInTimeFinish(stamp);
+        return;
+    }
+    switch (typeOfRewind) {
+        case RewindData::typeOfRewind::fastfroward: tl->FastForwardUntil(stamp); break;
+        case RewindData::typeOfRewind::rewind: tl->RewindToThePastTime(stamp); break;
+        case RewindData::typeOfRewind::tp: tl->TPtoThatTimeStamp(stamp); break;
+    }
+}
+
+void Story_Manager::ResetToCorrectText(TimeStamp& stamp) {
+    if (auto script = stamp.GetTextAsset()) NextStory(script);
+}
+
+// A line timer, a ⌚ wait or a ⏸️ subscription left from before would advance the rebuilt story.
+void Story_Manager::StopPendingAdvances() {
+    StopLineTimer();
+    if (waitTimer_) StopSequence(waitTimer_);
+    waitTimer_.reset();
+    StopTimelineWait();
+    onThoughPause = false;
+}
+
+bool Story_Manager::Rebuild(TimeStamp& stamp, std::string& problem) {
+    std::shared_ptr<engine::TextAsset> script = stamp.GetTextAsset();
+    if (!script) {
+        problem = "no script named ." + stamp.textAsset_name + ".";
+        return false;
+    }
+    NextStory(script);
+    if (!currentStory->loaded()) {
+        problem = "the script " + script->name + " cannot be read";
+        return false;
+    }
+    thoughRunning = 0;
+    SetSegmentDynamicIndex_Diane();
+    UpdateStoryFlag();
+    const auto start = FlagValueFromVariableState(currentStory->variablesState());
+
+    if (stamp.reconstructor) stamp.Reconstruct();
+    const std::size_t steps = stamp.choiceTaken.size();
+    if (stamp.knotTaken.size() != steps) {
+        problem = std::to_string(steps) + " choices but " + std::to_string(stamp.knotTaken.size()) + " knots";
+        return false;
+    }
+    auto& vars = currentStory->variablesState();
+    for (std::size_t i = 0; i < steps; ++i) {
+        // The content before the step runs with the values it had when it ran live; the step's own
+        // values are set just before it is taken.
+        currentStory->ContinueMaximally();
+        if (i < stamp.inkVariableAtEachChoice.size() && stamp.inkVariableAtEachChoice[i]) {
+            const VariableTable& table = *stamp.inkVariableAtEachChoice[i];
+            for (const auto& [name, value] : table) {
+                if (vars.contains(name))
+                    vars.set(name, value);
+                else
+                    Log::Info("No global variable with name " + name + " (meant to take value : " + ValueAsText(value) +
+                              ")");
+            }
+            inkVariableAtEachChoice.push_back(stamp.inkVariableAtEachChoice[i]);
+        } else {
+            inkVariableAtEachChoice.push_back(SnapshotVariables());
+        }
+        const int choice = stamp.choiceTaken[i];
+        std::string error;
+        if (choice == -1) {
+            if (!currentStory->ChoosePathString(stamp.knotTaken[i], true, {}, &error)) {
+                problem = "step " + std::to_string(i) + ": no knot ." + stamp.knotTaken[i] + ".";
+                return false;
+            }
+        } else if (!currentStory->ChooseChoiceIndex(choice, &error)) {
+            problem = "step " + std::to_string(i) + ": no choice " + std::to_string(choice) + " among " +
+                      std::to_string(currentStory->currentChoices().size());
+            return false;
+        }
+        choiceMade.push_back(choice);
+        knotMade.push_back(stamp.knotTaken[i]);
+    }
+    // The key flags and the persisted variables win over the recorded values; what the script itself
+    // set on the way keeps its replayed value.
+    for (const auto& [name, value] : *start) {
+        const bool keyFlag = FlagUtils<KeyThough>::enumValueFromString(name) != KeyThough::None;
+        const bool persisted = currentVariable && std::any_of(currentVariable->begin(), currentVariable->end(),
+                                                              [&name](const storyVariable& v) { return v.id == name; });
+        if (keyFlag || persisted) vars.set(name, value);
+    }
+    // Counted exactly, so that a position taken later in this script resumes on its own line.
+    numberOfDialogIncrement = 0;
+    while (numberOfDialogIncrement < stamp.numberStepOnDialog && currentStory->canContinue()) {
+        currentStory->Continue();
+        ++numberOfDialogIncrement;
+    }
+    if (currentStory->hasError()) {
+        problem = "the script stopped: " + currentStory->currentErrors().front();
+        return false;
+    }
+    return true;
+}
+
+void Story_Manager::FallBackTo(const std::shared_ptr<engine::TextAsset>& script) {
+    if (!script) return;
+    NextStory(script);
+    thoughRunning = 0;
+    numberOfDialogIncrement = 0;
+    if (currentStory->canContinue()) {
+        currentStory->Continue();
+        numberOfDialogIncrement = 1;
+    }
+}
+
+void Story_Manager::GoesBackInTimeFinish(const TimeStamp& stampIn) {
+    Log::Info("GoesBackInTimeFinish : Ok, time to load ");
+    StopPendingAdvances();
+    TimeStamp stamp = stampIn;
+    std::string problem;
+    if (!Rebuild(stamp, problem)) {
+        // Replay data may come from an older save against newer content: the fail-safe position
+        // takes over, else the script's first line, so that the day always goes on.
+        Log::Error("Cannot go back to the position in ." + stamp.textAsset_name + ". (" + problem + ")");
+        bool rebuilt = false;
+        if (failSafe) {
+            TimeStamp fallback = failSafe->timeStamp;
+            std::string again;
+            rebuilt = Rebuild(fallback, again);
+            if (!rebuilt) Log::Error("Cannot go back to the fail-safe either (" + again + ")");
+        }
+        if (!rebuilt) {
+            std::shared_ptr<engine::TextAsset> script = stamp.GetTextAsset();
+            if (!script && currentInk) script = currentInk;
+            if (!script) script = startText;
+            FallBackTo(script);
+        }
+    }
+    SetClickAuthorize(true);
+    if (ui()) ui()->ReactivateText();
+    if (Audio_Manager::instance) Audio_Manager::instance->Play_CarCrash_Rewind_Stop();
+    Log::Info("Goes back in time : " + GetCurrentText() + " : " + std::to_string(stamp.choiceTaken.size()) + " dial : " +
+              std::to_string(stamp.numberStepOnDialog));
+    if (auto* hub = GameManager::instance.get(); hub && hub->segment_manager)
+        hub->segment_manager->ChangeCurrentSegmentByTimelineTiming();
+    if (currentStory) TreatCurrentLine();
 }

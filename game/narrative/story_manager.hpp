@@ -12,6 +12,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/sequence.hpp"
+#include "engine/ui/canvas.hpp"
 #include "game/core/enums.hpp"
 #include "game/core/game_data.hpp"
 #include "game/narrative/icon.hpp"
@@ -24,17 +25,55 @@ class Though_Utils;
 class UI_Manager;
 class Timeline_Manager;
 class CameraInfo;
+class Segment;
 
 class Story_Manager : public engine::Component {
 public:
     using storyVariable = StoryVariable;
 
-    // A story position, as far as the timeline reads it: its time, whether the timeline played,
-    // and the camera shot that was current.
+    // The story's global variables at one moment: name and value, in declaration order.
+    using VariableTable = std::vector<std::pair<std::string, ink::Value>>;
+
+    // A position in the main story. The ink state itself is never kept: the position is reached
+    // again by loading its script, replaying its choices and knot jumps with their variables and
+    // continuing its number of lines.
     struct TimeStamp {
+        // The text form of the variable snapshots, for saving: one entry per step.
+        struct Reconstructor {
+            struct ReconstructData {
+                std::vector<std::string> reconstructorKey;
+                std::vector<std::string> reconstructorValue;
+            };
+            std::vector<ReconstructData> reconstructorList;
+        };
+
+        SceneName scene = SceneName::Menu;
+        std::string checkpointID;
+        MemoryItemEnum itemWhoBoughtYouHere = MemoryItemEnum::None;
+        std::shared_ptr<engine::TextAsset> textAsset;
+        std::string textAsset_name;
+        std::vector<int> choiceTaken;
+        std::vector<std::string> knotTaken;
+        // Shared with the story that took them: a snapshot never changes once taken.
+        std::vector<std::shared_ptr<const VariableTable>> inkVariableAtEachChoice;
+        int numberStepOnDialog = 0;
         float timelineTiming = 0.0f;
         bool onPlay = false;
         std::shared_ptr<CameraInfo> camInfo;
+        std::shared_ptr<Reconstructor> reconstructor;
+
+        TimeStamp() = default;
+        TimeStamp(SceneName scene, std::shared_ptr<engine::TextAsset> script, const std::vector<int>& choices,
+                  const std::vector<std::string>& knots,
+                  const std::vector<std::shared_ptr<const VariableTable>>& snapshots, int linesToContinue,
+                  float timing, bool playing, std::shared_ptr<CameraInfo> shot);
+
+        // Copies the script's name into textAsset_name before saving.
+        void SetName();
+        // The script; a record read from a save finds it again by its name.
+        std::shared_ptr<engine::TextAsset> GetTextAsset();
+        // Replaces the snapshots by those rebuilt from their text form.
+        void Reconstruct();
     };
 
     // Settings made with the scene.
@@ -56,7 +95,7 @@ public:
     int numberOfDialogIncrement = 0;
     std::vector<int> choiceMade;
     std::vector<std::string> knotMade;
-    std::vector<std::map<std::string, std::string>> inkVariableAtEachChoice;
+    std::vector<std::shared_ptr<const VariableTable>> inkVariableAtEachChoice;
     std::vector<int> choiceToUnlock;
     bool onChoice = false;
     bool onThoughPause = false;
@@ -73,6 +112,14 @@ public:
     std::shared_ptr<std::vector<std::shared_ptr<FlagKeyTimeInfo>>> listDoorMet =
         std::make_shared<std::vector<std::shared_ptr<FlagKeyTimeInfo>>>();
     std::shared_ptr<FlagKeyTimeInfo> failSafe;
+    // Developer read-outs of the keys and of the doors met.
+    engine::Ref<engine::ui::TextGraphic> debug_key;
+    engine::Ref<engine::ui::TextGraphic> debug_door;
+
+    // Replay state: the position chosen for a rewind until it is reached, and whether it is the
+    // fail-safe.
+    TimeStamp timeStampSaveForGoesBackInTime;
+    bool onFailsafe = false;
 
     static void DeclareFields(engine::FieldList<Story_Manager>& f);
     void Start() override;
@@ -103,12 +150,17 @@ public:
     void BeforeTPFromInk();
     void GetBackFromTPFromInk();
 
-    // Progression hooks of the commands.
-    void TakeCareOfLockDoor(const std::string& name, int offset);
+    // Progression: keys, lock doors, the fail-safe, story variables.
+    void AddKeyFlag(KeyThough keyFlagToAdd) { keyMemories |= keyFlagToAdd; }
+    void UnlockKeyMemory(KeyThough keyFlag);
+    void AddReachableMemory(KeyThough memFlag);
+    // True when every bit of the key is held (None always is).
+    bool CurrentlyHaveKey(KeyThough keyFlag) const;
+    void TakeCareOfLockDoor(const std::string& flagName, int offset);
+    bool ProtoDoorAlreadyMet(KeyThough flag) const;
+    std::shared_ptr<FlagKeyTimeInfo> VisiteDoorFromFlag(KeyThough flag);
+    void UnlockDoorProto(KeyThough keyFlag);
     void UpdateLastSegmentMet();
-    void AddReachableMemory(KeyThough flag) { reachableMemories |= flag; }
-    // Held when no bit of the flag is missing from the held keys.
-    bool CurrentlyHaveKey(KeyThough keyFlag) const { return (keyFlag & keyMemories) == keyFlag; }
     void UpdateStoryFlag();
 
     int GetChoiceCurrentSize() const;
@@ -129,13 +181,30 @@ public:
     void LaunchCrashSequence() { NextStepOnInk(); }
     // The current segment's doors off (before the crash or bedroom scene loads).
     void DeactivateAllThoughDoor();
-    // Called by the timeline once it has reached a story position.
+    void ChangeSegment(Segment* newSegment);
+    // With a segment whose id names Diane: shows its item for the number of her keys held.
+    void SetSegmentDynamicIndex_Diane();
+
+    // Positions and replay.
+    TimeStamp GetCurrentTimeStamp(int dialogNumberOffset);
+    void RewindAutomaticlyToTheRightFlag(bool startWhite);
+    void RewindMenuDisplay(bool changeTimeline, bool startWhite);
+    void GoesBackInTime();
+    void GoesBackInTime(const TimeStamp& stamp, RewindData::typeOfRewind typeOfRewind);
+    // Called by the timeline once it has reached a story position: rebuilds the story there.
     void GoesBackInTimeFinish(const TimeStamp& stamp);
+    void ResetToCorrectText(TimeStamp& stamp);
+    static std::shared_ptr<const VariableTable> FlagValueFromVariableState(const ink::VariablesState& variables);
+    void ApplyDictionaryToVariableState(const VariableTable& table, bool showDebug);
+    const std::vector<std::shared_ptr<const VariableTable>>& GetCurrentFlagForInk() const { return inkVariableAtEachChoice; }
+    std::shared_ptr<std::vector<std::shared_ptr<FlagKeyTimeInfo>>> GetAllDoorsMet() const { return listDoorMet; }
 
     // The opacity of the thought lines under gamepad focus.
     float thoughFocus = 1.0f;
 
 private:
+    // The story of a script, or none (an error line naming its file) when it cannot be loaded.
+    static std::unique_ptr<ink::Story> LoadStory(const engine::TextAsset& script);
     // The doors of the current segment a gamepad can select, in the segment's order.
     std::vector<ThoughDoor*> SelectableDoors() const;
     ThoughDoor* SelectableDoor(int index) const;
@@ -149,7 +218,16 @@ private:
     void StopLineTimer();
     void StartUnskippable();
     void StopTimelineWait();
-    std::map<std::string, std::string> SnapshotVariables() const;
+    std::shared_ptr<const VariableTable> SnapshotVariables() const;
+    // Rebuilds the story at the position; false (with the reason) when the position cannot be
+    // replayed in the script it names.
+    bool Rebuild(TimeStamp& stamp, std::string& problem);
+    // Starts the script over from its first line: the way out of a position that cannot be replayed.
+    void FallBackTo(const std::shared_ptr<engine::TextAsset>& script);
+    void StopPendingAdvances();
+    void WriteDebugKey();
+    void WriteDebugDoor(bool afterVisit);
+    void LoadData(GameData& data);
     UI_Manager* ui() const;
     Timeline_Manager* timeline() const;
     engine::Sequence UnskippableWait();
@@ -164,4 +242,14 @@ private:
     bool continueRequested_ = false;
     engine::EventId timelinePauseSub_ = 0;
     engine::Ref<Timeline_Manager> subscribedTimeline_;
+};
+
+// A lock door met by the story, with the position at which it was met.
+struct FlagKeyTimeInfo {
+    KeyThough id = KeyThough::None;
+    Story_Manager::TimeStamp timeStamp;
+    bool visited = false;
+
+    FlagKeyTimeInfo() = default;
+    FlagKeyTimeInfo(KeyThough key, Story_Manager::TimeStamp stamp) : id(key), timeStamp(std::move(stamp)) {}
 };

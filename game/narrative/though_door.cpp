@@ -120,7 +120,8 @@ void ThoughDoor::FitCollider() {
 }
 
 void ThoughDoor::Start() {
-    EditText();
+    // The door's own relabelling, not the language change's.
+    ThoughDoor::EditText();
     SetColorStart();
     engine::Vector2 size{};
     for (std::size_t i = 0; i < textsDoor.size(); ++i) {
@@ -430,7 +431,7 @@ void ThoughDoor::OnPointerClick(engine::ui::PointerEventData& e) {
 void ThoughDoor::ActivateDoor(bool lastDay, bool crash) {
     inactive = false;
     autoFocus = lastDay || crash;
-    EditText();
+    ThoughDoor::EditText();
     SetColorStart();
     entity()->SetActive(true);
     if (Audio()) Audio()->Play_StopAllHover();

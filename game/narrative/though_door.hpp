@@ -111,7 +111,7 @@ public:
     virtual void Focus_ByController(bool on);
     virtual void TestClickOnTD_OnClick();
     bool TestClickOnTD_otherCam(engine::Camera* cam);
-    void EditText();
+    virtual void EditText();
     virtual void WaitForTimelinePause();
     void NextText(const std::string& text);
     void EmptyText();

@@ -16,6 +16,7 @@
 
 #include "engine/core/async.hpp"
 #include "engine/core/event.hpp"
+#include "engine/core/fields.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
@@ -42,6 +43,7 @@ public:
     using ActionList = std::vector<std::function<void()>>;
 
     engine::Ref<engine::timeline::Director> timelineDirector;
+    static void DeclareFields(engine::FieldList<Timeline_Manager>& f) { f("timelineDirector", &Timeline_Manager::timelineDirector); }
     std::shared_ptr<const engine::timeline::TimelineAsset> timelineAsset;
     SpeedState currentSpeed = SpeedState::playing;
     double nextPauseIs = -1.0;

@@ -31,6 +31,7 @@
 #include "game/interface/ui_manager.hpp"
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/dialog_manager.hpp"
+#include "game/narrative/segment.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/though_door.hpp"
 #include "game/narrative/though_manager.hpp"
@@ -51,6 +52,13 @@ inline std::shared_ptr<engine::TextAsset> Fixture(const std::string& name) {
     asset->name = name;
     asset->text = text ? engine::text::DecodeText(*text) : std::string();
     return asset;
+}
+
+// The value a snapshot holds for a variable, none when it holds no such name.
+inline ink::Value VariableIn(const Story_Manager::VariableTable& table, const std::string& name) {
+    for (const auto& [n, v] : table)
+        if (n == name) return v;
+    return {};
 }
 
 struct Shown {
@@ -198,20 +206,6 @@ public:
     void TurnOffAnimation() override { Record("TurnOffAnimation"); }
 };
 
-class RecordingSegment : public Segment {
-public:
-    std::vector<std::string> doors;
-    // The doors named here are there (and do nothing); any other goes the segment's way.
-    void ActivateThoughDoor(const std::string& name) override {
-        Record("ActivateThoughDoor " + name);
-        for (const auto& d : doors)
-            if (d == name) return;
-        Segment::ActivateThoughDoor(name);
-    }
-    void SetDynamicIndex(int i) override { Record("SetDynamicIndex " + std::to_string(i)); }
-    void DeactivateAllDoor() override { Record("DeactivateAllDoor"); }
-};
-
 class RecordingThought : public Though_Manager {
 public:
     void OnClick(ThoughDoor& door, bool cut) override { Record("Thought.OnClick " + door.corresponding_ID + " " + engine::ValueText(cut)); }
@@ -223,7 +217,12 @@ public:
 
 class RecordingDoor : public ThoughDoor {
 public:
+    void ActivateDoor(bool lastDay, bool crash) override {
+        Record("Door.ActivateDoor " + corresponding_ID);
+        ThoughDoor::ActivateDoor(lastDay, crash);
+    }
     void WaitForTimelinePause() override { Record("Door.WaitForTimelinePause"); }
+    void EditText() override { Record("Door.EditText " + corresponding_ID); }
     void ScatterChar() override { Record("Door.ScatterChar " + corresponding_ID); }
     void Focus_ByController(bool on) override { Record("Door.Focus_ByController " + corresponding_ID + " " + engine::ValueText(on)); }
     void TestClickOnTD_OnClick() override { Record("Door.TestClickOnTD_OnClick " + corresponding_ID); }
@@ -284,7 +283,7 @@ struct StoryScene {
     RecordingUI* ui = nullptr;
     RecordingAudio* audio = nullptr;
     RecordingTimeline* timeline = nullptr;
-    RecordingSegment* segment = nullptr;
+    Segment* segment = nullptr;
     Story_Manager* story = nullptr;
 
     explicit StoryScene(const std::string& script, std::map<std::string, float> voices = {},
@@ -300,7 +299,7 @@ struct StoryScene {
         audio->SetLengths(voices);
         auto* staging = engine::Entity::Create("Staging");
         timeline = staging->AddComponent<RecordingTimeline>();
-        segment = staging->AddComponent<RecordingSegment>();
+        segment = staging->AddComponent<Segment>();
         story = engine::Entity::Create("Story")->AddComponent<Story_Manager>();
         story->startText = Fixture(script);
         hub->ui_manager = ui;

@@ -68,9 +68,6 @@ TEST(HubInk, SeekByTrimmedExactName) {
 
 // A language change relabels the texts of the first director present, else the last day's doors.
 TEST(HubLanguage, ChangeGoesToTheFirstDirectorPresent) {
-    struct Segments : Segment_Manager {
-        void ChangeTextLanguage() override { Record("ChangeTextLanguage Segments"); }
-    };
     struct Case {
         bool crash, memory, bedroom;
         const char* expected;
@@ -78,10 +75,15 @@ TEST(HubLanguage, ChangeGoesToTheFirstDirectorPresent) {
     const Case cases[] = {{true, true, true, "ChangeTextLanguage Crash"},
                           {false, true, true, "ChangeTextLanguage Memory"},
                           {false, false, true, "ChangeTextLanguage Bedroom"},
-                          {false, false, false, "ChangeTextLanguage Segments"}};
+                          {false, false, false, "Door.EditText Window"}};
     for (const auto& c : cases) {
         StoryScene s("Bar");
-        s.hub->segment_manager = engine::Entity::Create("Segments")->AddComponent<Segments>();
+        // The last day's doors are relabelled through their segments.
+        auto* door = engine::Entity::Create("Window")->AddComponent<RecordingDoor>();
+        door->corresponding_ID = "Window";
+        s.segment->allThoughDoor.emplace_back(door);
+        s.hub->segment_manager = engine::Entity::Create("Segments")->AddComponent<Segment_Manager>();
+        s.hub->segment_manager->allSegment.emplace_back(s.segment);
         if (c.crash) s.hub->crash_manager = engine::Entity::Create("Crash")->AddComponent<RecordingCrash>();
         if (c.memory) s.hub->memorie_manager = engine::Entity::Create("Memory")->AddComponent<RecordingMemory>();
         if (c.bedroom) s.hub->bedroom_manager = engine::Entity::Create("Bedroom")->AddComponent<RecordingBedroom>();

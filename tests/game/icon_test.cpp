@@ -160,7 +160,16 @@ struct MainStoryDispatch : ::testing::Test {
     std::unique_ptr<StoryScene> scene;
     void SetUp() override {
         scene = std::make_unique<StoryScene>("Filler");
-        scene->segment->doors = {"Window"};
+        // A door, a lock door and three items of which one is shown.
+        for (auto [name, key] : {std::pair{"Window", false}, std::pair{"Care", true}}) {
+            auto* door = engine::Entity::Create(name)->AddComponent<RecordingDoor>();
+            door->corresponding_ID = name;
+            door->needKey = key;
+            door->correspondingFlag = KeyThough::CARE;
+            scene->segment->allThoughDoor.emplace_back(door);
+        }
+        for (int i = 0; i < 3; ++i)
+            scene->segment->dynamicItem.emplace_back(engine::Entity::Create("Item" + std::to_string(i)));
         scene->story->currentSegment = scene->segment;
         scene->StartStory();
     }
@@ -195,12 +204,13 @@ TEST_F(MainStoryDispatch, EachCommandCallsItsTargetAndContinuesAsSpecified) {
         {"▶", {"ContinueTimeline"}, true, ""},
         {"🕶️", {}, true, ""},
         {"🗝️ nothing", {}, true, "Flag name = nothing)"},
-        {"🚪 care", {"ActivateThoughDoor care"}, true, ""},
+        {"🚪 care", {"Door.ActivateDoor Care"}, true, ""},
         {"🏃 0.5", {"ChangeShoulderShakeValue 0"}, true, ""},
         {"🏃 7", {"ChangeShoulderShakeValue 1"}, true, ""},
         {"🏃 *", {}, true, "Cannot parse * into a shoulder shake value"},
         {"⛅ Hi ♪_05 -200", {"TempThough Hi |_05|-0.2"}, false, "⛅ Hi ♪_05 -200"},
-        {"☁️ Window", {"ActivateThoughDoor Window"}, true, ""},
+        {"☁️ Window", {"Door.ActivateDoor Window"}, true, ""},
+        {"☁️ Nowhere", {}, true, "No door with flag .Nowhere."},
         {"⌚ soon", {}, true, "Failed to parse"},
         {"⌛", {}, true, ""},
         {"⏸️", {}, true, ""},
@@ -221,12 +231,13 @@ TEST_F(MainStoryDispatch, EachCommandCallsItsTargetAndContinuesAsSpecified) {
         // The name is taken as written: the blank after the emoji stays (lookups trim it later).
         {"⛺ Check_02", {}, true, "Reach checkpoint named :  Check_02, congrats."},
         {"🌲Screen_01", {}, true, ""},
-        {"🍉 2", {"SetDynamicIndex 2"}, true, ""},
-        {"🍉 x", {"SetDynamicIndex -1"}, true, "Try to advance tep with  |x| but failed."},
+        {"🍉 2", {}, true, ""},
+        {"🍉 x", {}, true, "Try to advance tep with  |x| but failed."},
         {"🗑️ desc icon.png image.png", {}, true, "Unlock image.png (desc : icon.png)"},
     };
     for (const auto& c : cases) {
         scene->ui->ForgetTempThough();
+        scene->story->thoughRunning = 0;  // each case starts with no door's thought open
         const bool continued = Run(c.line);
         EXPECT_EQ(continued, c.continues) << c.line;
         EXPECT_EQ(TargetCalls(), c.calls) << c.line;
@@ -236,15 +247,35 @@ TEST_F(MainStoryDispatch, EachCommandCallsItsTargetAndContinuesAsSpecified) {
     }
 }
 
+// 🍉 shows the segment's item of that index and hides the others; an index it does not have hides
+// them all.
+TEST_F(MainStoryDispatch, DynamicItemShowsOneItemOfTheSegment) {
+    const auto& items = scene->segment->dynamicItem;
+    Run("🍉 2");
+    EXPECT_EQ(scene->segment->currentItemIndex, 2);
+    EXPECT_FALSE(items[0]->activeSelf());
+    EXPECT_FALSE(items[1]->activeSelf());
+    EXPECT_TRUE(items[2]->activeSelf());
+    for (const char* line : {"🍉 3", "🍉 x"}) {
+        Run(line);
+        for (const auto& item : items) EXPECT_FALSE(item->activeSelf()) << line;
+    }
+    EXPECT_TRUE(scene->log.Contains(engine::LogLevel::Error,
+                                    "Dynamic item for  have only 3 item, and you ask for item -1"));
+}
+
 TEST_F(MainStoryDispatch, CommandsChangeTheStoryState) {
     Run("🗝️ CARE");
     Run("➕ all_or_nothing");
     EXPECT_EQ(scene->story->keyMemories, KeyThough::CARE);
     EXPECT_EQ(scene->story->reachableMemories, KeyThough::ALL_OR_NOTHING);
+    const int lineOfTheDoor = scene->story->numberOfDialogIncrement;
     Run("🚪FROM_THE_GROUND_UP -2");
     ASSERT_EQ(scene->story->listDoorMet->size(), 1u);
-    EXPECT_EQ(scene->story->listDoorMet->front()->key, KeyThough::FROM_THE_GROUND_UP);
-    EXPECT_EQ(scene->story->listDoorMet->front()->lineOffset, -2);
+    EXPECT_EQ(scene->story->listDoorMet->front()->id, KeyThough::FROM_THE_GROUND_UP);
+    // Resumes offset + 1 lines after the 🚪 line.
+    EXPECT_EQ(scene->story->listDoorMet->front()->timeStamp.numberStepOnDialog,
+              lineOfTheDoor - 2 + 1);
     Run("👇 false");
     EXPECT_FALSE(scene->story->canSkipDialogByClicking);
     Run("👇 true");

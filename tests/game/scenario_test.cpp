@@ -15,6 +15,7 @@
 #include "game/narrative/last_day_scene.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game_fixture.hpp"
+#include "game/narrative/segment.hpp"
 
 namespace {
 
@@ -114,6 +115,8 @@ struct Demo {
                 OpenDoor("Window");
                 TakeWord(1);
                 FramesUntil([this] { return !ui->TDalreadyActive(); }, 900);
+                OpenDoor("CARE");
+                FramesUntil([this] { return !ui->TDalreadyActive(); }, 900);
             }
             Tap();
         }
@@ -211,6 +214,7 @@ TEST(LastDayDemo, TheChoicePointWithItsHiddenChoiceUnlockedAndTaken) {
         "Doctor : Good morning, Junon.",
         "Junon : Is it morning already?",
         "Doctor : Listen to me, just this once.",
+        "Junon : That door again.",
         "(white)",
         "Junon : The diner smells of coffee.",
         "~ I should call her.",
@@ -226,7 +230,7 @@ TEST(LastDayDemo, TheChoicePointWithItsHiddenChoiceUnlockedAndTaken) {
     const auto errors = demo.log.texts(engine::LogLevel::Error);
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
     const std::vector<std::string> wanted = {
-        "traductionPerLangage.count 5 and 35",
+        "traductionPerLangage.count 5 and 37",
         "Reach checkpoint named : Checkpoint_Intro_001, congrats.",
         "Increm param Rain by 2 by ink",
         "Unlock images/rain.png (Rain : icons/rain.png)",
@@ -269,16 +273,21 @@ TEST(LastDayDemo, TheDoorsOpenedInBothOrders) {
     const std::vector<std::string> window = {"Rain again, on the window.", "Do I remember or forget?",
                                              "I remember why I should call.", "She trusts me, still."};
     const std::vector<std::string> trust = {"She asked me to trust her.", "Do I call her or wait?", "Not yet."};
+    const std::string care = "The same white door, the same care.";
     std::vector<std::string> both = window;
     both.insert(both.end(), trust.begin(), trust.end());
-    const Case cases[] = {{"window first", false, both}, {"lock door first", true, window}};
+    both.push_back(care);
+    std::vector<std::string> windowOnly = window;
+    windowOnly.push_back(care);
+    const Case cases[] = {{"window first", false, both}, {"lock door first", true, windowOnly}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Demo demo;
         demo.Frames(70);
         for (int i = 0; i < 20 && !demo.story()->onThoughPause; ++i) demo.Tap();
         ASSERT_TRUE(demo.story()->onThoughPause);
-        EXPECT_EQ(demo.story()->thoughRunning, 2);
+        // The window, the lock door of TRUST_ME and the lock door of CARE, whose key is held.
+        EXPECT_EQ(demo.story()->thoughRunning, 3);
         ThoughDoor* lock = demo.Door("TRUST_ME");
         ASSERT_NE(lock, nullptr);
         if (c.lockFirst) {
@@ -301,6 +310,8 @@ TEST(LastDayDemo, TheDoorsOpenedInBothOrders) {
             demo.TakeWord(1);  // "wait"
             demo.FramesUntil([&] { return !demo.ui->TDalreadyActive(); }, 900);
         }
+        demo.OpenDoor("CARE");
+        demo.FramesUntil([&] { return !demo.ui->TDalreadyActive(); }, 900);
         EXPECT_EQ(demo.thoughtLines, c.lines);
         // Both doors done: the story goes on by itself.
         EXPECT_EQ(demo.story()->thoughRunning, 0);
@@ -343,14 +354,15 @@ TEST(LastDayDemo, TheStoryWaitsForTheTimelineAndJumpsToTheDiner) {
     Demo demo;
     demo.Frames(70);
     demo.TapUntilChoices(40);
-    ASSERT_GE(demo.lines.size(), 4u) << ::testing::PrintToString(demo.seen) << ::testing::PrintToString(demo.boxAt) << ::testing::PrintToString(demo.pauses);
+    ASSERT_GE(demo.lines.size(), 5u) << ::testing::PrintToString(demo.seen) << ::testing::PrintToString(demo.boxAt) << ::testing::PrintToString(demo.pauses);
     EXPECT_LE(demo.boxAt[0], 1.0f / 60.0f);  // the first line comes with the day's first frame
     EXPECT_EQ(demo.lines[1], "Junon : Is it morning already?");
     EXPECT_EQ(demo.boxAt[1], 3.0f);  // released by the pause at 3 s
     EXPECT_GE(demo.boxAt[2], 3.0f);  // ▶ resumes the timeline as the line comes
-    EXPECT_EQ(demo.lines[3], "Junon : The diner smells of coffee.");
-    EXPECT_GE(demo.boxAt[3], 20.0f);  // after the jump, once the panel has emptied
-    EXPECT_LT(demo.boxAt[3], 21.5f);
+    EXPECT_EQ(demo.lines[3], "Junon : That door again.");
+    EXPECT_EQ(demo.lines[4], "Junon : The diner smells of coffee.");
+    EXPECT_GE(demo.boxAt[4], 20.0f);  // after the jump, once the panel has emptied
+    EXPECT_LT(demo.boxAt[4], 21.5f);
     ASSERT_GE(demo.pauses.size(), 2u);
     EXPECT_EQ(demo.pauses[0], 3.0f);
     EXPECT_EQ(demo.pauses[1], 9.0f);
@@ -395,9 +407,105 @@ TEST(LastDayDemo, SceneFileSetsTheDeclaredFields) {
     EXPECT_TRUE(audio->dial->unscaledTime);
     EXPECT_FALSE(audio->idForDuration.empty());
     ASSERT_TRUE(hub->ui_manager->dialog_Manager);
+    auto* timeline = hub->timeline_manager.get();
+    ASSERT_TRUE(timeline->timelineDirector && timeline->timelineDirector->playableAsset);
+    EXPECT_EQ(timeline->timelineDirector->entity(), timeline->entity());
     auto* cursor = engine::Entity::Find("Cursor");
     ASSERT_NE(cursor, nullptr);
     EXPECT_NE(cursor->GetComponent<ControlManagement>(), nullptr);
     EXPECT_NE(cursor->GetComponent<engine::PlayerInput>(), nullptr);
     EXPECT_TRUE(log.texts(engine::LogLevel::Error).empty());
+}
+
+// In the demo the lock door CARE is met and opened with its key, the day reaches the diner's
+// checkpoint, and the rewind to the door brings the story back where it stood at the door: the
+// same line, the same variables, the timeline at the door's time; from there it goes on as before.
+TEST(LastDayDemo, RewindingToTheLockDoorFindsTheStoryWhereItWas) {
+    engine::Engine eng;
+    engine::LogCapture log;
+    TranslationManager::ForgetTables();
+    engine::Application::SetContentPath(GAME_CONTENT_DIR);
+    engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
+    engine::InputTestDriver in;
+    auto& kb = in.AddKeyboard();
+    in.AddMouse();
+    RegisterLastDayScene();
+    ASSERT_TRUE(eng.Boot("Tusquel-redoProto"));
+    auto* hub = engine::Object::FindFirst<GameManager>();
+    ASSERT_TRUE(hub && hub->story_manager && hub->ui_manager && hub->timeline_manager);
+    Story_Manager& story = *hub->story_manager;
+    UI_Manager& ui = *hub->ui_manager;
+    std::vector<std::string> shown;
+    std::vector<float> shownAt;
+    // What the dialogue box shows, each new line with the timeline's time when it appeared.
+    std::string box;
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            in.Frame();
+            const auto* text = ui.dialog_Manager ? ui.dialog_Manager->dialog.get() : nullptr;
+            const std::string now = text ? text->text() : std::string();
+            if (now == box) continue;
+            box = now;
+            if (box.empty()) continue;
+            shown.push_back(box);
+            shownAt.push_back(hub->timeline_manager->GetTime());
+        }
+    };
+    auto tapUntil = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 40 && !done(); ++i) {
+            in.Press(kb.spaceKey());
+            frames(1);
+            in.Release(kb.spaceKey());
+            frames(40);
+        }
+        return done();
+    };
+    const std::string doorLine = "Junon : That door again.";
+    frames(70);
+    ASSERT_TRUE(tapUntil([&] { return !shown.empty() && shown.back() == doorLine; }));
+    const auto atTheDoor = Story_Manager::FlagValueFromVariableState(story.currentStory->variablesState());
+    const float doorTime = shownAt.back();
+
+    // The door is in play; once the timeline lets it in fully, a tap opens it: the key is held.
+    auto* door = engine::Entity::Find("Segments/Segment_Hospital/Care")->GetComponent<ThoughDoor>();
+    ASSERT_NE(door, nullptr);
+    ASSERT_TRUE(story.currentSegment);
+    EXPECT_EQ(story.currentSegment->id, "Hospital");
+    EXPECT_FALSE(door->inactive);
+    EXPECT_TRUE(story.CurrentlyHaveKey(door->correspondingFlag));
+    door->activenessByTimeline = 1.0f;
+    story.FocusOnTD(0, true);
+    EXPECT_FALSE(door->inactive);  // a door whose key is held takes the focus, it does not scatter
+    door->TestClickOnTD_OnClick();
+    EXPECT_TRUE(door->inactive);
+    ASSERT_EQ(story.listDoorMet->size(), 1u);
+    EXPECT_EQ(story.listDoorMet->front()->id, KeyThough::CARE);
+
+    const std::string diner = "Junon : The diner smells of coffee.";
+    ASSERT_TRUE(tapUntil([&] { return shown.back() == diner; }));
+    EXPECT_TRUE(log.Contains("Reach checkpoint named : Checkpoint_Doctor_001, congrats."));
+    EXPECT_EQ(story.currentSegment->id, "Diner");
+    const std::size_t before = shown.size();
+
+    story.RewindAutomaticlyToTheRightFlag(false);
+    // Until the day is back at the door (its voiced line then carries it on by itself).
+    for (int i = 0; i < 60 * 12 && shown.size() == before; ++i) frames(1);
+    EXPECT_TRUE(log.Contains("We found res ! "));
+    EXPECT_TRUE(story.listDoorMet->front()->visited);
+    // The first line after the rewind is the door's (its voice then lets the day go on by itself).
+    ASSERT_GE(shown.size(), before + 1);
+    EXPECT_EQ(shown[before], doorLine);
+    EXPECT_NEAR(shownAt[before], doorTime, 0.1f);
+    // The variables as they were at the door, but for the key flag: the key 🗝️ gave in this script
+    // is now held, and held keys are written into the story the day goes back to.
+    const auto& vars = story.currentStory->variablesState();
+    EXPECT_EQ(gametest::VariableIn(*atTheDoor, "CARE"), ink::Value::fromBool(false));
+    EXPECT_EQ(vars.get("CARE"), ink::Value::fromBool(true));
+    EXPECT_EQ(vars.get("metDoctor"), gametest::VariableIn(*atTheDoor, "metDoctor"));
+    EXPECT_EQ(vars.globalNames().size(), atTheDoor->size());
+    EXPECT_EQ(story.currentSegment->id, "Hospital");
+    EXPECT_TRUE(ui.PanelWhiteEmpty());
+    // From the door the day goes on as it did.
+    ASSERT_TRUE(tapUntil([&] { return shown.back() == diner; }));
+    EXPECT_TRUE(log.texts(engine::LogLevel::Error).empty()) << log.texts(engine::LogLevel::Error).front();
 }

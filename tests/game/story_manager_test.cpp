@@ -157,7 +157,7 @@ TEST(StoryChoices, LockedChoicesWaitForTheirNumber) {
         EXPECT_EQ(s.story->knotMade, std::vector<std::string>{""});
         ASSERT_EQ(s.story->inkVariableAtEachChoice.size(), 1u);
         // Taken when the choice is made, before the chosen branch runs.
-        EXPECT_EQ(s.story->inkVariableAtEachChoice[0].at("seen"), "false");
+        EXPECT_EQ(VariableIn(*s.story->inkVariableAtEachChoice[0], "seen"), ink::Value::fromBool(false));
         EXPECT_TRUE(s.story->choiceToUnlock.empty());
         EXPECT_FALSE(s.story->onChoice);
     }
@@ -250,19 +250,57 @@ TEST(StoryWaits, ThoughtDoorThatIsNotThereReleasesAWaitingStory) {
 
 namespace {
 
+// A carried day goes back to the lock door that the key just won opens, or else to the fail-safe,
+// with the keys and persisted variables of the game state; only with no position at all does it
+// start its script from the top.
 TEST(StoryStart, CarriedStateReachesTheNewDayWithTheKeyJustWon) {
-    StoryScene s("Flags", {}, [](StoryScene& sc) {
-        auto* data = engine::Entity::Create("GameData")->AddComponent<GameData>();
-        data->empty = false;
-        data->keyMemories = KeyThough::TRUST_ME;
-        data->lastUnlockedMemories = KeyThough::CARE;
-        data->currentVariable->push_back({"persisted", true});
-        (void)sc;
-    });
-    s.StartStory();
-    EXPECT_EQ(s.story->keyMemories, KeyThough::TRUST_ME | KeyThough::CARE);
-    EXPECT_EQ(s.story->currentVariable, GameData::instance->currentVariable);
-    EXPECT_EQ(s.ui->Texts(), std::vector<std::string>{"care trust kept "});
+    // Positions as a save holds them: the script by its name, the snapshots in their text form.
+    auto saved = [](std::vector<int> choices, int lines) {
+        std::vector<std::shared_ptr<const Story_Manager::VariableTable>> snapshots(
+            choices.size(), std::make_shared<const Story_Manager::VariableTable>(Story_Manager::VariableTable{
+                                {"asked", ink::Value::fromBool(false)}}));
+        Story_Manager::TimeStamp t(SceneName::LastDay, Fixture("Replay"), choices,
+                                   std::vector<std::string>(choices.size()), snapshots, lines, 0.0f, false, nullptr);
+        t.textAsset.reset();
+        t.inkVariableAtEachChoice.clear();
+        return t;
+    };
+    struct Case {
+        const char* what;
+        bool door, met, failSafe;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"the door of the key won", true, true, true, {"Door "}},
+        {"no door for the keys held: the fail-safe", false, true, true, {"Before "}},
+        {"nothing to go back to", false, false, false, {"Start "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoryScene s("Replay", {}, [&](StoryScene& sc) {
+            sc.hub->allInkLoad.push_back(Fixture("Replay"));
+            auto* data = engine::Entity::Create("GameData")->AddComponent<GameData>();
+            data->empty = false;
+            data->keyMemories = KeyThough::TRUST_ME;
+            data->lastUnlockedMemories = c.door ? KeyThough::CARE : KeyThough::UNFAIR;
+            data->currentVariable->push_back({"took", true});
+            if (c.met) data->listDoorMet->push_back(std::make_shared<FlagKeyTimeInfo>(KeyThough::CARE, saved({0}, 4)));
+            if (c.failSafe) data->failSafe = std::make_shared<FlagKeyTimeInfo>(KeyThough::None, saved({}, 2));
+        });
+        s.StartStory();
+        EXPECT_EQ(s.ui->Texts(), c.texts);
+        EXPECT_EQ(s.story->keyMemories, KeyThough::TRUST_ME | (c.door ? KeyThough::CARE : KeyThough::UNFAIR));
+        EXPECT_EQ(s.story->currentVariable, GameData::instance->currentVariable);
+        EXPECT_EQ(s.story->currentStory->variablesState().get("trust_me"), ink::Value::fromBool(true));
+        EXPECT_EQ(s.story->currentStory->variablesState().get("took"), ink::Value::fromBool(true));
+        if (c.met) {
+            EXPECT_EQ(s.story->listDoorMet->front()->visited, c.door);
+        }
+        if (c.failSafe) {
+            EXPECT_TRUE(s.log.Contains("Tp to that time stamp"));
+            EXPECT_TRUE(s.ui->PanelWhiteEmpty());  // hidden from white
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/core/translation_manager.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 
@@ -21,13 +22,77 @@ struct TablesTest : ::testing::Test {
 
 TEST_F(TablesTest, GridKeepsQuotesAndAbsentCells) {
     auto grid = CSV_Reader::SplitCsvGrid("a\t\"\"b\"\"\t\"c\"\nd");
-    ASSERT_EQ(grid.size(), 4u);     // widest row (3) + 1
-    ASSERT_EQ(grid[0].size(), 3u);  // rows (2) + 1
-    EXPECT_EQ(*grid[1][0], "\"b\"");
-    EXPECT_EQ(*grid[2][0], "\"c\"");
-    EXPECT_EQ(*grid[0][1], "d");
-    EXPECT_FALSE(grid[1][1].has_value());
+    ASSERT_EQ(grid.columns(), 4u);  // widest row (3) + 1
+    ASSERT_EQ(grid.rows(), 3u);     // rows (2) + 1
+    EXPECT_EQ(*grid.cell(1, 0), "\"b\"");
+    EXPECT_EQ(*grid.cell(2, 0), "\"c\"");
+    EXPECT_EQ(*grid.cell(0, 1), "d");
+    EXPECT_EQ(grid.cell(1, 1), nullptr);
+    EXPECT_EQ(grid.cell(3, 0), nullptr);
+    EXPECT_EQ(grid.cell(0, 2), nullptr);
     EXPECT_EQ(CSV_Reader::SplitCsvLine("x\ty\r"), (std::vector<std::string>{"x", "y", ""}));
+}
+
+// Peak resident memory of the process so far, in MB.
+long PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// A 54 KB table with one wide row and many short ones: a square grid of (widest row + 1) by
+// (rows + 1) cells would take some 1.4 GB for it.
+TEST_F(TablesTest, AWideRowCostsOnlyItsOwnCells) {
+    std::string table = "id\ten" + std::string(6000, '\t') + "\n";
+    for (int i = 0; i < 6000; ++i) table += "k" + std::to_string(i) + "\tt\n";
+    const long before = PeakMegabytes();
+    const auto grid = CSV_Reader::SplitCsvGrid(table);
+    EXPECT_EQ(grid.columns(), 6003u);
+    EXPECT_EQ(grid.rows(), 6003u);
+    TranslationManager::LoadAFile(grid);
+    EXPECT_LT(PeakMegabytes() - before, 100) << "the table took memory out of proportion to its text";
+    TranslationManager::ChangeLangage(Lang::en, false);
+    EXPECT_EQ(Text("k5999"), "t");
+}
+
+TEST_F(TablesTest, ATableNotInTheFormatIsAnErrorNamingIt) {
+    engine::Engine eng;
+    const std::string root = (std::filesystem::temp_directory_path() / ("tables-" + std::to_string(::getpid()))).string();
+    std::filesystem::create_directories(root + "/Translation");
+    engine::Resources::SetRoot(root);
+    struct Case {
+        const char* text;
+        const char* error;  // after "<file>"
+        const char* loaded;  // the text of id "k" afterwards
+    };
+    const Case cases[] = {
+        // No header: the first row is taken for one and names no language.
+        {"k\tHello\tBonjour\n", ": its first row names no language column (en, fr, de, tc, sc, separated by TABs)",
+         "default"},
+        // Commas for TABs throughout.
+        {"id,en,fr\nk,Hello,Bonjour\n", ": its first row names no language column (en, fr, de, tc, sc, separated by TABs)",
+         "default"},
+        // Commas in some rows only: the good rows load, the others are reported.
+        {"id\ten\nk\tHello\nj,Hi\nl,Hey\n",
+         ", 2 row(s) hold no text in any language column, the first being row 2 (j,Hi); are its cells separated by TABs?",
+         "Hello"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TranslationManager::ForgetTables();
+        engine::File::WriteAllText(root + "/Translation/1_Doctor.txt", c.text);
+        log.Clear();
+        TranslationManager::LoadAFile(CSV_Reader::LoadDocument("Resources/Translation/", "1_Doctor"));
+        engine::Resources::UnloadUnusedAssets();
+        const std::string file = root + "/Translation/1_Doctor.txt";
+        const bool whole = std::string(c.error).rfind(": ", 0) == 0;
+        EXPECT_EQ(log.texts(engine::LogLevel::Error),
+                  std::vector<std::string>{(whole ? "Cannot read the text table " : "In the text table ") + file + c.error});
+        TranslationManager::ChangeLangage(Lang::en, false);
+        EXPECT_EQ(Text("k"), c.loaded);
+    }
+    std::filesystem::remove_all(root);
+    engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
 }
 
 TEST_F(TablesTest, LanguageColumnsByHeaderWithLfOrCrLfRows) {

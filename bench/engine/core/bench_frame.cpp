@@ -3,27 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 
+#include "bench/counting_new.hpp"
+#include "bench/report.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/sequence.hpp"
-
-// Counts heap allocations, to show that a steady frame makes none. The replacement pair is
-// malloc/free on both sides, which the compiler cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-std::atomic<long long> g_allocations{0};
-
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -69,31 +55,16 @@ void BM_Frame(benchmark::State& state) {
     benchmark::DoNotOptimize(ticks);
 }
 
-// Reports the mean frame time as a fraction of the budget.
-class BudgetReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
-            double seconds = r.real_accumulated_time / static_cast<double>(r.iterations);
-            auto allocs = r.counters.find("allocs_per_frame");
-            std::printf("%s: %.1f us per frame = %.3f %% of the 16.7 ms frame budget (target < 1 %%), "
-                        "%.1f allocations per frame\n",
-                        r.benchmark_name().c_str(), seconds * 1e6, 100.0 * seconds / kBudgetSeconds,
-                        allocs == r.counters.end() ? 0.0 : static_cast<double>(allocs->second));
-        }
-    }
-};
-
 }  // namespace
 
 BENCHMARK(BM_Frame)->Args({10000, 1000})->Args({10000, 0})->Args({0, 1000})->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    BudgetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    // the mean frame time as a fraction of the budget
+    return benchreport::Main(argc, argv, [](const benchreport::Run& r, double seconds) {
+        std::printf("%s: %.1f us per frame = %.3f %% of the 16.7 ms frame budget (target < 1 %%), "
+                    "%.1f allocations per frame\n",
+                    r.benchmark_name().c_str(), seconds * 1e6, 100.0 * seconds / kBudgetSeconds,
+                    benchreport::Counter(r, "allocs_per_frame"));
+    });
 }

@@ -3,6 +3,7 @@
 // 30 ms, and a time that grows linearly with N (the ratio per object is printed).
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <array>
@@ -114,17 +115,25 @@ void BM_LoadSceneFile(benchmark::State& state) {
     engine::RegisterComponentType<Shapes>("Shapes");
     engine::RegisterComponentType<Links>("Links");
     double total = 0;
+    long faults = 0;
+    auto minorFaults = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return u.ru_minflt;
+    };
     for (auto _ : state) {
         state.PauseTiming();
         {
             engine::Engine eng;
             engine::Scenes::SetBuildList({SceneName(n)});
             state.ResumeTiming();
+            const long f0 = minorFaults();
             auto t0 = std::chrono::steady_clock::now();
             engine::Scenes::LoadScene(SceneName(n));
             eng.Step(1.0f / 60);  // the load takes effect at the end of this frame
             eng.Step(1.0f / 60);  // the scene's first frame
             total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            faults += minorFaults() - f0;
             if (engine::Object::FindAll<Links>().size() != static_cast<std::size_t>(n)) state.SkipWithError("not loaded");
             state.PauseTiming();
         }
@@ -132,6 +141,8 @@ void BM_LoadSceneFile(benchmark::State& state) {
     }
     const double mean = total / static_cast<double>(state.iterations());
     state.counters["us_per_object"] = mean * 1e6 / n;
+    // fresh pages the load touched: where the time per object grows with N, this is where
+    state.counters["page_faults_per_object"] = static_cast<double>(faults) / static_cast<double>(state.iterations()) / n;
     if (n == 5000) state.counters["ratio_to_30ms"] = mean / kTargetSeconds;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/report.hpp"
 #include "engine/camera/camera.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/text/rich_text.hpp"
@@ -97,19 +98,6 @@ void BM_PageRelayout(benchmark::State& state) {
     }
 }
 
-class BudgetReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
-            double seconds = r.real_accumulated_time / static_cast<double>(r.iterations);
-            std::printf("%s: %.1f us = %.3f %% of the 16.7 ms frame budget\n", r.benchmark_name().c_str(),
-                        seconds * 1e6, 100.0 * seconds / kBudgetSeconds);
-        }
-    }
-};
-
 }  // namespace
 
 BENCHMARK(BM_UIFrame)->Arg(5)->Arg(25)->Unit(benchmark::kMicrosecond);
@@ -117,9 +105,8 @@ BENCHMARK(BM_TypedPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageRelayout)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    BudgetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return benchreport::Main(argc, argv, [](const benchreport::Run& r, double seconds) {
+        std::printf("%s: %.1f us = %.3f %% of the 16.7 ms frame budget\n", r.benchmark_name().c_str(),
+                    seconds * 1e6, 100.0 * seconds / kBudgetSeconds);
+    });
 }

@@ -49,7 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadProject{R"({"events": [{"path": "a", "programmerSound": true, "file": "tone_440.ogg"}]})",
                    "events[0].file: an event whose sound the program supplies has no file of its own"},
         BadProject{R"({"events": [{"path": "a", "file": "missing.ogg"}]})",
-                   "events[0].file: cannot read \"" AUDIO_FIXTURES "/missing.ogg\""},
+                   "events[0].file: cannot be read: " AUDIO_FIXTURES "/missing.ogg: no such file"},
+        // A folder where the sound should be is reported like any file that cannot be read.
+        BadProject{R"({"events": [{"path": "a", "file": "."}]})",
+                   "events[0].file: cannot be read: " AUDIO_FIXTURES "/.: is a folder, not a file"},
+        // Beyond what a float holds: narrowing it would be undefined.
+        BadProject{R"({"events": [{"path": "a", "fadeOut": 1e39}]})", "events[0].fadeOut: is out of range"},
+        BadProject{R"({"events": [], "snapshots": [{"path": "s", "buses": {"bus:/": 1e39}}]})",
+                   "snapshots[0].buses.bus:/: is out of range"},
         BadProject{R"({"events": [{"path": "a", "file": "tone_truncated.ogg"}]})",
                    "events[0].file: cannot decode \"" AUDIO_FIXTURES "/tone_truncated.ogg\": ERR_FILE_EOF"},
         BadProject{R"({"events": [], "buses": [{"path": "b", "parent": "c"}, {"path": "c"}]})",

@@ -377,7 +377,9 @@ INSTANTIATE_TEST_SUITE_P(Audio, CreateSound,
                                            SoundCase{"FileGood", false, "tone_440.ogg", Result::Ok},
                                            SoundCase{"FileTruncated", false, "tone_truncated.ogg", Result::ErrFileEof},
                                            SoundCase{"FileCorrupt", false, "tone_corrupt.ogg", Result::ErrFileBad},
-                                           SoundCase{"FileMissing", false, "Voicelines/none.ogg", Result::ErrFileNotFound}),
+                                           SoundCase{"FileMissing", false, "Voicelines/none.ogg", Result::ErrFileNotFound},
+                                           // A folder where the file should be: an error result, not an exception.
+                                           SoundCase{"FileIsAFolder", false, ".", Result::ErrFileNotFound}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AudioStudio, CreateSoundArgumentChecks) {

@@ -119,6 +119,10 @@ TEST(CameraLoader, RejectsBadVirtualCameraDefinitionsNamingFileAndField) {
     const std::vector<BadDefinition> cases = {
         {R"({"lens": {"fieldOfView": 40}})", "scene.json: field \"shots[2].priority\" is missing"},
         {R"({"priority": 1.5, "lens": {"fieldOfView": 40}})", "scene.json: field \"shots[2].priority\" must be an integer"},
+        {R"({"priority": 4294967297, "lens": {"fieldOfView": 40}})",
+         "scene.json: field \"shots[2].priority\" must lie between -2147483648 and 2147483647"},
+        {R"({"priority": 10, "lens": {"fieldOfView": 1e39}})",
+         "scene.json: field \"shots[2].lens.fieldOfView\" is out of range"},
         {R"({"priority": 10})", "scene.json: field \"shots[2].lens\" is missing"},
         {R"({"priority": 10, "lens": {}})", "scene.json: field \"shots[2].lens.fieldOfView\" is missing"},
         {R"({"priority": 10, "lens": {"fieldOfView": 40, "dutch": "5"}})",

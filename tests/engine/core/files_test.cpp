@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/core/application.hpp"
 #include "engine/core/engine.hpp"
@@ -42,26 +44,89 @@ TEST_F(Files, WriteReadExistsDelete) {
     ASSERT_TRUE(File::WriteAllBytes(f, std::vector<std::uint8_t>{0, 1, 255}));
     EXPECT_TRUE(File::Exists(f));
     EXPECT_EQ(*File::ReadAllBytes(f), (std::vector<std::uint8_t>{0, 1, 255}));
-    EXPECT_FALSE(fs::exists(f + ".tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(f).parent_path()), fs::directory_iterator()), 1)
+        << "the temporary was left beside the file";
     EXPECT_TRUE(File::Delete(f));
     EXPECT_FALSE(File::Exists(f));
     EXPECT_TRUE(File::Delete(f));  // already gone
 }
 
 TEST_F(Files, AFailedWriteLeavesTheOldFileWhole) {
-    std::string f = P("save.sav");
-    ASSERT_TRUE(File::WriteAllText(f, "old contents"));
-    // the temporary file cannot be created: a folder sits where it would go
-    fs::create_directories(f + ".tmp");
+    // The temporary cannot be created: the file's name leaves no room for the temporary's suffix.
+    std::string f = P(std::string(250, 's'));
+    Put(std::string(250, 's'), "old contents");
     EXPECT_FALSE(File::WriteAllText(f, "new"));
     EXPECT_EQ(*File::ReadAllText(f), "old contents");
-    fs::remove_all(f + ".tmp");
     // the rename cannot replace a folder
     std::string d = P("adir");
     fs::create_directories(d + "/inside");
     EXPECT_FALSE(File::WriteAllText(d, "x"));
     EXPECT_TRUE(fs::is_directory(d + "/inside"));
-    EXPECT_FALSE(fs::exists(d + ".tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "a temporary was left";
+}
+
+TEST_F(Files, ReadReportsWhyThereAreNoBytes) {
+    Put("good.txt", "text");
+    fs::create_directories(P("folder.json"));
+    struct Case {
+        const char* name;
+        const char* error;  // after "<path>: "
+        bool missing;
+    };
+    const Case cases[] = {
+        {"good.txt", "", false},
+        {"none.json", "no such file", true},
+        {"folder.json", "is a folder, not a file", false},
+        {"good.txt/below", "Not a directory", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileContents got = File::Read(P(c.name));
+        EXPECT_EQ(got.ok(), *c.error == 0);
+        EXPECT_EQ(got.error, *c.error ? P(c.name) + ": " + c.error : "");
+        EXPECT_EQ(got.missing, c.missing);
+        EXPECT_EQ(got.text(), *c.error ? "" : "text");
+        EXPECT_EQ(File::ReadAllText(P(c.name)).has_value(), got.ok());
+    }
+    // A file of /proc reports no size and still has contents.
+    EXPECT_NE(File::Read("/proc/self/status").text().find("Pid:"), std::string::npos);
+}
+
+TEST_F(Files, StaleTemporariesOfInterruptedWritesAreRemoved) {
+    Put("prefs.json", "{}");
+    Put("prefs.json.123.4.tmp", "half");
+    Put("prefs.json.tmp", "older kind");
+    Put("LocalSave.sav.123.5.tmp", "someone else's");
+    Put("notes.txt", "kept");
+    EXPECT_EQ(File::RemoveStaleTemporaries(dir.string(), "prefs.json"), 2);
+    EXPECT_TRUE(fs::exists(P("prefs.json")));
+    EXPECT_TRUE(fs::exists(P("LocalSave.sav.123.5.tmp")));
+    EXPECT_EQ(File::RemoveStaleTemporaries(dir.string()), 1);
+    EXPECT_FALSE(fs::exists(P("LocalSave.sav.123.5.tmp")));
+    EXPECT_TRUE(fs::exists(P("notes.txt")));
+    // The writes' own temporaries are never left behind.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(File::WriteAllText(P("prefs.json"), std::to_string(i)));
+    EXPECT_EQ(File::RemoveStaleTemporaries(dir.string()), 0);
+    EXPECT_EQ(*File::ReadAllText(P("prefs.json")), "2");
+}
+
+// Two writers of one file (the game and its cloud copy, say): each write has a temporary of its own,
+// so every write succeeds and the file is always one of them whole.
+TEST_F(Files, ConcurrentWritesOfOneFileNeverShareATemporary) {
+    const std::string f = P("LocalSave.sav");
+    const std::string a(64 * 1024, 'a'), b(64 * 1024, 'b');
+    std::atomic<int> failed{0};
+    auto writer = [&](const std::string& text) {
+        for (int i = 0; i < 100; ++i)
+            if (!File::WriteAllText(f, text)) ++failed;
+    };
+    std::thread first(writer, std::cref(a)), second(writer, std::cref(b));
+    first.join();
+    second.join();
+    EXPECT_EQ(failed.load(), 0);
+    const std::string got = *File::ReadAllText(f);
+    EXPECT_TRUE(got == a || got == b) << "a mix of two writes";
+    EXPECT_EQ(File::RemoveStaleTemporaries(dir.string()), 0);
 }
 
 TEST_F(Files, StreamingFetchCompletesOnTheNextFrame) {

@@ -110,6 +110,31 @@ TEST(Frame, StartupHooksSurroundTheFirstScene) {
     EXPECT_EQ(log.size(), 1u);
 }
 
+TEST(Frame, AFirstSceneThatCannotBeBuiltFailsTheBootAndLeavesNothingHalfBuilt) {
+    Engine eng;
+    Lines j;
+    static Lines woke;
+    woke.clear();
+    struct Woken : Component {
+        void OnCreate() override { woke.push_back("awake " + entity()->name()); }
+    };
+    Scenes::SetBuildList({"First"});
+    Scenes::RegisterBuilder("First", [&](Scene) {
+        Entity::Create("made before the bad field")->AddComponent<Woken>();
+        throw std::runtime_error("scene.json: field \"story.delay\" is out of range");
+    });
+    eng.AddStartupHook(StartupStage::AfterFirstSceneLoad, [&] { j.push_back("after"); });
+    LogCapture log;
+    EXPECT_FALSE(eng.Boot());
+    EXPECT_EQ(log.texts(LogLevel::Error),
+              Lines{"Scene 'First' could not be built: scene.json: field \"story.delay\" is out of range"});
+    EXPECT_TRUE(j.empty()) << "the start-up went on";
+    EXPECT_TRUE(woke.empty()) << "a half-built object woke";
+    EXPECT_EQ(Scenes::GetActiveScene().rootCount(), 0);
+    eng.Step(1.0f / 60);
+    EXPECT_TRUE(woke.empty());
+}
+
 TEST(Frame, QuitStopsTheRunnerAfterTheFrame) {
     Engine eng;
     struct Quitter : Component {

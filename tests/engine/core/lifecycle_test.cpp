@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
@@ -88,6 +92,54 @@ TEST_F(Lifecycle, ChildrenAreDestroyedWithTheirParent) {
     // OnDeactivate of the whole tree comes before any OnDestroy
     auto all = Only(":On");
     EXPECT_EQ(all, (Lines{"p:OnCreate:0", "p:OnActivate", "c:OnCreate:0", "c:OnActivate", "p:OnDeactivate", "c:OnDeactivate", "p:OnDestroy", "c:OnDestroy"}));
+}
+
+// OnDestroy runs a callback: a hook that queues more destructions while the end-of-frame pass runs.
+struct OnDestroyCall : Recorder {
+    std::function<void()> call;
+    void OnDestroy() override {
+        Recorder::OnDestroy();
+        if (call) call();
+    }
+};
+
+TEST_F(Lifecycle, ManyDestructionsInOneFrameKeepOrderSiblingsAndTheDelayedOnes) {
+    auto* parent = Entity::Create("p");
+    std::vector<Entity*> kids;
+    for (int i = 0; i < 6; ++i) {
+        auto* c = Entity::Create("c" + std::to_string(i));
+        c->AddComponent<OnDestroyCall>();
+        c->transform()->SetParent(parent->transform());
+        kids.push_back(c);
+    }
+    auto* root = Entity::Create("r");
+    root->AddComponent<Recorder>();
+    Ref<Entity> late = Entity::Create("late");
+    late->AddComponent<Recorder>();
+    // queued during the pass with no delay: taken in the same frame, after what was queued before
+    kids[2]->GetComponent<OnDestroyCall>()->call = [&] { Object::Destroy(kids[3]); };
+    Frame();
+    Journal().clear();
+    Object::Destroy(kids[0]);
+    Object::Destroy(late.get(), 0.04f);
+    Object::Destroy(kids[2]);
+    Object::Destroy(kids[5], 0.04f);
+    Object::Destroy(kids[4]);
+    Object::Destroy(root);
+    Frame();
+    EXPECT_EQ(Only("OnDestroy"), (Lines{"c0:OnDestroy", "c2:OnDestroy", "c4:OnDestroy", "r:OnDestroy", "c3:OnDestroy"}));
+    ASSERT_EQ(parent->transform()->childCount(), 2);
+    EXPECT_EQ(parent->transform()->GetChild(0), kids[1]->transform());
+    EXPECT_EQ(parent->transform()->GetChild(1), kids[5]->transform());
+    EXPECT_EQ(kids[5]->transform()->GetSiblingIndex(), 1);
+    Journal().clear();
+    Frame();
+    Frame();
+    // the delayed ones in the order they were asked for
+    EXPECT_EQ(Only("OnDestroy"), (Lines{"late:OnDestroy", "c5:OnDestroy"}));
+    EXPECT_FALSE(late);
+    ASSERT_EQ(parent->transform()->childCount(), 1);
+    EXPECT_EQ(parent->transform()->GetChild(0), kids[1]->transform());
 }
 
 TEST_F(Lifecycle, DeactivationDisablesTheSubtreeAndReactivationEnablesIt) {
@@ -306,6 +358,52 @@ TEST_F(Lifecycle, TransformWorldAndLocalPoses) {
     c->SetParent(p);
     p->SetParent(c);
     EXPECT_EQ(p->parent(), nullptr);
+}
+
+// World poses are kept between changes; a change anywhere up the chain shows at once below it.
+TEST_F(Lifecycle, WorldPosesFollowEveryChangeUpTheChain) {
+    auto* top = Entity::Create("top")->transform();
+    auto* mid = Entity::Create("mid")->transform();
+    auto* leaf = Entity::Create("leaf")->transform();
+    auto* other = Entity::Create("other")->transform();
+    other->SetLocalPosition({0, 100, 0});
+    mid->SetParent(top, false);
+    leaf->SetParent(mid, false);
+    mid->SetLocalPosition({1, 0, 0});
+    leaf->SetLocalPosition({0, 0, 1});
+    // worked out afresh from the local values
+    auto expected = [&] {
+        Matrix4x4 m = Matrix4x4::TRS(leaf->localPosition(), leaf->localRotation(), leaf->localScale());
+        for (const Transform* t = leaf->parent(); t; t = t->parent())
+            m = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale()) * m;
+        return m.MultiplyPoint3x4(Vector3::zero);
+    };
+    struct Step {
+        const char* change;
+        void (*apply)(Transform* top, Transform* mid, Transform* leaf, Transform* other);
+    };
+    const Step steps[] = {
+        {"the top moves", [](Transform* t, Transform*, Transform*, Transform*) { t->SetLocalPosition({5, 0, 0}); }},
+        {"the top turns", [](Transform* t, Transform*, Transform*, Transform*) { t->SetLocalRotation(Quaternion::Euler(0, 90, 0)); }},
+        {"the middle scales", [](Transform*, Transform* m, Transform*, Transform*) { m->SetLocalScale({2, 2, 2}); }},
+        {"the leaf moves to another parent",
+         [](Transform*, Transform*, Transform* l, Transform* o) { l->SetParent(o, false); }},
+        {"its new parent moves", [](Transform*, Transform*, Transform*, Transform* o) { o->SetPosition({0, 50, 0}); }},
+        {"it comes back keeping its world pose",
+         [](Transform*, Transform* m, Transform* l, Transform*) { l->SetParent(m, true); }},
+        {"the middle is turned by a world rotation",
+         [](Transform*, Transform* m, Transform*, Transform*) { m->SetRotation(Quaternion::Euler(90, 0, 0)); }},
+    };
+    EXPECT_EQ(leaf->TransformPoint(Vector3::zero), expected());
+    for (const Step& s : steps) {
+        s.apply(top, mid, leaf, other);
+        EXPECT_EQ(leaf->position(), expected()) << s.change;
+        EXPECT_EQ(leaf->TransformPoint(Vector3::zero), expected()) << s.change;
+    }
+    // a copy is placed under its own parent, not its original's
+    Transform* copy = Object::Clone(top->entity(), other, false)->transform()->Find("mid/leaf");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->position(), other->TransformPoint(leaf->position()));  // the top has no parent
 }
 
 TEST_F(Lifecycle, SiblingOrderCanBeChanged) {

@@ -21,6 +21,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_file.hpp"
+#include "tests/engine/core/scene_file_fixture.hpp"
 
 namespace sft {
 
@@ -128,57 +129,27 @@ struct engine::EnumNames<sft::Keys> {
 namespace {
 
 using namespace sft;
-namespace fs = std::filesystem;
 
-void Write(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
-
-// A content folder of its own, a build list with "Old" (built in code) and "New" (a file).
-class SceneFileTest : public ::testing::Test {
+// With "Kinds" and "Probe" registered, a running "OldObject" with a Probe, a text asset and a
+// template "Door".
+class SceneFileTest : public engine::testing::SceneFileFixture {
 protected:
     void SetUp() override {
-        static int counter = 0;
-        dir = fs::temp_directory_path() / ("scene_file_test_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-        fs::create_directories(dir / "scenes");
-        engine::Application::SetContentPath(dir.string());
         engine::RegisterComponentType<Probe>("Probe");
         engine::RegisterComponentType<Kinds>("Kinds");
-        engine::Scenes::SetBuildList({"Old", "New"});
-        engine::Scenes::RegisterBuilder("Old", [](engine::Scene) { engine::Entity::Create("OldObject")->AddComponent<Probe>(); });
-        Write(dir / "Resources" / "note.txt", "hello");
-        Write(dir / "templates" / "Door.json", R"({"objects": [{"name": "Door",
+        SceneFileFixture::SetUp();
+        Write("Resources/note.txt", "hello");
+        Write("templates/Door.json", R"({"objects": [{"name": "Door",
             "components": [{"type": "Probe", "fields": {"label": "door", "other": "Door/Label"}}],
             "children": [{"name": "Label", "components": [{"type": "Probe", "fields": {"object": "Door"}}]}]}]})");
-        eng.Boot("Old");
-        eng.Step(0.02f);
         Events().clear();
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-        engine::Application::SetContentPath("");
-    }
-    void Scene(const std::string& text) { Write(dir / "scenes" / "New.json", text); }
-    void LoadNew() {
-        engine::Scenes::LoadScene("New");
-        eng.Step(0.02f);
-    }
-    bool ErrorSays(const std::string& part) const {
-        for (const auto& e : log.texts(engine::LogLevel::Error))
-            if (e.find(part) != std::string::npos) return true;
-        return false;
-    }
+    void BuildOld(engine::Entity& old) override { old.AddComponent<Probe>(); }
     template <class T>
     T* Get(const std::string& path) {
         engine::Entity* e = engine::Entity::Find(path);
         return e ? e->GetComponent<T>() : nullptr;
     }
-
-    engine::Engine eng;
-    engine::LogCapture log;
-    fs::path dir;
 };
 
 std::string OneComponent(const std::string& fields, const std::string& more = "") {
@@ -380,6 +351,8 @@ TEST_F(SceneFileTest, BadDataIsOneClearErrorAndLeavesThePreviousScene) {
          {"object \"K\", component \"Kinds\", field \"nope\"", "is not a field of Kinds"}},
         {"wrong kind", [] { return OneComponent(R"("i": "seven")"); },
          {"component \"Kinds\", field \"i\"", "must be a whole number, not a string"}},
+        {"a float beyond a float's range", [] { return OneComponent(R"("f": 1e39)"); },
+         {"field \"f\"", "is out of range"}},
         {"wrong kind in a list", [] { return OneComponent(R"("items": [{"id": "a"}, {"count": 1.5}])"); },
          {"field \"items[1].count\"", "whole number"}},
         {"bad enumeration name", [] { return OneComponent(R"("keys": "A, D")"); },
@@ -405,31 +378,52 @@ TEST_F(SceneFileTest, BadDataIsOneClearErrorAndLeavesThePreviousScene) {
         Events().clear();
         Scene(c.file());
         LoadNew();
-        std::vector<std::string> errors;
-        for (const auto& e : log.texts(engine::LogLevel::Error))
-            if (e.rfind("Resources.Load: ", 0) != 0) errors.push_back(e);
-        ASSERT_EQ(errors.size(), 1u) << c.what;
-        EXPECT_EQ(errors[0].rfind("Scene 'New' was not loaded: ", 0), 0u) << errors[0].substr(0, 300);
-        for (const auto& s : c.says) EXPECT_NE(errors[0].find(s), std::string::npos) << c.what << ": " << errors[0].substr(0, 300);
-        EXPECT_EQ(engine::Scenes::GetActiveScene().name(), "Old") << c.what;
-        EXPECT_NE(engine::Entity::Find("OldObject"), nullptr) << c.what;
+        ExpectRefused(c.says, c.what);
         EXPECT_EQ(engine::Object::FindAll<Kinds>(true).size(), 0u) << c.what;
         for (const auto& e : Events()) EXPECT_EQ(e.find("OldObject"), std::string::npos) << c.what << ": " << e;
     }
 }
 
-TEST_F(SceneFileTest, AFailingAssetReaderTakesEveryMadeObjectDownAgain) {
-    engine::SceneFiles::RegisterAssetReader("Boom", [](engine::Entity&, const nlohmann::json&, const std::string& file) {
-        throw std::runtime_error(file + ": field \"radius\" must be a number");
+TEST_F(SceneFileTest, AnAssetReaderChecksBeforeTheOldSceneGoesAndAddsOnceAllObjectsAreMade) {
+    engine::SceneFiles::RegisterAssetReader("Boom", [](const nlohmann::json& definition, const std::string& file) {
+        if (!definition.contains("radius")) throw std::runtime_error(file + ": field \"radius\" is missing");
+        engine::SceneFiles::CheckedAsset checked;
+        checked.references.emplace_back(definition.value("target", "A"), "target");
+        checked.add = [](engine::Entity& object, const std::function<engine::Entity*(std::string_view)>& find) {
+            object.AddComponent<Probe>()->object = find("C");
+        };
+        return checked;
     });
-    Write(dir / "Resources" / "boom.json", "{}");
-    Scene(R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]},
-                          {"name": "B", "assets": [{"kind": "Boom", "path": "boom"}]}]})");
+    Write("Resources/bad.json", "{}");
+    Write("Resources/good.json", R"({"radius": 1, "target": "C"})");
+    Write("Resources/nowhere.json", R"({"radius": 1, "target": "Nowhere"})");
+    struct Case {
+        const char* asset;
+        std::vector<std::string> says;
+    };
+    const std::vector<Case> cases = {
+        {"bad", {"New.json: object \"B\", field \"assets[0]\": ", "bad.json: field \"radius\" is missing"}},
+        {"nowhere", {"object \"B\", field \"assets[0]\"", "field \"target\" refers to \"Nowhere\", which is no object"}},
+        {"missing", {"object \"B\", field \"assets[0]\"", "names the asset \"missing\", which cannot be loaded"}},
+    };
+    for (const auto& c : cases) {
+        log.Clear();
+        Events().clear();
+        Scene(std::string(R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]},
+                          {"name": "B", "assets": [{"kind": "Boom", "path": ")") + c.asset + R"("}]}]})");
+        LoadNew();
+        ExpectRefused(c.says, c.asset);
+        EXPECT_EQ(engine::Entity::Find("A"), nullptr);
+        for (const auto& e : Events()) EXPECT_EQ(e.find("OldObject"), std::string::npos) << c.asset << ": " << e;
+    }
+    // the definition names an object made after its own
+    log.Clear();
+    Scene(R"({"objects": [{"name": "B", "assets": [{"kind": "Boom", "path": "good"}]}, {"name": "C"}]})");
     LoadNew();
-    EXPECT_TRUE(ErrorSays("New.json: object \"B\", field \"assets[0]\": "));
-    EXPECT_EQ(engine::Entity::Find("A"), nullptr);
-    EXPECT_EQ(engine::Object::FindAll<Probe>(true).size(), 0u);
-    for (const auto& e : Events()) EXPECT_EQ(e.find("OnCreate A"), std::string::npos);
+    auto* added = Get<Probe>("B");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->object.get(), engine::Entity::Find("C"));
+    EXPECT_TRUE(Errors().empty());
 }
 
 }  // namespace

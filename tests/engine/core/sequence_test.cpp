@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WaitCase{"next frame", Kind::NextFrame, 0, 1, 2, Phase::Update},
                       WaitCase{"end of frame", Kind::EndOfFrame, 0, 1, 1, Phase::EndOfFrame},
                       WaitCase{"zero seconds is the next frame", Kind::Seconds, 0, 1, 2, Phase::Update},
+                      WaitCase{"zero seconds is the next frame at time scale 0 too", Kind::Seconds, 0, 0, 2,
+                               Phase::Update},
                       WaitCase{"game seconds", Kind::Seconds, 0.05f, 1, 4, Phase::Update},
                       WaitCase{"game seconds at half speed", Kind::Seconds, 0.05f, 0.5f, 7, Phase::Update},
                       WaitCase{"real seconds ignore the time scale", Kind::SecondsRealtime, 0.05f, 0.5f, 4,
@@ -195,6 +197,26 @@ TEST_F(Sequences, OwnerDestructionAndDeactivationEndTheirSequences) {
     // an inactive object cannot start one
     EXPECT_FALSE(static_cast<bool>(other->StartSequence(body(&j, "c"))));
     EXPECT_EQ(log.texts(LogLevel::Error).size(), 1u);
+}
+
+TEST_F(Sequences, ADisabledComponentsSequencesKeepRunning) {
+    auto body = [](Lines* j, const char* who) -> Sequence {
+        for (int i = 0; i < 2; ++i) {
+            co_await Wait::NextFrame();
+            j->push_back(who);
+        }
+    };
+    SequenceHandle a = host->StartSequence(body(&j, "a"));
+    host->SetEnabled(false);
+    EXPECT_TRUE(a.IsRunning());
+    Frame();
+    // disabled, it still starts them
+    SequenceHandle b = host->StartSequence(body(&j, "b"));
+    EXPECT_TRUE(static_cast<bool>(b));
+    Frame();
+    Frame();
+    EXPECT_EQ(j, (Lines{"a", "a", "b", "b"}));
+    EXPECT_TRUE(log.texts(LogLevel::Error).empty());
 }
 
 TEST_F(Sequences, NestedSequencesRunInlineAndOthersCanBeAwaited) {

@@ -237,6 +237,11 @@ TEST(ColliderLoader, RejectsMissingOrWrongTypedFieldsNamingFileAndField) {
         {R"({"type": "Box", "size": [1, -1, 1]})", "scene.json: field \"objects[3].collider.size\" must not be negative"},
         {R"({"type": "Capsule", "radius": 1, "height": 2, "direction": 3})",
          "scene.json: field \"objects[3].collider.direction\" must be 0, 1 or 2"},
+        // 2^32 would wrap to 0 when read as an int.
+        {R"({"type": "Capsule", "radius": 1, "height": 2, "direction": 4294967296})",
+         "scene.json: field \"objects[3].collider.direction\" must be 0, 1 or 2"},
+        // Beyond a float: undefined when narrowed.
+        {R"({"type": "Sphere", "radius": 1e39})", "scene.json: field \"objects[3].collider.radius\" is out of range"},
         {R"({"type": "Capsule", "radius": 1, "direction": 1})",
          "scene.json: field \"objects[3].collider.height\" is missing"},
         {R"([1, 2])", "scene.json: field \"objects[3].collider\" must be an object"},

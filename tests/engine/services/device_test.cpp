@@ -77,16 +77,43 @@ TEST_F(DeviceDir, DefaultsHaveAScreenAndNoPerformanceService) {
 }
 
 TEST_F(DeviceDir, BadFieldRejectsTheWholeFileNamingTheField) {
-  for (const char* t : {R"({"memoryMB":"lots","language":"French"})", R"({"screenHeight":0})", "[]",
-                        R"({"screenHeight":4294967297,"language":"French"})"}) {
-    SCOPED_TRACE(t);
-    Write(t);
+  struct Case {
+    const char* text;
+    const char* field;
+  };
+  const Case cases[] = {
+      {R"({"memoryMB":"lots","language":"French"})", "memoryMB"},
+      {R"({"screenHeight":0})", "screenHeight"},
+      {"[]", "(root)"},
+      {R"({"screenHeight":4294967297,"language":"French"})", "screenHeight"},
+      // Out of any sane range.
+      {R"({"language":"French","screenWidth":1000000000,"screenHeight":1000000000})", "screenWidth"},
+      {R"({"memoryMB":18446744073709551615})", "memoryMB"},
+      {R"({"gpuFrameTimeMs":1e39})", "gpuFrameTimeMs"},
+      {R"({"performanceControl":{"gpuFrameTimeMs":-1}})", "performanceControl.gpuFrameTimeMs"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Write(c.text);
     engine::LogCapture log;
     Device d(dir);
     ASSERT_EQ(log.texts(engine::LogLevel::Error).size(), 1u);
-    EXPECT_NE(log.texts(engine::LogLevel::Error)[0].find("device.json"), std::string::npos);
+    const std::string error = log.texts(engine::LogLevel::Error)[0];
+    EXPECT_EQ(error.rfind((dir / "device.json").string() + ": field \"" + c.field + "\" is not valid", 0), 0u)
+        << error;
     EXPECT_NE(d.systemLanguage(), SystemLanguage::French) << "nothing of a bad file is taken";
+    EXPECT_EQ(engine::Screen::width(), 1920);
   }
+}
+
+TEST_F(DeviceDir, AFolderWhereTheSettingsShouldBeIsReportedAndTheDefaultsHold) {
+  fs::create_directories(dir / "device.json" / "inside");
+  engine::LogCapture log;
+  Device d(dir);
+  EXPECT_EQ(log.texts(engine::LogLevel::Error),
+            std::vector<std::string>{(dir / "device.json").string() + ": is a folder, not a file; the file is ignored"});
+  EXPECT_GT(d.systemMemorySize(), 0);
+  EXPECT_EQ(engine::Screen::width(), 1920);
 }
 
 }  // namespace

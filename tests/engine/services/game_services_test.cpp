@@ -320,18 +320,80 @@ TEST_F(GameServicesTest, AchievementsUnlockAndPersist) {
 }
 
 TEST_F(GameServicesTest, UnreadableSettingsAreReportedAndIgnored) {
+  struct Case {
+    const char* text;
+    const char* field;  // named in the error
+  };
   // A bad field late in the file must not leave the fields before it applied.
-  for (const char* text : {"not json", R"({"signIn":"Maybe"})", R"({"signIn":"Canceled","delayFrames":"x"})",
-                           R"({"failures":{"open":"Nope"}})", R"({"failures":{"Open":"TimeoutError"}})",
-                           R"({"conflict":{"text":"x"}})"}) {
-    SCOPED_TRACE(text);
-    Settings(text);
+  const Case cases[] = {
+      {"not json", "not a JSON object"},
+      {R"({"signIn":"Maybe"})", "\"signIn\""},
+      {R"({"signIn":"Canceled","delayFrames":"x"})", "\"delayFrames\""},
+      {R"({"failures":{"open":"Nope"}})", "\"failures.open\""},
+      {R"({"failures":{"Open":"TimeoutError"}})", "\"failures.Open\""},
+      {R"({"conflict":{"text":"x"}})", "\"conflict.name\""},
+      // Out of any sane range: 2^64 - 1 would wrap to -1 and then to one frame; 2^63 failures to
+      // "every time"; a time stamp beyond what a time point holds would overflow.
+      {R"({"signIn":"Canceled","delayFrames":18446744073709551615})", "\"delayFrames\""},
+      {R"({"delayFrames":0})", "\"delayFrames\""},
+      {R"({"failures":{"open":{"status":"TimeoutError","times":9223372036854775808}}})", "\"failures.open.times\""},
+      {R"({"conflict":{"name":"Savefiles","text":"x","modifiedMs":9300000000000}})", "\"conflict.modifiedMs\""},
+      // The conflict file stays inside the service's folder.
+      {R"({"conflict":{"name":"Savefiles","file":"../outside.bin"}})", "\"conflict.file\""},
+      {R"({"conflict":{"name":"Savefiles","file":"cloud/../../outside.bin"}})", "\"conflict.file\""},
+      {R"({"conflict":{"name":"Savefiles","file":"/etc/hostname"}})", "\"conflict.file\""},
+  };
+  std::ofstream(dir.parent_path() / "outside.bin") << "not the service's";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Settings(c.text);
     engine::LogCapture log;
     auto s = Make();
     ASSERT_EQ(log.texts(engine::LogLevel::Error).size(), 1u);
-    EXPECT_NE(log.texts(engine::LogLevel::Error)[0].find("service.json"), std::string::npos);
+    const std::string error = log.texts(engine::LogLevel::Error)[0];
+    EXPECT_EQ(error.rfind((dir / "service.json").string() + ": ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.field), std::string::npos) << error;
     SignIn(*s);
     EXPECT_TRUE(s->IsAuthenticated()) << "defaults hold";
+    bool conflicted = false;
+    s->OpenWithManualConflictResolution(
+        "Savefiles", DataSource::ReadCacheOrNetwork, true, [&](auto, auto&, auto&, auto&, auto&) { conflicted = true; },
+        [](auto, auto&) {});
+    RunUntil(*s, [&] { return conflicted; });
+    EXPECT_FALSE(conflicted) << "a conflict of an ignored file was presented";
+  }
+  fs::remove(dir.parent_path() / "outside.bin");
+}
+
+TEST_F(GameServicesTest, AConflictFileInsideTheFolderIsTaken) {
+  fs::create_directories(dir / "conflicts");
+  std::ofstream(dir / "conflicts" / "other.bin") << "other";
+  Settings(R"({"conflict":{"name":"Savefiles","file":"conflicts/other.bin"}})");
+  auto s = Make();
+  SignIn(*s);
+  std::vector<std::uint8_t> unmergedData;
+  s->OpenWithManualConflictResolution(
+      "Savefiles", DataSource::ReadCacheOrNetwork, true,
+      [&](auto, auto&, auto&, auto&, const std::vector<std::uint8_t>& ud) { unmergedData = ud; }, [](auto, auto&) {});
+  RunUntil(*s, [&] { return !unmergedData.empty(); });
+  EXPECT_EQ(unmergedData, Bytes("other"));
+}
+
+TEST_F(GameServicesTest, AFolderWhereAFileShouldBeIsReportedAndTheDefaultsHold) {
+  // Each in turn: the settings, the achievements, and the saved game itself.
+  for (const char* where : {"service.json", "cloud/achievements.json", "cloud/Savefiles.save"}) {
+    SCOPED_TRACE(where);
+    fs::remove_all(dir);
+    fs::create_directories(dir / where / "inside");
+    engine::LogCapture log;
+    auto s = Make();
+    SignIn(*s);
+    EXPECT_TRUE(s->IsAuthenticated());
+    EXPECT_FALSE(s->IsAchievementUnlocked("ach_1"));
+    EXPECT_TRUE(Read(*s, Open(*s, "Savefiles")).empty());
+    ASSERT_FALSE(log.texts(engine::LogLevel::Error).empty());
+    for (const auto& e : log.texts(engine::LogLevel::Error))
+      EXPECT_NE(e.find((dir / where).string() + ": is a folder, not a file"), std::string::npos) << e;
   }
 }
 
@@ -361,17 +423,82 @@ TEST_F(GameServicesTest, SavedGameNamesThatLeaveTheFolderAreBadInput) {
 TEST_F(GameServicesTest, DamagedMetadataStillOpensTheCopy) {
   auto s = Make();
   SignIn(*s);
-  auto meta = Open(*s, "Savefiles");
-  bool done = false;
-  s->CommitUpdate(meta, {}, Bytes("image"), [&](auto, auto&) { done = true; });
-  RunUntil(*s, [&] { return done; });
-  for (const char* text : {R"({"description":5})", R"({"modifiedMs":"noon"})", "[1]", "{cut"}) {
-    SCOPED_TRACE(text);
-    std::ofstream(dir / "cloud" / "Savefiles.meta.json") << text;
-    engine::LogCapture log;
-    EXPECT_EQ(Read(*s, Open(*s, "Savefiles")), Bytes("image"));
-    EXPECT_FALSE(log.texts(engine::LogLevel::Error).empty());
+  const fs::path cloud = dir / "cloud";
+  const char* const damaged[] = {
+      R"({"description":5})", R"({"modifiedMs":"noon"})", "[1]", "{cut",
+      // Beyond what a time point holds (about 9.2e12 ms): converting it would overflow.
+      R"({"modifiedMs":9300000000000})", R"({"modifiedMs":-9300000000000})", R"({"modifiedMs":18446744073709551615})",
+      R"({"playedMs":-1})", R"({"playedMs":9300000000000})"};
+  // The metadata line of a committed copy, and the metadata file of a copy stored as two files.
+  for (bool pair : {false, true}) {
+    for (const char* text : damaged) {
+      SCOPED_TRACE(std::string(pair ? "pair: " : "one file: ") + text);
+      fs::remove_all(cloud);
+      fs::create_directories(cloud);
+      if (pair) {
+        std::ofstream(cloud / "Savefiles.bin") << "image";
+        std::ofstream(cloud / "Savefiles.meta.json") << text;
+      } else {
+        std::ofstream(cloud / "Savefiles.save") << text << "\nimage";
+      }
+      engine::LogCapture log;
+      const auto meta = Open(*s, "Savefiles");
+      EXPECT_EQ(Read(*s, meta), Bytes("image"));
+      EXPECT_EQ(meta.LastModifiedTimestamp, Clock::time_point{});
+      EXPECT_EQ(meta.TotalTimePlayed.count(), 0);
+      ASSERT_FALSE(log.texts(engine::LogLevel::Error).empty());
+      for (const auto& e : log.texts(engine::LogLevel::Error))
+        EXPECT_NE(e.find(pair ? "Savefiles.meta.json: unreadable metadata" : "Savefiles.save: unreadable metadata"),
+                  std::string::npos)
+            << e;
+    }
   }
+  // Data cut or grown after its commit: read as it is, and said.
+  std::ofstream(cloud / "Savefiles.save") << R"({"description":"d","dataBytes":10})" << "\nimage";
+  engine::LogCapture log;
+  EXPECT_EQ(Read(*s, Open(*s, "Savefiles")), Bytes("image"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           (cloud / "Savefiles.save").string() + ": holds 5 bytes of data where 10 were written"));
+}
+
+TEST_F(GameServicesTest, ACopyStoredAsTwoFilesOpensAndItsNextCommitMakesItOne) {
+  const fs::path cloud = dir / "cloud";
+  fs::create_directories(cloud);
+  std::ofstream(cloud / "Savefiles.bin") << "old";
+  std::ofstream(cloud / "Savefiles.meta.json") << R"({"description":"before","modifiedMs":1000,"playedMs":5})";
+  {
+    auto s = Make();
+    SignIn(*s);
+    const auto meta = Open(*s, "Savefiles");
+    EXPECT_EQ(meta.Description, "before");
+    EXPECT_EQ(meta.LastModifiedTimestamp.time_since_epoch(), std::chrono::milliseconds(1000));
+    EXPECT_EQ(meta.TotalTimePlayed, std::chrono::milliseconds(5));
+    EXPECT_EQ(Read(*s, meta), Bytes("old"));
+    bool done = false;
+    SavedGameMetadataUpdate up;
+    up.description = "line one\nline two";
+    s->CommitUpdate(meta, up, Bytes("new\ndata"), [&](auto, auto&) { done = true; });
+    RunUntil(*s, [&] { return done; });
+  }
+  std::vector<std::string> files;
+  for (const auto& f : fs::directory_iterator(cloud)) files.push_back(f.path().filename().string());
+  EXPECT_EQ(files, std::vector<std::string>{"Savefiles.save"});
+  auto s = Make();
+  SignIn(*s);
+  const auto meta = Open(*s, "Savefiles");
+  EXPECT_EQ(meta.Description, "line one\nline two");
+  EXPECT_EQ(Read(*s, meta), Bytes("new\ndata"));
+}
+
+TEST_F(GameServicesTest, StaleTemporariesAreRemovedAtTheNextStart) {
+  fs::create_directories(dir / "cloud");
+  std::ofstream(dir / "cloud" / "Savefiles.save.4242.7.tmp") << "half a commit";
+  std::ofstream(dir / "cloud" / "Savefiles.bin.tmp") << "half of an older commit";
+  engine::LogCapture log;
+  auto s = Make();
+  EXPECT_FALSE(fs::exists(dir / "cloud" / "Savefiles.save.4242.7.tmp"));
+  EXPECT_FALSE(fs::exists(dir / "cloud" / "Savefiles.bin.tmp"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Removed 2 unfinished write(s) in " + (dir / "cloud").string()));
 }
 
 TEST_F(GameServicesTest, ACommitThatCannotBeWrittenIsAnInternalError) {
@@ -439,6 +566,7 @@ TEST_F(GameServicesTest, AResolverOutlivingItsServiceDoesNothing) {
   s.reset();
   resolver->ChooseMetadata(unmerged);
   EXPECT_FALSE(completed);
+  EXPECT_FALSE(fs::exists(dir / "cloud" / "Savefiles.save"));
   EXPECT_FALSE(fs::exists(dir / "cloud" / "Savefiles.bin"));
 }
 

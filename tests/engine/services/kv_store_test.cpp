@@ -53,11 +53,42 @@ TEST(KeyValueStore, CorruptFileIsReportedAndReplacedByAnEmptyStore) {
     KeyValueStore kv(file);
     EXPECT_FALSE(kv.HasKey("k"));
     EXPECT_EQ(log.texts(engine::LogLevel::Error).size(), 1u);
+    std::ifstream bad(file.string() + ".bad");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bad), {}), text) << "the damaged file was not kept";
     kv.SetInt("k", 2);
     KeyValueStore again(file);
     EXPECT_EQ(again.GetInt("k"), 2) << "the replaced store is writable and readable";
     fs::remove(file);
+    fs::remove(file.string() + ".bad");
   }
+}
+
+TEST(KeyValueStore, ABadEntryCostsThatEntryAloneAndTheDamagedFileIsKeptAside) {
+  auto file = TempFile("one-bad");
+  const std::string text =
+      R"({"PlayOffline":{"int":1},"ratio":{"int":1.5},"flag":{"bool":true},"PlayOfflineDate":{"string":"today"}})";
+  std::ofstream(file) << text;
+  engine::LogCapture log;
+  {
+    KeyValueStore kv(file);
+    EXPECT_EQ(kv.GetInt("PlayOffline"), 1);
+    EXPECT_EQ(kv.GetString("PlayOfflineDate"), "today");
+    EXPECT_FALSE(kv.HasKey("ratio"));
+    EXPECT_FALSE(kv.HasKey("flag"));
+  }
+  EXPECT_EQ(log.texts(engine::LogLevel::Error),
+            std::vector<std::string>{"Key-value store " + file.string() +
+                                     R"(: dropped "flag" (unknown type "bool"), "ratio" (the value is no int); )" +
+                                     "the damaged file is kept as " + file.string() + ".bad"});
+  std::ifstream bad(file.string() + ".bad");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bad), {}), text);
+  log.Clear();
+  KeyValueStore again(file);
+  EXPECT_TRUE(log.texts(engine::LogLevel::Error).empty()) << "the good entries were written back alone";
+  EXPECT_EQ(again.GetInt("PlayOffline"), 1);
+  EXPECT_EQ(again.GetString("PlayOfflineDate"), "today");
+  fs::remove(file);
+  fs::remove(file.string() + ".bad");
 }
 
 TEST(KeyValueStore, FloatsWithoutAJsonFormSurviveARestart) {

@@ -444,4 +444,35 @@ TEST_F(TimelineTest, DirectorsAdvanceOnGameTime) {
     EXPECT_DOUBLE_EQ(d->time(), 1.0) << "an inactive director stands";
 }
 
+// The directors keep an asset's list of output tracks from frame to frame; tracks added in code
+// afterwards join it, markers and all.
+TEST_F(TimelineTest, TracksAddedAfterTheListWasReadJoinIt) {
+    auto asset = Load(MarkerDoc({0.5}, 3.0));
+    auto* d = MakeDirector(asset);
+    d->Play();
+    eng.Step(1.0f);
+    ASSERT_EQ(asset->outputTrackCount(), 1);
+    auto track = [](const char* name, const char* type) {
+        auto t = std::make_unique<tl::TrackAsset>();
+        t->name = name;
+        t->typeName = type;
+        t->bindingName = "Receiver";
+        return t;
+    };
+    tl::TrackAsset& group = asset->AddTrack(track("Group", "GroupTrack"));
+    EXPECT_EQ(asset->outputTrackCount(), 1) << "a group is no output";
+    tl::TrackAsset& late = group.AddChildTrack(track("Late", "MarkerTrack"));
+    auto m = std::make_unique<PauseMarker>();
+    m->time = 1.5;
+    late.AddMarker(std::move(m));
+    eng.Step(1.0f);
+    ASSERT_EQ(recorder->heard.size(), 2u);
+    EXPECT_EQ(recorder->heard[1].substr(recorder->heard[1].find('@')), "@1.5") << "the marker of the late track";
+    asset->AddTrack(track("Last", "MarkerTrack"));
+    std::vector<std::string> names;
+    for (const tl::TrackAsset* t : asset->outputTracks()) names.push_back(t->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Cues", "Late", "Last"}));
+    EXPECT_EQ(asset->GetOutputTracks().size(), 3u);
+}
+
 }  // namespace

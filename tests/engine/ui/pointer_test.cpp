@@ -312,7 +312,6 @@ TEST_F(PointerTest, PadNavigationBetweenButtons) {
     EXPECT_EQ(UISystem::Get().selected(), c->entity());
 }
 
-
 // Objects in the scene take the pointer through their colliders, seen by the main camera, where no
 // graphic of the interface is over them; the nearest collider wins.
 TEST_F(PointerTest, CollidersInTheSceneTakeThePointerWhereNoGraphicDoes) {
@@ -352,6 +351,159 @@ TEST_F(PointerTest, CollidersInTheSceneTakeThePointerWhereNoGraphicDoes) {
     UIDriver::PointerMove({100.0f, 540.0f});
     Frame();
     EXPECT_TRUE(Take().empty());
+}
+
+// The UI frame keeps what it learnt of the tree from frame to frame; whatever changes afterwards
+// (a field, a flag, a placement, the tree itself) must show in the next hit test all the same.
+class SeenTree : public PointerTest {
+public:
+    using PointerTest::Box;
+    //   holder (group)
+    //     stage (canvas)
+    //       back                    200 x 200 at (500, 500)
+    //       mid (group, canvas)     100 x 100 at (500, 500)
+    //         front                 fills mid
+    //   under (canvas, drawn below stage)
+    void SetUp() override {
+        PointerTest::SetUp();
+        canvas->SetEnabled(false);  // the fixture's own canvas stays out of the way
+    }
+    void Build() {
+        holder = CreateUIObject("holder");
+        holderGroup = holder->AddComponent<CanvasGroup>();
+        Entity* stageGo = CreateUIObject("stage", holder->transform());
+        stage = stageGo->AddComponent<Canvas>();
+        back = Box("back", at, {200, 200}, stageGo->transform());
+        mid = Box("mid", at, {100, 100}, stageGo->transform());
+        mid->GetComponent<Image>()->raycastTarget = false;
+        midGroup = mid->AddComponent<CanvasGroup>();
+        midCanvas = mid->AddComponent<Canvas>();
+        front = CreateUIObject("front", mid->transform());
+        auto* rt = static_cast<RectTransform*>(front->transform());
+        rt->SetAnchors({0, 0}, {1, 1});
+        rt->SetSizeDelta({0, 0});
+        rt->SetAnchoredPosition({0, 0});
+        front->AddComponent<Image>();
+        Entity* underGo = CreateUIObject("under");
+        underGo->AddComponent<Canvas>()->sortingOrder = -1;
+        under = underGo->transform();
+        UIDriver::PointerMove(at);
+        Frame();
+        Frame();
+    }
+    static std::string NameOf(const Entity* go) { return go ? go->name() : "none"; }
+
+    const Vector2 at{500, 500};
+    Entity *holder = nullptr, *back = nullptr, *mid = nullptr, *front = nullptr;
+    CanvasGroup *holderGroup = nullptr, *midGroup = nullptr;
+    Canvas *stage = nullptr, *midCanvas = nullptr;
+    Transform* under = nullptr;
+};
+
+TEST_F(SeenTree, HitTestsFollowWhatChangesAfterwards) {
+    struct Case {
+        const char* change;
+        void (*apply)(SeenTree&);
+        const char* hit;
+    };
+    const Case cases[] = {
+        {"nothing", [](SeenTree&) {}, "front"},
+        {"the front image stops taking hits", [](SeenTree& t) { t.front->GetComponent<Image>()->raycastTarget = false; }, "back"},
+        {"the front image is disabled", [](SeenTree& t) { t.front->GetComponent<Image>()->SetEnabled(false); }, "back"},
+        {"the front is hidden", [](SeenTree& t) { t.front->SetActive(false); }, "back"},
+        {"the front is destroyed", [](SeenTree& t) { Object::DestroyImmediate(t.front); }, "back"},
+        {"mid's group lets hits through", [](SeenTree& t) { t.midGroup->blocksRaycasts = false; }, "back"},
+        {"the holder's group lets hits through", [](SeenTree& t) { t.holderGroup->blocksRaycasts = false; }, "none"},
+        {"mid's group ignores the holder's",
+         [](SeenTree& t) {
+             t.holderGroup->blocksRaycasts = false;
+             t.midGroup->ignoreParentGroups = true;
+         },
+         "front"},
+        {"mid's canvas is switched off", [](SeenTree& t) { t.midCanvas->SetEnabled(false); }, "back"},
+        {"mid moves away",
+         [](SeenTree& t) { static_cast<RectTransform*>(t.mid->transform())->SetAnchoredPosition({300, 0}); }, "back"},
+        {"mid shrinks to nothing",
+         [](SeenTree& t) { static_cast<RectTransform*>(t.mid->transform())->SetSizeDelta({0, 0}); }, "back"},
+        {"mid is scaled to zero", [](SeenTree& t) { t.mid->transform()->SetLocalScale({1, 0, 1}); }, "back"},
+        {"the holder moves the whole stage", [](SeenTree& t) { t.holder->transform()->SetLocalPosition({0, 300, 0}); }, "none"},
+        {"the front goes to a canvas drawn below", [](SeenTree& t) { t.front->transform()->SetParent(t.under, true); }, "back"},
+        {"a cover is put on top",
+         [](SeenTree& t) { t.Box("cover", t.at, {50, 50}, t.stage->transform()); }, "cover"},
+        {"mid goes behind back", [](SeenTree& t) { t.mid->transform()->SetAsFirstSibling(); }, "back"},
+    };
+    for (const Case& c : cases) {
+        Build();
+        ASSERT_EQ(NameOf(UISystem::Get().hovered()), "front") << c.change;
+        c.apply(*this);
+        EXPECT_EQ(NameOf(UISystem::Get().Raycast(at)), c.hit) << c.change << " (asked at once)";
+        Frame();
+        EXPECT_EQ(NameOf(UISystem::Get().hovered()), c.hit) << c.change << " (the next frame)";
+        Object::DestroyImmediate(holder);
+        Object::DestroyImmediate(under->entity());
+        Frame();
+    }
+}
+
+TEST_F(SeenTree, GroupChangesAfterwardsReachTheControlsShownState) {
+    Build();
+    auto* button = front->AddComponent<Button>();
+    Image* image = front->GetComponent<Image>();
+    // a control outside every canvas asks its groups itself
+    Entity* loose = CreateUIObject("loose", holder->transform());
+    auto* looseButton = loose->AddComponent<Image>()->entity()->AddComponent<Button>();
+    Image* looseImage = loose->GetComponent<Image>();
+    Frame();
+    const Color normal = button->colors.normalColor, disabled = button->colors.disabledColor;
+    ASSERT_EQ(image->tint, normal);
+    struct Step {
+        const char* change;
+        void (*apply)(SeenTree&);
+        bool frontAllowed, looseAllowed;
+    };
+    const Step steps[] = {
+        {"mid's group turns off interaction", [](SeenTree& t) { t.midGroup->interactable = false; }, false, true},
+        {"mid's group is disabled", [](SeenTree& t) { t.midGroup->SetEnabled(false); }, true, true},
+        {"the holder's group turns off interaction", [](SeenTree& t) { t.holderGroup->interactable = false; }, false, false},
+        {"mid's group ignores the holder's",
+         [](SeenTree& t) {
+             t.midGroup->SetEnabled(true);
+             t.midGroup->interactable = true;
+             t.midGroup->ignoreParentGroups = true;
+         },
+         true, false},
+        {"the holder's group allows it again", [](SeenTree& t) { t.holderGroup->interactable = true; }, true, true},
+    };
+    for (const Step& s : steps) {
+        s.apply(*this);
+        Frame();
+        EXPECT_EQ(image->tint, s.frontAllowed ? normal : disabled) << s.change;
+        EXPECT_EQ(looseImage->tint, s.looseAllowed ? normal : disabled) << s.change;
+        EXPECT_EQ(button->IsInteractable(), s.frontAllowed) << s.change;
+        EXPECT_EQ(looseButton->IsInteractable(), s.looseAllowed) << s.change;
+    }
+}
+
+TEST_F(PointerTest, ControlsAreListedInCreationOrderWhateverOrderTheyAreEnabledIn) {
+    std::vector<Button*> buttons;
+    for (const char* n : {"a", "b", "c", "d"}) buttons.push_back(Control<Button>(n, {100, 100}));
+    auto names = [] {
+        std::string out;
+        for (const Selectable* s : Selectable::allSelectables()) out += s->name();
+        return out;
+    };
+    buttons[0]->SetEnabled(false);
+    buttons[2]->entity()->SetActive(false);
+    EXPECT_EQ(names(), "bd");
+    buttons[2]->entity()->SetActive(true);
+    buttons[0]->SetEnabled(true);
+    EXPECT_EQ(names(), "abcd");
+    // churn: many removed and added again
+    for (int round = 0; round < 50; ++round)
+        for (Button* b : buttons) b->SetEnabled(round % 2 != 0);
+    EXPECT_EQ(names(), "abcd");
+    Object::DestroyImmediate(buttons[1]->entity());
+    EXPECT_EQ(names(), "acd");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "audio_fixture.hpp"
 #include "game/audio/voicelines_file_set.hpp"
 
@@ -49,7 +51,9 @@ TEST(VoiceDatabase, ReadsAHandMadeFileAndIgnoresWhatFollowsTheLastEntry) {
 TEST(VoiceDatabase, ReadsThePackedDatabaseOfTheDemo) {
     VoicelinesFileSet set;
     set.Load(FileBytes(std::string(GAME_CONTENT_DIR) + "/StreamingAssets/VoicelinesDB.bin"));
-    EXPECT_EQ(set.Count(), 17u);
+    // One voice for each line of the length table, and the line key is the table's id.
+    auto table = FileBytes(std::string(GAME_CONTENT_DIR) + "/Resources/VoicelineDurations/LastDay_Demo.txt");
+    EXPECT_EQ(set.Count(), static_cast<std::size_t>(std::count(table.begin(), table.end(), '\n')));
     ASSERT_TRUE(set.ContainsKey("LastDay_Demo_01.ogg"));
     EXPECT_EQ(engine::audio::checkOgg(*set["LastDay_Demo_01.ogg"]), engine::audio::Result::Ok);
 }

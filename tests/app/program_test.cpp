@@ -1,0 +1,235 @@
+// The program as a player runs it: a key script playing the demo to its end, a WAV recording of
+// the mix, and the terminal given back when the program is killed by a signal in the middle of its
+// full-screen view.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/audio/sink.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path TempDir(const std::string& name) {
+    fs::path dir = fs::temp_directory_path() / ("app_program_test_" + name + "_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the program with `args`, stdin from /dev/null; returns its exit status.
+int RunProgram(const std::string& args, const fs::path& out, const fs::path& err) {
+    const std::string cmd = "GAME_LOG=console '" GAME_APP "' " + args + " </dev/null >'" + out.string() + "' 2>'" +
+                            err.string() + "'";
+    return std::system(cmd.c_str());
+}
+
+TEST(Program, KeyScriptPlaysTheDemoToItsEndAndQuits) {
+    const fs::path dir = TempDir("script");
+    // A tap every second, the second choice's label once the choices are up, taps again, then q and
+    // y once the day is over.
+    std::ofstream keys(dir / "keys.txt");
+    keys << "# taps\n";
+    for (int i = 0; i < 31; ++i) keys << 60 + 50 * i << " space\n";
+    keys << "1700 b\n";
+    for (int i = 0; i < 11; ++i) keys << 1760 + 50 * i << " space\n";
+    keys << "2400 q\n2401 y\n";
+    keys.close();
+    const int status = RunProgram("--lines --dt 0.02 --frames 4000 --seed 1 --data-dir '" + (dir / "data").string() +
+                                      "' --keys '" + (dir / "keys.txt").string() + "'",
+                                  dir / "out.txt", dir / "err.txt");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string out = ReadFile(dir / "out.txt");
+    const std::vector<std::string> expected = {
+        "== Tusquel-redoProto ==",
+        "Doctor : Good morning, Junon.",
+        "Junon : Is it morning already?",
+        "Doctor : Listen to me, just this once.",
+        "Junon : The diner smells of coffee.",
+        "I should call her.",
+        "Doctor : Will you call her tonight?",
+        "  [a] Yes",
+        "  [b] No",
+        "> No",
+        "Junon : Not tonight.",
+        "Doctor : We will talk again tomorrow.",
+        "Junon : I remember now.",
+        "Junon : Tomorrow, then.",
+        "(the end of the demo; q quits)",
+        "Quit the game? y = yes, any other key = no",
+    };
+    std::size_t at = 0;
+    for (const std::string& line : expected) {
+        const std::size_t found = out.find(line + "\n", at);
+        ASSERT_NE(found, std::string::npos) << "missing in order: " << line << "\n" << out;
+        at = found + line.size();
+    }
+    // It stopped on the y, long before the frame limit.
+    const std::string log = ReadFile(dir / "err.txt");
+    EXPECT_NE(log.find("Stopped after 2401 frames in scene Tusquel-redoProto"), std::string::npos);
+    // One line says where the sound went; no device is not an error.
+    EXPECT_TRUE(log.find("Audio: the mix plays on the audio device (") != std::string::npos ||
+                log.find("Audio: no audio device (") != std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+    fs::remove_all(dir);
+}
+
+TEST(Program, AnUnknownKeyInTheScriptIsAnErrorNamingTheLine) {
+    const fs::path dir = TempDir("badkeys");
+    std::ofstream(dir / "keys.txt") << "10 space\n20 jump\n";
+    const int status = RunProgram("--lines --dt 0.02 --frames 5 --data-dir '" + (dir / "data").string() + "' --keys '" +
+                                      (dir / "keys.txt").string() + "'",
+                                  dir / "out.txt", dir / "err.txt");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_NE(ReadFile(dir / "err.txt").find("keys.txt line 2: unknown key \"jump\""), std::string::npos)
+        << ReadFile(dir / "err.txt");
+    fs::remove_all(dir);
+}
+
+TEST(Program, WavFileRecordsTheMixForTheGameTime) {
+    const fs::path dir = TempDir("wav");
+    const int status = RunProgram("--lines --dt 0.02 --frames 100 --data-dir '" + (dir / "data").string() + "' --wav '" +
+                                      (dir / "mix.wav").string() + "'",
+                                  dir / "out.txt", dir / "err.txt");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::vector<float> samples;
+    unsigned rate = 0, channels = 0;
+    ASSERT_TRUE(engine::audio::readWavFile((dir / "mix.wav").string(), &samples, &rate, &channels));
+    EXPECT_EQ(rate, 48000u);
+    EXPECT_EQ(channels, 2u);
+    // Two seconds of game time, to within one 10 ms block.
+    EXPECT_NEAR(static_cast<double>(samples.size()) / 2.0, 96000.0, 480.0);
+    EXPECT_NE(ReadFile(dir / "err.txt").find("Audio: the mix is recorded to"), std::string::npos);
+    fs::remove_all(dir);
+}
+
+#ifdef APP_TEST_SDL2
+// The device road, on SDL's file-writing driver: the mix is queued to a device that consumes it.
+TEST(Program, TheMixGoesToTheAudioDeviceWhenOneOpens) {
+    const fs::path dir = TempDir("device");
+    const std::string env = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + (dir / "device.raw").string() + "' ";
+    const std::string cmd = env + "GAME_LOG=console '" GAME_APP "' --lines --frames 30 --data-dir '" +
+                            (dir / "data").string() + "' </dev/null >/dev/null 2>'" + (dir / "err.txt").string() + "'";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NE(ReadFile(dir / "err.txt").find("Audio: the mix plays on the audio device (disk)"), std::string::npos)
+        << ReadFile(dir / "err.txt");
+    EXPECT_GT(fs::file_size(dir / "device.raw"), 0u);
+    fs::remove_all(dir);
+}
+#endif
+
+TEST(Program, AWavFileThatCannotBeWrittenIsAnError) {
+    const fs::path dir = TempDir("badwav");
+    const int status = RunProgram("--lines --dt 0.02 --frames 5 --data-dir '" + (dir / "data").string() +
+                                      "' --wav /nonexistent/dir/mix.wav",
+                                  dir / "out.txt", dir / "err.txt");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_NE(ReadFile(dir / "err.txt").find("cannot write the WAV file /nonexistent/dir/mix.wav"), std::string::npos);
+    fs::remove_all(dir);
+}
+
+// The program in a pseudo-terminal of its own, read from the master side.
+struct PtyChild {
+    pid_t pid = -1;
+    int master = -1;
+    std::string output;
+
+    explicit PtyChild(const fs::path& data) {
+        winsize size{24, 80, 0, 0};
+        pid = forkpty(&master, nullptr, nullptr, &size);
+        if (pid == 0) {
+            setenv("TERM", "xterm-256color", 1);
+            unsetenv("GAME_LOG");
+            const std::string dataDir = data.string();
+            execl(GAME_APP, GAME_APP, "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~PtyChild() {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (master >= 0) close(master);
+    }
+    // Reads until `what` has been seen or the time is up.
+    bool ReadUntil(const std::string& what, int millis) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(millis);
+        while (output.find(what) == std::string::npos) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return false;
+            pollfd p{master, POLLIN, 0};
+            if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+            char buf[4096];
+            const ssize_t n = read(master, buf, sizeof buf);
+            if (n <= 0) return output.find(what) != std::string::npos;
+            output.append(buf, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+    void ReadToEnd(int millis) { ReadUntil(std::string("\x01\x02never"), millis); }
+};
+
+TEST(Program, TerminalIsGivenBackWhenKilledBySignal) {
+    for (int sig : {SIGSEGV, SIGABRT, SIGTERM, SIGINT}) {
+        SCOPED_TRACE(testing::Message() << "signal " << sig);
+        const fs::path dir = TempDir("signal" + std::to_string(sig));
+        PtyChild child(dir / "data");
+        ASSERT_GT(child.pid, 0);
+        // The full-screen view is up and the first line is on it.
+        ASSERT_TRUE(child.ReadUntil("Junon.", 20000)) << child.output;
+        termios during{};
+        ASSERT_EQ(tcgetattr(child.master, &during), 0);
+        EXPECT_EQ(during.c_lflag & ICANON, 0u) << "the view should have the terminal in its own mode";
+        const std::size_t before = child.output.size();
+        ASSERT_EQ(kill(child.pid, sig), 0);
+        int status = 0;
+        child.ReadToEnd(2000);
+        ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
+        child.pid = -1;
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), sig);
+        // Back from the alternate screen, the cursor shown, the line discipline as it was.
+        const std::string after = child.output.substr(before);
+        EXPECT_NE(after.find("\x1b[?1049l"), std::string::npos);
+        EXPECT_NE(after.find("\x1b[?25h"), std::string::npos);
+        termios now{};
+        ASSERT_EQ(tcgetattr(child.master, &now), 0);
+        EXPECT_NE(now.c_lflag & ICANON, 0u);
+        EXPECT_NE(now.c_lflag & ECHO, 0u);
+        fs::remove_all(dir);
+    }
+}
+
+}  // namespace
