@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/core/time.hpp"
+#include "engine/core/value_text.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
