@@ -263,7 +263,8 @@ TEST(LastDayDemo, WithoutTheUnlockTheOtherChoicesLeadOn) {
 // The two doors of the morning: the window, open, whose thought gives the key TRUST_ME; the lock
 // door of that key. Opened in either order: the lock door refuses without its key (its letters
 // scatter, no thought), opens with it; the thoughts float their lines, a word unlocks the hidden
-// choice, and the story waiting for the thoughts goes on to the choice point.
+// choice, and the story waiting for the thoughts goes on to the lock door of CARE, whose key is
+// held, and then to the choice point.
 TEST(LastDayDemo, TheDoorsOpenedInBothOrders) {
     struct Case {
         const char* name;
@@ -286,17 +287,23 @@ TEST(LastDayDemo, TheDoorsOpenedInBothOrders) {
         demo.Frames(70);
         for (int i = 0; i < 20 && !demo.story()->onThoughPause; ++i) demo.Tap();
         ASSERT_TRUE(demo.story()->onThoughPause);
-        // The window, the lock door of TRUST_ME and the lock door of CARE, whose key is held.
-        EXPECT_EQ(demo.story()->thoughRunning, 3);
+        // The lock door of TRUST_ME and the window; the lock door of CARE comes after the wait.
+        EXPECT_EQ(demo.story()->thoughRunning, 2);
+        ThoughDoor* care = demo.Door("CARE");
+        ASSERT_NE(care, nullptr);
+        EXPECT_TRUE(care->inactive);
         ThoughDoor* lock = demo.Door("TRUST_ME");
         ASSERT_NE(lock, nullptr);
         if (c.lockFirst) {
             demo.OpenDoor("TRUST_ME");
-            // Refused: out of play with its skip gradient, no thought, and no longer waited for.
+            // Refused: out of play with its skip gradient and no thought; the story no longer waits
+            // for it and goes on to the lock door of CARE, in play beside the window.
             EXPECT_TRUE(lock->inactive);
             EXPECT_TRUE(lock->skip);
             EXPECT_FALSE(demo.ui->TDalreadyActive());
-            EXPECT_EQ(demo.story()->thoughRunning, 1);
+            EXPECT_FALSE(demo.story()->onThoughPause);
+            EXPECT_FALSE(care->inactive);
+            EXPECT_EQ(demo.story()->thoughRunning, 2);
         }
         demo.OpenDoor("Window");
         ASSERT_TRUE(demo.ui->TDalreadyActive());
@@ -313,7 +320,7 @@ TEST(LastDayDemo, TheDoorsOpenedInBothOrders) {
         demo.OpenDoor("CARE");
         demo.FramesUntil([&] { return !demo.ui->TDalreadyActive(); }, 900);
         EXPECT_EQ(demo.thoughtLines, c.lines);
-        // Both doors done: the story goes on by itself.
+        // Every door done: the story goes on by itself.
         EXPECT_EQ(demo.story()->thoughRunning, 0);
         EXPECT_FALSE(demo.story()->onThoughPause);
         demo.TapUntilChoices(40);
