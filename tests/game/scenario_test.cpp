@@ -424,85 +424,68 @@ TEST(LastDayDemo, SceneFileSetsTheDeclaredFields) {
     EXPECT_TRUE(log.texts(engine::LogLevel::Error).empty());
 }
 
-// In the demo the lock door CARE is met and opened with its key, the day reaches the diner's
-// checkpoint, and the rewind to the door brings the story back where it stood at the door: the
-// same line, the same variables, the timeline at the door's time; from there it goes on as before.
+// In the demo the window's thought gives the key TRUST_ME and its lock door is opened with it, the
+// day reaches the diner's checkpoint, and the rewind goes to the first door met whose key is held,
+// TRUST_ME's: the story stands where it stood at that door: the same line, the same variables, the
+// timeline at the door's time; from there it goes on as before.
 TEST(LastDayDemo, RewindingToTheLockDoorFindsTheStoryWhereItWas) {
-    engine::Engine eng;
-    engine::LogCapture log;
-    TranslationManager::ForgetTables();
-    engine::Application::SetContentPath(GAME_CONTENT_DIR);
-    engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
-    engine::InputTestDriver in;
-    auto& kb = in.AddKeyboard();
-    in.AddMouse();
-    RegisterLastDayScene();
-    ASSERT_TRUE(eng.Boot("Tusquel-redoProto"));
-    auto* hub = engine::Object::FindFirst<GameManager>();
-    ASSERT_TRUE(hub && hub->story_manager && hub->ui_manager && hub->timeline_manager);
-    Story_Manager& story = *hub->story_manager;
-    UI_Manager& ui = *hub->ui_manager;
-    std::vector<std::string> shown;
-    std::vector<float> shownAt;
-    // What the dialogue box shows, each new line with the timeline's time when it appeared.
-    std::string box;
-    auto frames = [&](int n) {
-        for (int i = 0; i < n; ++i) {
-            in.Frame();
-            const auto* text = ui.dialog_Manager ? ui.dialog_Manager->dialog.get() : nullptr;
-            const std::string now = text ? text->text() : std::string();
-            if (now == box) continue;
-            box = now;
-            if (box.empty()) continue;
-            shown.push_back(box);
-            shownAt.push_back(hub->timeline_manager->GetTime());
-        }
-    };
+    Demo demo;
+    ASSERT_TRUE(demo.story() && demo.ui && demo.timeline);
+    Story_Manager& story = *demo.story();
+    UI_Manager& ui = *demo.ui;
+    engine::LogCapture& log = demo.log;
+    const std::vector<std::string>& shown = demo.lines;
+    auto thoughtDone = [&] { demo.FramesUntil([&] { return !ui.TDalreadyActive(); }, 900); };
+    // Taps on; at the wait for the thoughts the window and TRUST_ME are opened (again after the rewind).
     auto tapUntil = [&](const std::function<bool()>& done) {
         for (int i = 0; i < 40 && !done(); ++i) {
-            in.Press(kb.spaceKey());
-            frames(1);
-            in.Release(kb.spaceKey());
-            frames(40);
+            if (story.onThoughPause) {
+                demo.OpenDoor("Window");
+                demo.TakeWord(0);
+                thoughtDone();
+                demo.OpenDoor("TRUST_ME");
+                demo.TakeWord(1);
+                thoughtDone();
+                continue;
+            }
+            demo.Tap();
         }
         return done();
     };
-    const std::string doorLine = "Junon : That door again.";
-    frames(70);
-    ASSERT_TRUE(tapUntil([&] { return !shown.empty() && shown.back() == doorLine; }));
+    demo.Frames(70);
+    ASSERT_TRUE(tapUntil([&] { return story.onThoughPause; }));
+    // The story stands on its wait for the thoughts, the door's line read, the box emptied.
+    const std::string doorLine = story.currentStory->currentText();
     const auto atTheDoor = Story_Manager::FlagValueFromVariableState(story.currentStory->variablesState());
-    const float doorTime = shownAt.back();
-
-    // The door is in play; once the timeline lets it in fully, a tap opens it: the key is held.
-    auto* door = engine::Entity::Find("Segments/Segment_Hospital/Care")->GetComponent<ThoughDoor>();
-    ASSERT_NE(door, nullptr);
     ASSERT_TRUE(story.currentSegment);
     EXPECT_EQ(story.currentSegment->id, "Hospital");
-    EXPECT_FALSE(door->inactive);
-    EXPECT_TRUE(story.CurrentlyHaveKey(door->correspondingFlag));
-    door->activenessByTimeline = 1.0f;
-    story.FocusOnTD(0, true);
-    EXPECT_FALSE(door->inactive);  // a door whose key is held takes the focus, it does not scatter
-    door->TestClickOnTD_OnClick();
-    EXPECT_TRUE(door->inactive);
     ASSERT_EQ(story.listDoorMet->size(), 1u);
-    EXPECT_EQ(story.listDoorMet->front()->id, KeyThough::CARE);
+    EXPECT_EQ(story.listDoorMet->front()->id, KeyThough::TRUST_ME);
+    EXPECT_FALSE(story.CurrentlyHaveKey(KeyThough::TRUST_ME));
+    const float doorTime = story.listDoorMet->front()->timeStamp.timelineTiming;
 
     const std::string diner = "Junon : The diner smells of coffee.";
     ASSERT_TRUE(tapUntil([&] { return shown.back() == diner; }));
+    EXPECT_TRUE(story.CurrentlyHaveKey(KeyThough::TRUST_ME | KeyThough::CARE));
+    ASSERT_EQ(story.listDoorMet->size(), 2u);
+    EXPECT_EQ(story.listDoorMet->back()->id, KeyThough::CARE);
     EXPECT_TRUE(log.Contains("Reach checkpoint named : Checkpoint_Doctor_001, congrats."));
     EXPECT_EQ(story.currentSegment->id, "Diner");
-    const std::size_t before = shown.size();
-
     story.RewindAutomaticlyToTheRightFlag(false);
-    // Until the day is back at the door (its voiced line then carries it on by itself).
-    for (int i = 0; i < 60 * 12 && shown.size() == before; ++i) frames(1);
+    // Until the day is back at the door.
+    for (int i = 0; i < 60 * 12 && !story.onThoughPause; ++i) demo.Frames(1);
     EXPECT_TRUE(log.Contains("We found res ! "));
+    EXPECT_TRUE(log.Contains("Deblock keyDoor: TRUST_ME"));
     EXPECT_TRUE(story.listDoorMet->front()->visited);
-    // The first line after the rewind is the door's (its voice then lets the day go on by itself).
-    ASSERT_GE(shown.size(), before + 1);
-    EXPECT_EQ(shown[before], doorLine);
-    EXPECT_NEAR(shownAt[before], doorTime, 0.1f);
+    EXPECT_FALSE(story.listDoorMet->back()->visited);
+    // Back on the same wait after the same line, the timeline at the door's time, the window and
+    // TRUST_ME in play again.
+    ASSERT_TRUE(story.onThoughPause);
+    EXPECT_EQ(story.currentStory->currentText(), doorLine);
+    EXPECT_NEAR(demo.timeline->GetTime(), doorTime, 0.1f);
+    EXPECT_EQ(story.thoughRunning, 2);
+    EXPECT_FALSE(demo.Door("Window")->inactive);
+    EXPECT_FALSE(demo.Door("TRUST_ME")->inactive);
     // The variables as they were at the door, but for the key flag: the key 🗝️ gave in this script
     // is now held, and held keys are written into the story the day goes back to.
     const auto& vars = story.currentStory->variablesState();
