@@ -20,10 +20,11 @@ Doctor : Listen to me, just this once. ♪_03 200
 👇 true
 🗝️ CARE
 ➕ CARE
+🚪 TRUST_ME -2
+☁️ Window
 ⌛
 🚪 CARE
 Junon : That door again. ♪_13
-☁️ Window
 🏴
 ⏸️
 🍉 1

@@ -167,10 +167,24 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
-    const auto hits = RaycastAll(ray, maxDistance, layerMask);
-    if (hits.empty()) return false;
-    hit = hits.front();
-    return true;
+    ColliderRegistry& registry = ColliderRegistry::Get();
+    if (registry.responder) {
+        const auto hits = RaycastAll(ray, maxDistance, layerMask);
+        if (hits.empty()) return false;
+        hit = hits.front();
+        return true;
+    }
+    // The pointer asks this every frame: the nearest hit is kept as it comes, without a list.
+    if (ray.direction.sqrMagnitude() == 0.0F || !(maxDistance >= 0.0F)) return false;
+    bool found = false;
+    registry.ForEachLive(layerMask, [&](Collider& c) {
+        if (auto h = Cast(c, ray.origin, ray.direction, maxDistance))
+            if (!found || h->distance < hit.distance) {
+                hit = RaycastHit{&c, h->point, h->normal, h->distance};
+                found = true;
+            }
+    });
+    return found;
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask) {

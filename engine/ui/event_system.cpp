@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/camera/camera.hpp"
 #include "engine/core/log.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/selectable.hpp"
@@ -65,6 +67,15 @@ std::vector<Entity*> UISystem::RaycastAll(Vector2 p) const {
 }
 
 Entity* UISystem::Raycast(Vector2 p) const { return targets_.Top(canvases, p); }
+
+Entity* UISystem::RaycastWorld(Vector2 screenPoint) const {
+    const Camera* cam = Camera::main();
+    if (!cam) return nullptr;
+    RaycastHit hit;
+    const Ray ray = cam->ScreenPointToRay(Vector3{screenPoint.x, screenPoint.y, 0.0f});
+    if (!Physics::Raycast(ray, hit, cam->farClipPlane, cam->cullingMask & Physics::DefaultRaycastLayers)) return nullptr;
+    return hit.entity();
+}
 
 void UISystem::SetExpandedDropdown(Dropdown* d) { expanded_ = d; }
 Dropdown* UISystem::expandedDropdown() const { return dynamic_cast<Dropdown*>(expanded_.get()); }
@@ -132,6 +143,7 @@ void UISystem::Process() {
     e.scrollDelta = p.scroll;
     e.button = PointerButton::Left;
     Entity* hit = p.present ? Raycast(p.position) : nullptr;
+    if (!hit && p.present) hit = RaycastWorld(p.position);
     e.pointerCurrentRaycast = hit;
     UpdateHover(hit);
     if (p.pressed && !wasPressed_) {

@@ -5,7 +5,8 @@
 // Each frame, after input (Phase::Input, after the after-input hooks), the pointer is read from the
 // pointer source (the input module or the game wires it; otherwise the test driver's state). The
 // topmost hit graphic (active, enabled, taking hits, inside groups that block hits, on an enabled
-// canvas, with a non-zero scale) decides:
+// canvas, with a non-zero scale) decides; where no graphic takes the point, the nearest collider
+// that the main camera sees under it (on the layers of its culling mask that ray casts see):
 // - enter and exit go to the objects from the hit up to the root that entered or left the pointer's
 //   chain, leaf first;
 // - a press goes to the nearest object (the hit or a parent) with a down handler; the click, on
@@ -147,6 +148,9 @@ public:
     Entity* Raycast(Vector2 screenPoint) const;
     // Every hit object, topmost first.
     std::vector<Entity*> RaycastAll(Vector2 screenPoint) const;
+    // The object of the nearest collider under a screen point, seen through the main camera; none
+    // without a main camera.
+    Entity* RaycastWorld(Vector2 screenPoint) const;
     Entity* hovered() const { return data_.pointerEnter; }
     const PointerEventData& pointerData() const { return data_; }
 

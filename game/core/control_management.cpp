@@ -14,6 +14,7 @@
 #include "game/interface/ui_manager.hpp"
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/narrative/though_utils.hpp"
 #include "game/narrative/story_manager.hpp"
 
 namespace {
@@ -110,7 +111,7 @@ void ControlManagement::AfterUpdates() {
         timerBetweenChange = timingBetweenChange;
     // A pointer that moved off everything takes the controller's highlight away.
     auto* cursor = CursorEmulator::instance.get();
-    if (cursor && !cursor->isUsingSelection && CursorEmulator::HoveringCount == 0 &&
+    if (cursor && !cursor->isUsingSelection && cursor->HoveringCount() == 0 &&
         (diagHighLight != -1 || thouHighLight != -1 || TDHighLight != -1))
         UpdateChoiceFocus(-1, -1, -1);
 }
@@ -246,7 +247,7 @@ int ControlManagement::GetTDCurrentNumber() const {
 void ControlManagement::ValidateChoice() {
     if (!Hub() || Hub()->pause || IsClickUsed) return;
     // The pointer is over something of its own (a button, a choice) and no door is highlighted.
-    if (CursorEmulator::HoveringCount > 0 && TDHighLight == -1) return;
+    if (CursorEmulator::instance && CursorEmulator::instance->HoveringCount() > 0 && TDHighLight == -1) return;
     const int diag = GetDialogueChoiceCurrentNumber();
     const int though = GetThoughChoiceCurrentNumber();
     const int doors = GetTDCurrentNumber();

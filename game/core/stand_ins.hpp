@@ -3,6 +3,7 @@
 // that the scene hub, the story and the input facade call today. Virtual so that tests can observe
 // the calls.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -40,13 +41,14 @@ public:
     bool debug_on = false;
 };
 
-// The virtual cursor, as far as the input facade and the hub reach it: what it hovers, its
-// position and movement, and its pause.
+// The virtual cursor, as far as the input facade, the hub and the thought doors reach it: what it
+// hovers, its position and movement, and its pause.
 class CursorEmulator : public engine::Component {
 public:
     static inline engine::Ref<CursorEmulator> instance;
-    // How many hover targets the cursor is over now.
-    static inline int HoveringCount = 0;
+    // The ids of what the pointer hovers, each once.
+    bool hovering = false;
+    std::vector<std::string> hovering_id;
     bool isUsingSelection = false;
     engine::Vector2 position{};
     engine::Vector2 delta{};
@@ -61,7 +63,19 @@ public:
     virtual void Resume() {}
     virtual void SetFree() {}
     virtual void EndMoveCursor() {}
-    virtual void HoveringReset() {}
+    void HoveringAdd(const std::string& id) {
+        if (std::find(hovering_id.begin(), hovering_id.end(), id) == hovering_id.end()) hovering_id.push_back(id);
+        hovering = true;
+    }
+    void HoveringRemove(const std::string& id) {
+        std::erase(hovering_id, id);
+        if (hovering_id.empty()) hovering = false;
+    }
+    virtual void HoveringReset() {
+        hovering_id.clear();
+        hovering = false;
+    }
+    int HoveringCount() const { return static_cast<int>(hovering_id.size()); }
     // The last day takes the cursor back in the state it has after a memory.
     virtual void ChangeToBackFromMemories() {}
     virtual void ChangeToMemories_MotionSickness() {}

@@ -18,6 +18,8 @@
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/dialog_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/narrative/though_door.hpp"
+#include "game/narrative/though_manager.hpp"
 
 namespace {
 
@@ -149,14 +151,15 @@ UI_Manager* BuildInGameInterface(const nlohmann::json& data, const std::string& 
     // The thought line slots: the temporary thought floats in the upper half.
     auto* thoughts = Panel("Thoughts", top, {0.0f, 0.0f}, {1.0f, 1.0f});
     auto* thoughManager = thoughts->entity()->AddComponent<Though_Manager>();
+    ReadFloat(data, "thoughtPauseAfterVoiceline", thoughManager->defaultPauseAfterVoiceline, source);
     for (int slot = 0; slot < 2; ++slot) {
         const float y = 0.62f + 0.12f * static_cast<float>(slot);
         auto* line = Label("ThoughLine_" + std::to_string(slot), thoughts, {0.2f, y}, {0.8f, y + 0.1f},
                            TextAlignment::Center, 34.0f);
         line->color.a = 0.0f;
         line->raycastTarget = false;
-        Though_Manager::thoughLineBundle bundle;
-        bundle.textGlyph = line;
+        auto bundle = std::make_shared<Though_Manager::thoughLineBundle>();
+        bundle->textGlyph = line;
         thoughManager->thoughGlyphLineList.push_back(std::move(bundle));
     }
 

@@ -14,6 +14,8 @@
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/dialog_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/narrative/though_door.hpp"
+#include "game/narrative/though_manager.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/staging/timeline_manager.hpp"
 

@@ -13,6 +13,8 @@
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/segment.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/narrative/though_door.hpp"
+#include "game/narrative/though_manager.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/narrative/story_manager.hpp"
 
@@ -270,10 +272,8 @@ std::string Icon_lockDoor::CreateIconRegex() const { return "^\\s*🚪\\s*([^\\s
 void Icon_lockDoor::IconActionDialog(Story_Manager& caller, const Match& r) {
     const std::string name = r.Group(1);
     const int offset = engine::text::ParseInt(Trim(r.Group(2))).value_or(0);
-    if (caller.currentSegment)
-        caller.currentSegment->ActivateThoughDoor(name);
-    else
-        Log::Warning("No segment to activate the thought door " + name);
+    // The same road as ☁️: a door that is not there releases a story waiting for the thoughts once.
+    caller.SpawnThoughDoor(name, true);
     caller.TakeCareOfLockDoor(name, offset);
     caller.NextStepOnInk();
 }

@@ -1,5 +1,6 @@
 #include "game/narrative/last_day_scene.hpp"
 
+#include "engine/camera/camera.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
@@ -18,6 +19,7 @@
 #include "game/narrative/dialog_manager.hpp"
 #include "game/narrative/segment.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/narrative/though_door.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/staging/character_animation_track.hpp"
 #include "game/staging/character_rig.hpp"
@@ -71,6 +73,15 @@ void RegisterLastDayScene() {
             auto values = engine::Resources::Load<engine::JsonAsset>(kInterface);
             BuildInGameInterface(values ? values->data : nlohmann::json::object(), kInterface,
                                  uiObject->GetComponent<UI_Manager>());
+        }
+        // Until a segment manager follows the timeline, the day's first segment is the current one.
+        if (auto* story = engine::Object::FindFirst<Story_Manager>(); story && !story->currentSegment)
+            story->currentSegment = engine::Object::FindFirst<Segment>();
+        // The thought doors are seen through the main camera; the file declares none yet.
+        if (!engine::Camera::main()) {
+            engine::Entity* view = engine::Entity::Create("Main Camera");
+            view->SetTag("MainCamera");
+            view->AddComponent<engine::Camera>();
         }
         engine::Entity* cursor = engine::Entity::Find("Cursor");
         if (!cursor) return;

@@ -7,14 +7,12 @@
 #include "game/core/enums.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/narrative/story_manager.hpp"
+#include "game/narrative/though_door.hpp"
 #include "game/staging/timeline_manager.hpp"
 
 using engine::Log;
 
 namespace {
-
-// Lower case without "_": the form in which a script may name a door or a key.
-std::string DoorKey(std::string_view name) { return engine::text::Remove(engine::text::ToLowerInvariant(name), '_'); }
 
 GameManager* Hub() { return GameManager::instance.get(); }
 
@@ -29,14 +27,10 @@ void Segment::DeclareFields(engine::FieldList<Segment>& f) {
 }
 
 void Segment::ActivateThoughDoor(const std::string& though_ID) {
-    const std::string wanted = DoorKey(though_ID);
+    const std::string wanted = ThoughDoor::DoorNameKey(though_ID);
     for (const auto& ref : allThoughDoor) {
         ThoughDoor* door = ref.get();
-        if (!door) continue;
-        const std::string name = door->needKey
-                                     ? DoorKey(FlagUtils<KeyThough>::stringFromEnumValue(door->correspondingFlag))
-                                     : DoorKey(engine::text::Trim(door->corresponding_ID));
-        if (name != wanted) continue;
+        if (!door || door->DoorNameKey() != wanted) continue;
         door->ActivateDoor(true, false);
         return;
     }

@@ -107,6 +107,8 @@ public:
     int thoughRunning = 0;
     bool keepDialogWhenDelay = false;
     bool cameFromOpening = false;
+    // The story is on its ending: doors and thoughts no longer open or advance.
+    bool onEnding = false;
     engine::Ref<Segment> currentSegment;
 
     // Progression.

@@ -13,6 +13,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/narrative/though_utils.hpp"
 
 class OptionData;
 

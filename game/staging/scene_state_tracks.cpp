@@ -1,3 +1,5 @@
+#include "game/narrative/though_door.hpp"
+#include "game/narrative/though_manager.hpp"
 #include "game/staging/scene_state_tracks.hpp"
 
 #include "engine/core/log.hpp"

@@ -50,12 +50,15 @@ int RunProgram(const std::string& args, const fs::path& out, const fs::path& err
 
 TEST(Program, KeyScriptPlaysTheDemoToItsEndAndQuits) {
     const fs::path dir = TempDir("script");
-    // A tap every second, the second choice's label once the choices are up, taps again, then q and
-    // y once the day is over.
+    // A tap every second until the story waits for its thoughts; the window's label, its first word
+    // (the key TRUST_ME and the hidden choice), TRUST_ME's label and its second word, CARE's label;
+    // taps again, the unlocked middle choice, taps, then q and y once the day is over.
     std::ofstream keys(dir / "keys.txt");
     keys << "# taps\n";
-    for (int i = 0; i < 31; ++i) keys << 60 + 50 * i << " space\n";
-    keys << "1700 b\n";
+    for (int i = 0; i < 7; ++i) keys << 60 + 50 * i << " space\n";
+    keys << "450 a\n750 d\n1000 c\n1150 e\n1300 b\n";
+    for (int i = 0; i < 6; ++i) keys << 1350 + 50 * i << " space\n";
+    keys << "1700 e\n";
     for (int i = 0; i < 11; ++i) keys << 1760 + 50 * i << " space\n";
     keys << "2400 q\n2401 y\n";
     keys.close();
@@ -70,13 +73,24 @@ TEST(Program, KeyScriptPlaysTheDemoToItsEndAndQuits) {
         "Doctor : Good morning, Junon.",
         "Junon : Is it morning already?",
         "Doctor : Listen to me, just this once.",
+        "> Window",
+        "Rain again, on the window.",
+        "Do I remember or forget?",
+        "I remember why I should call.",
+        "She trusts me, still.",
+        "Junon : That door again.",
+        "> TrustMe",
+        "She asked me to trust her.",
+        "Do I call her or wait?",
         "Junon : The diner smells of coffee.",
-        "I should call her.",
+        "> Care",
+        "The same white door, the same care.",
         "Doctor : Will you call her tonight?",
-        "  [a] Yes",
-        "  [b] No",
-        "> No",
-        "Junon : Not tonight.",
+        "  [d] Yes",
+        "  [e] Maybe, if I remember why",
+        "  [f] No",
+        "> Maybe, if I remember why",
+        "Junon : I remember why I should.",
         "Doctor : We will talk again tomorrow.",
         "Junon : I remember now.",
         "Junon : Tomorrow, then.",

@@ -141,7 +141,7 @@ TEST(ControlDoors, SelectableDoorsAndTheHoverGate) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Door.ScatterChar Care", "Door.Focus_ByController Window True"}));
 
     // Hovering does not block a release while a door is highlighted.
-    CursorEmulator::HoveringCount = 1;
+    cursor->HoveringAdd("Something");
     Calls().clear();
     ControlManagement::IsClickUsed = false;
     s.control->ValidateChoice();
@@ -159,7 +159,7 @@ TEST(ControlDoors, SelectableDoorsAndTheHoverGate) {
     EXPECT_EQ(Calls().back(), "Door.TestClickOnTD_OnClick Care");
 
     // After the frame, a pointer over nothing takes the highlight away unless it is selecting.
-    CursorEmulator::HoveringCount = 0;
+    cursor->HoveringReset();
     cursor->isUsingSelection = true;
     s.control->UpdateChoiceFocus(-1, -1, 0);
     s.Frames(0.05f);
@@ -170,10 +170,10 @@ TEST(ControlDoors, SelectableDoorsAndTheHoverGate) {
 
     // Without doors, a release while the pointer hovers something is not a tap.
     s.segment->allThoughDoor.clear();
-    CursorEmulator::HoveringCount = 1;
+    cursor->HoveringAdd("Something");
     s.KeyTap();
     EXPECT_EQ(s.ui->Texts().size(), 1u);
-    CursorEmulator::HoveringCount = 0;
+    cursor->HoveringReset();
     s.KeyTap();
     EXPECT_EQ(s.ui->Texts(), (std::vector<std::string>{"Hello ", "Second "}));
 }

@@ -34,6 +34,8 @@
 #include "game/narrative/dialog_manager.hpp"
 #include "game/narrative/segment.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/narrative/though_door.hpp"
+#include "game/narrative/though_manager.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "saved_options.hpp"
@@ -106,8 +108,16 @@ public:
     // When set, the thought presenter's answer is replaced by this count.
     std::optional<int> thoughSize;
     int GetThoughNumber() const override { return thoughSize ? *thoughSize : UI_Manager::GetThoughNumber(); }
-    void NextStepOnThough() override { Record("NextStepOnThough"); }
-    void ChooseOnThough(int i) override { Record("ChooseOnThough " + std::to_string(i)); }
+    // When set, the gamepad's thought requests also reach the thought presenter.
+    bool passThoughts = false;
+    void NextStepOnThough() override {
+        Record("NextStepOnThough");
+        if (passThoughts) UI_Manager::NextStepOnThough();
+    }
+    void ChooseOnThough(int i) override {
+        Record("ChooseOnThough " + std::to_string(i));
+        if (passThoughts) UI_Manager::ChooseOnThough(i);
+    }
     // The temporary thought is gone without a tap (its slot left as it is).
     void ForgetTempThough() {
         if (!though_Manager) return;

@@ -1,3 +1,5 @@
+#include "game/narrative/though_door.hpp"
+#include "game/narrative/though_manager.hpp"
 #include "game/narrative/ink_though_manager.hpp"
 
 #include <gtest/gtest.h>

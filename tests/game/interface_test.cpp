@@ -470,6 +470,7 @@ TEST(InterfaceFacade, ALaunchedThoughtClosesTheOtherDoorsUntilItEnds) {
     auto* door = engine::Entity::Create("Door")->AddComponent<RecordingDoor>();
     door->corresponding_ID = "Window";
     door->thoughAlreadyFInished = true;
+    door->currentThoughStory = std::make_unique<ink::Story>(Fixture("Bar")->text);
     s.ui->LaunchThought(*door);
     EXPECT_TRUE(s.hub->cantClickOnTD);
     EXPECT_TRUE(s.ui->TDalreadyActive());
@@ -517,7 +518,7 @@ TEST(InterfaceFacade, AFacadeWithoutItsPiecesDoesWhatItCan) {
     EXPECT_TRUE(bare.log.Contains(engine::LogLevel::Error,
                                   "Temporary thought without a main-story script: its id has no script prefix"));
     EXPECT_TRUE(bare.ui->TempThoughDisplay());
-    EXPECT_EQ(bare.ui->though_Manager->thoughGlyphLineList[0].textGlyph->text(), "Passing");
+    EXPECT_EQ(bare.ui->though_Manager->thoughGlyphLineList[0]->textGlyph->text(), "Passing");
 }
 
 TEST(InterfaceFacade, StartLastDayStartsTheTimelineThenTheStory) {

@@ -59,13 +59,15 @@ struct DoorScene {
     StoryScene* operator->() { return scene.get(); }
 };
 
-// 🚪 and ☁️ put their doors in play; the lock door opens on a tap with its key, and a story waiting
-// for the thoughts goes on; without the key it refuses and goes out of play, its thought never
-// started.
+// 🚪 and ☁️ put their doors in play. With its key the lock door opens on the gamepad's choice and
+// its thought runs while the story keeps waiting; without it the choice is ignored and the focus
+// scatters its letters: out of play with the skip gradient, its thought never started, and the story
+// no longer waits for it.
 TEST(LockDoors, ALockDoorOpensWithItsKeyAndRefusesWithout) {
     for (bool held : {true, false}) {
         SCOPED_TRACE(held);
         DoorScene s(held ? KeyThough::CARE : KeyThough::TRUST_ME);
+        s.care->textToPlay = Fixture("Thought_Back");
         s->StartStory();
         s->story->thoughRunning = 1;  // a thought is open: ⌛ waits
         Advance(*s.scene);            // 🚪 CARE, ☁️ Window, ⌛
@@ -73,15 +75,15 @@ TEST(LockDoors, ALockDoorOpensWithItsKeyAndRefusesWithout) {
         EXPECT_FALSE(s.window->inactive);
         EXPECT_TRUE(s->story->onThoughPause);
         EXPECT_EQ(s->story->GetTDCurrentSize(), 2);
-        // The gamepad's choice of the lock door goes through the same key rule.
         s->story->ChooseTD_ByController(0);
         EXPECT_EQ(s.care->inactive, held);
-        s.care->TestClickOnTD_OnClick();
+        EXPECT_EQ(s->ui->TDalreadyActive(), held);
+        s->story->FocusOnTD(0, true);
         EXPECT_TRUE(s.care->inactive);
-        EXPECT_EQ(s->ui->dialogText, held ? "After " : "");
-        EXPECT_EQ(s->story->onThoughPause, !held);
-        s.window->TestClickOnTD_OnClick();
-        EXPECT_EQ(s->ui->dialogText, "After ");
+        EXPECT_EQ(s.care->skip, !held);
+        EXPECT_EQ(s->ui->TDalreadyActive(), held);
+        EXPECT_EQ(s->ui->dialogText, held ? "" : "After ");
+        EXPECT_EQ(s->story->onThoughPause, held);
     }
 }
 

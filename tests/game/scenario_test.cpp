@@ -9,6 +9,8 @@
 #include "engine/input/test_driver.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/camera/camera.hpp"
+#include "engine/physics/physics.hpp"
 #include "game/core/control_management.hpp"
 #include "game/core/checkpoint.hpp"
 #include "game/core/demo_screenplay.hpp"
@@ -34,7 +36,8 @@ struct Demo {
     std::vector<float> boxAt;    // the timeline's time when each dialogue line appeared
     std::vector<std::string> lines;
     std::vector<float> pauses;   // the timeline's time at each of its pauses
-    std::string box, thought, choices;
+    std::string box, thought, choices, doorLine;
+    std::vector<std::string> thoughtLines;  // the lines of the doors' thoughts, in order
     bool white = false;
 
     explicit Demo(int language = 0) {
@@ -75,7 +78,14 @@ struct Demo {
             boxAt.push_back(timeline ? timeline->GetTime() : -1.0f);
         }
         std::string t;
-        if (ui->TempThoughDisplay()) t = ui->though_Manager->thoughGlyphLineList[0].textGlyph->text();
+        if (ui->TempThoughDisplay())
+            t = ui->though_Manager->thoughGlyphLineList[static_cast<std::size_t>(ui->though_Manager->tempThoughIndex)]
+                    ->textGlyph->text();
+        // A door's thought: its current line as shown, brackets drawn as zones.
+        std::string d;
+        for (const auto& door : ui->though_Manager->activeThoughList)
+            if (auto* line = door ? door->GetCurrentGlyph_Text() : nullptr) d = line->shownText();
+        if (d != doorLine && !(doorLine = d).empty()) thoughtLines.push_back(doorLine);
         if (t != thought && !(thought = t).empty()) seen.push_back("~ " + thought);
         std::string c;
         for (const auto& s : Slots())
@@ -98,9 +108,60 @@ struct Demo {
         in.Release(kb->spaceKey());
         Frames(40);
     }
-    // Taps until choices are on screen (at most `limit` taps).
+    // Taps until choices are on screen (at most `limit` taps); the story waiting for its thoughts
+    // is let through the doors (the lock door first, refused; the window's thought without the word
+    // that unlocks a choice).
     void TapUntilChoices(int limit) {
-        for (int i = 0; i < limit && presenter()->numerChoice == 0; ++i) Tap();
+        for (int i = 0; i < limit && presenter()->numerChoice == 0; ++i) {
+            if (story()->onThoughPause) {
+                OpenDoor("TRUST_ME");
+                OpenDoor("Window");
+                TakeWord(1);
+                FramesUntil([this] { return !ui->TDalreadyActive(); }, 900);
+                OpenDoor("CARE");
+                FramesUntil([this] { return !ui->TDalreadyActive(); }, 900);
+            }
+            Tap();
+        }
+    }
+    template <class Pred>
+    void FramesUntil(Pred done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) Frames(1);
+    }
+    ThoughDoor* Door(const std::string& label) const {
+        for (auto* d : engine::Object::FindAll<ThoughDoor>())
+            if (d->LabelId() == label) return d;
+        return nullptr;
+    }
+    engine::Vector2 DoorPoint(const std::string& label) const {
+        ThoughDoor* d = Door(label);
+        auto* box = d->GetComponent<engine::BoxCollider>();
+        const auto p = engine::Camera::main()->WorldToScreenPoint(d->transform()->TransformPoint(box->center));
+        return {p.x, p.y};
+    }
+    void ClickAt(engine::Vector2 at) {
+        engine::ui::UIDriver::PointerMove(at);
+        Frames(1);
+        engine::ui::UIDriver::PointerDown(at);
+        Frames(1);
+        engine::ui::UIDriver::PointerUp(at);
+        Frames(1);
+        // Out of the way, so that nothing stays hovered.
+        engine::ui::UIDriver::PointerMove({1.0f, 1.0f});
+        Frames(1);
+    }
+    void OpenDoor(const std::string& label) { ClickAt(DoorPoint(label)); }
+    // Waits for the open thought's words, then clicks word k.
+    void TakeWord(int k) {
+        auto* thoughts = ui->though_Manager.get();
+        FramesUntil([&] { return thoughts->tdChoice && thoughts->tdChoice->finishAppear; }, 900);
+        for (const auto& zone : thoughts->allCurrentChoice)
+            if (zone && zone->indexChoice == k) {
+                const auto r = engine::ui::RectTransformUtility::ScreenRect(zone->rectTransform.get());
+                ClickAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+                return;
+            }
+        ADD_FAILURE() << "no word " << k << " on the thought";
     }
     engine::Vector2 SlotCentre(int slot) const {
         auto* rect = presenter()->choiceTxt[static_cast<std::size_t>(slot)]->rectTransform();
@@ -172,7 +233,7 @@ TEST(LastDayDemo, TheChoicePointWithItsHiddenChoiceUnlockedAndTaken) {
     const auto errors = demo.log.texts(engine::LogLevel::Error);
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
     const std::vector<std::string> wanted = {
-        "traductionPerLangage.count 5 and 25",
+        "traductionPerLangage.count 5 and 37",
         "Reach checkpoint named : Checkpoint_Intro_001, congrats.",
         "Increm param Rain by 2 by ink",
         "Unlock images/rain.png (Rain : icons/rain.png)",
@@ -235,10 +296,12 @@ TEST(LastDayDemo, ACheckpointContinuesInAFreshEngine) {
     ASSERT_FALSE(demo.boxAt.empty());
     EXPECT_NEAR(demo.boxAt.back(), lineAt, 0.1f);
     EXPECT_EQ(story->choiceMade, std::vector<int>{0});
-    EXPECT_EQ(story->keyMemories, KeyThough::CARE);
+    // CARE from the story, TRUST_ME from the window's thought; both lock doors were met on the way.
+    EXPECT_EQ(story->keyMemories, KeyThough::CARE | KeyThough::TRUST_ME);
     EXPECT_EQ(story->reachableMemories, KeyThough::CARE);
-    ASSERT_EQ(story->listDoorMet->size(), 1u);
-    EXPECT_EQ(story->listDoorMet->front()->id, KeyThough::CARE);
+    ASSERT_EQ(story->listDoorMet->size(), 2u);
+    EXPECT_EQ(story->listDoorMet->front()->id, KeyThough::TRUST_ME);
+    EXPECT_EQ(story->listDoorMet->back()->id, KeyThough::CARE);
     EXPECT_TRUE(story->failSafe);
     ASSERT_EQ(story->currentVariable->size(), 1u);
     EXPECT_TRUE((*story->currentVariable)[0].value);
@@ -260,6 +323,77 @@ TEST(LastDayDemo, WithoutTheUnlockTheOtherChoicesLeadOn) {
     demo.Frames(40);
     EXPECT_EQ(demo.story()->choiceMade, std::vector<int>{2});
     EXPECT_EQ(demo.BoxText(), "Junon : Not tonight.");
+}
+
+// The two doors of the morning: the window, open, whose thought gives the key TRUST_ME; the lock
+// door of that key. Opened in either order: the lock door refuses without its key (its letters
+// scatter, no thought), opens with it; the thoughts float their lines, a word unlocks the hidden
+// choice, and the story waiting for the thoughts goes on to the lock door of CARE, whose key is
+// held, and then to the choice point.
+TEST(LastDayDemo, TheDoorsOpenedInBothOrders) {
+    struct Case {
+        const char* name;
+        bool lockFirst;
+        std::vector<std::string> lines;
+    };
+    const std::vector<std::string> window = {"Rain again, on the window.", "Do I remember or forget?",
+                                             "I remember why I should call.", "She trusts me, still."};
+    const std::vector<std::string> trust = {"She asked me to trust her.", "Do I call her or wait?", "Not yet."};
+    const std::string care = "The same white door, the same care.";
+    std::vector<std::string> both = window;
+    both.insert(both.end(), trust.begin(), trust.end());
+    both.push_back(care);
+    std::vector<std::string> windowOnly = window;
+    windowOnly.push_back(care);
+    const Case cases[] = {{"window first", false, both}, {"lock door first", true, windowOnly}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Demo demo;
+        demo.Frames(70);
+        for (int i = 0; i < 20 && !demo.story()->onThoughPause; ++i) demo.Tap();
+        ASSERT_TRUE(demo.story()->onThoughPause);
+        // The lock door of TRUST_ME and the window; the lock door of CARE comes after the wait.
+        EXPECT_EQ(demo.story()->thoughRunning, 2);
+        ThoughDoor* care = demo.Door("CARE");
+        ASSERT_NE(care, nullptr);
+        EXPECT_TRUE(care->inactive);
+        ThoughDoor* lock = demo.Door("TRUST_ME");
+        ASSERT_NE(lock, nullptr);
+        if (c.lockFirst) {
+            demo.OpenDoor("TRUST_ME");
+            // Refused: out of play with its skip gradient and no thought; the story no longer waits
+            // for it and goes on to the lock door of CARE, in play beside the window.
+            EXPECT_TRUE(lock->inactive);
+            EXPECT_TRUE(lock->skip);
+            EXPECT_FALSE(demo.ui->TDalreadyActive());
+            EXPECT_FALSE(demo.story()->onThoughPause);
+            EXPECT_FALSE(care->inactive);
+            EXPECT_EQ(demo.story()->thoughRunning, 2);
+        }
+        demo.OpenDoor("Window");
+        ASSERT_TRUE(demo.ui->TDalreadyActive());
+        demo.TakeWord(0);  // "remember": 🔑 4
+        demo.FramesUntil([&] { return !demo.ui->TDalreadyActive(); }, 900);
+        EXPECT_TRUE(demo.story()->CurrentlyHaveKey(KeyThough::TRUST_ME));
+        if (!c.lockFirst) {
+            EXPECT_FALSE(lock->inactive);
+            demo.OpenDoor("TRUST_ME");
+            ASSERT_TRUE(demo.ui->TDalreadyActive());
+            demo.TakeWord(1);  // "wait"
+            demo.FramesUntil([&] { return !demo.ui->TDalreadyActive(); }, 900);
+        }
+        demo.OpenDoor("CARE");
+        demo.FramesUntil([&] { return !demo.ui->TDalreadyActive(); }, 900);
+        EXPECT_EQ(demo.thoughtLines, c.lines);
+        // Every door done: the story goes on by itself.
+        EXPECT_EQ(demo.story()->thoughRunning, 0);
+        EXPECT_FALSE(demo.story()->onThoughPause);
+        demo.TapUntilChoices(40);
+        demo.Frames(30);
+        EXPECT_EQ(demo.Slots(), (std::vector<std::string>{"Yes", "Maybe, if I remember why", "No"}));
+        const auto errors = demo.log.texts(engine::LogLevel::Error);
+        EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
+    }
 }
 
 TEST(LastDayDemo, ShowsTheLanguageOfTheOptionsInTheSpeakersColour) {
@@ -355,85 +489,68 @@ TEST(LastDayDemo, SceneFileSetsTheDeclaredFields) {
     EXPECT_TRUE(log.texts(engine::LogLevel::Error).empty());
 }
 
-// In the demo the lock door CARE is met and opened with its key, the day reaches the diner's
-// checkpoint, and the rewind to the door brings the story back where it stood at the door: the
-// same line, the same variables, the timeline at the door's time; from there it goes on as before.
+// In the demo the window's thought gives the key TRUST_ME and its lock door is opened with it, the
+// day reaches the diner's checkpoint, and the rewind goes to the first door met whose key is held,
+// TRUST_ME's: the story stands where it stood at that door: the same line, the same variables, the
+// timeline at the door's time; from there it goes on as before.
 TEST(LastDayDemo, RewindingToTheLockDoorFindsTheStoryWhereItWas) {
-    engine::Engine eng;
-    engine::LogCapture log;
-    TranslationManager::ForgetTables();
-    engine::Application::SetContentPath(GAME_CONTENT_DIR);
-    engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
-    engine::InputTestDriver in;
-    auto& kb = in.AddKeyboard();
-    in.AddMouse();
-    RegisterLastDayScene();
-    ASSERT_TRUE(eng.Boot("Tusquel-redoProto"));
-    auto* hub = engine::Object::FindFirst<GameManager>();
-    ASSERT_TRUE(hub && hub->story_manager && hub->ui_manager && hub->timeline_manager);
-    Story_Manager& story = *hub->story_manager;
-    UI_Manager& ui = *hub->ui_manager;
-    std::vector<std::string> shown;
-    std::vector<float> shownAt;
-    // What the dialogue box shows, each new line with the timeline's time when it appeared.
-    std::string box;
-    auto frames = [&](int n) {
-        for (int i = 0; i < n; ++i) {
-            in.Frame();
-            const auto* text = ui.dialog_Manager ? ui.dialog_Manager->dialog.get() : nullptr;
-            const std::string now = text ? text->text() : std::string();
-            if (now == box) continue;
-            box = now;
-            if (box.empty()) continue;
-            shown.push_back(box);
-            shownAt.push_back(hub->timeline_manager->GetTime());
-        }
-    };
+    Demo demo;
+    ASSERT_TRUE(demo.story() && demo.ui && demo.timeline);
+    Story_Manager& story = *demo.story();
+    UI_Manager& ui = *demo.ui;
+    engine::LogCapture& log = demo.log;
+    const std::vector<std::string>& shown = demo.lines;
+    auto thoughtDone = [&] { demo.FramesUntil([&] { return !ui.TDalreadyActive(); }, 900); };
+    // Taps on; at the wait for the thoughts the window and TRUST_ME are opened (again after the rewind).
     auto tapUntil = [&](const std::function<bool()>& done) {
         for (int i = 0; i < 40 && !done(); ++i) {
-            in.Press(kb.spaceKey());
-            frames(1);
-            in.Release(kb.spaceKey());
-            frames(40);
+            if (story.onThoughPause) {
+                demo.OpenDoor("Window");
+                demo.TakeWord(0);
+                thoughtDone();
+                demo.OpenDoor("TRUST_ME");
+                demo.TakeWord(1);
+                thoughtDone();
+                continue;
+            }
+            demo.Tap();
         }
         return done();
     };
-    const std::string doorLine = "Junon : That door again.";
-    frames(70);
-    ASSERT_TRUE(tapUntil([&] { return !shown.empty() && shown.back() == doorLine; }));
+    demo.Frames(70);
+    ASSERT_TRUE(tapUntil([&] { return story.onThoughPause; }));
+    // The story stands on its wait for the thoughts, the door's line read, the box emptied.
+    const std::string doorLine = story.currentStory->currentText();
     const auto atTheDoor = Story_Manager::FlagValueFromVariableState(story.currentStory->variablesState());
-    const float doorTime = shownAt.back();
-
-    // The door is in play; once the timeline lets it in fully, a tap opens it: the key is held.
-    auto* door = engine::Entity::Find("Segments/Segment_Hospital/Care")->GetComponent<ThoughDoor>();
-    ASSERT_NE(door, nullptr);
     ASSERT_TRUE(story.currentSegment);
     EXPECT_EQ(story.currentSegment->id, "Hospital");
-    EXPECT_FALSE(door->inactive);
-    EXPECT_TRUE(story.CurrentlyHaveKey(door->correspondingFlag));
-    door->activenessByTimeline = 1.0f;
-    story.FocusOnTD(0, true);
-    EXPECT_FALSE(door->inactive);  // a door whose key is held takes the focus, it does not scatter
-    door->TestClickOnTD_OnClick();
-    EXPECT_TRUE(door->inactive);
     ASSERT_EQ(story.listDoorMet->size(), 1u);
-    EXPECT_EQ(story.listDoorMet->front()->id, KeyThough::CARE);
+    EXPECT_EQ(story.listDoorMet->front()->id, KeyThough::TRUST_ME);
+    EXPECT_FALSE(story.CurrentlyHaveKey(KeyThough::TRUST_ME));
+    const float doorTime = story.listDoorMet->front()->timeStamp.timelineTiming;
 
     const std::string diner = "Junon : The diner smells of coffee.";
     ASSERT_TRUE(tapUntil([&] { return shown.back() == diner; }));
+    EXPECT_TRUE(story.CurrentlyHaveKey(KeyThough::TRUST_ME | KeyThough::CARE));
+    ASSERT_EQ(story.listDoorMet->size(), 2u);
+    EXPECT_EQ(story.listDoorMet->back()->id, KeyThough::CARE);
     EXPECT_TRUE(log.Contains("Reach checkpoint named : Checkpoint_Doctor_001, congrats."));
     EXPECT_EQ(story.currentSegment->id, "Diner");
-    const std::size_t before = shown.size();
-
     story.RewindAutomaticlyToTheRightFlag(false);
-    // Until the day is back at the door (its voiced line then carries it on by itself).
-    for (int i = 0; i < 60 * 12 && shown.size() == before; ++i) frames(1);
+    // Until the day is back at the door.
+    for (int i = 0; i < 60 * 12 && !story.onThoughPause; ++i) demo.Frames(1);
     EXPECT_TRUE(log.Contains("We found res ! "));
+    EXPECT_TRUE(log.Contains("Deblock keyDoor: TRUST_ME"));
     EXPECT_TRUE(story.listDoorMet->front()->visited);
-    // The first line after the rewind is the door's (its voice then lets the day go on by itself).
-    ASSERT_GE(shown.size(), before + 1);
-    EXPECT_EQ(shown[before], doorLine);
-    EXPECT_NEAR(shownAt[before], doorTime, 0.1f);
+    EXPECT_FALSE(story.listDoorMet->back()->visited);
+    // Back on the same wait after the same line, the timeline at the door's time, the window and
+    // TRUST_ME in play again.
+    ASSERT_TRUE(story.onThoughPause);
+    EXPECT_EQ(story.currentStory->currentText(), doorLine);
+    EXPECT_NEAR(demo.timeline->GetTime(), doorTime, 0.1f);
+    EXPECT_EQ(story.thoughRunning, 2);
+    EXPECT_FALSE(demo.Door("Window")->inactive);
+    EXPECT_FALSE(demo.Door("TRUST_ME")->inactive);
     // The variables as they were at the door, but for the key flag: the key 🗝️ gave in this script
     // is now held, and held keys are written into the story the day goes back to.
     const auto& vars = story.currentStory->variablesState();

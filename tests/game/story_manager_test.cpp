@@ -112,6 +112,11 @@ TEST(StoryLines, TapDuringATemporaryThoughtGoesToTheThought) {
     s.ui->TempThough("Passing", "_05", 0.0f);
     ASSERT_TRUE(s.ui->TempThoughDisplay());
     s.story->canSkipDialogByClicking = false;  // the thought takes the tap whatever the story's switch
+    // Still coming in: the tap is nobody's.
+    Calls().clear();
+    s.Tap();
+    EXPECT_TRUE(Calls().empty());
+    s.Step(0.9f);
     Calls().clear();
     s.Tap();
     EXPECT_EQ(Calls(), std::vector<std::string>{"Cut"});

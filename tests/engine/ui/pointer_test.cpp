@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/physics.hpp"
 #include "ui_fixture.hpp"
 
 namespace engine::ui {
@@ -309,6 +310,47 @@ TEST_F(PointerTest, PadNavigationBetweenButtons) {
     UIDriver::Navigate(MoveDirection::Up);
     Frame();
     EXPECT_EQ(UISystem::Get().selected(), c->entity());
+}
+
+// Objects in the scene take the pointer through their colliders, seen by the main camera, where no
+// graphic of the interface is over them; the nearest collider wins.
+TEST_F(PointerTest, CollidersInTheSceneTakeThePointerWhereNoGraphicDoes) {
+    Entity* camObject = Entity::Create("Main Camera");
+    camObject->SetTag("MainCamera");
+    camObject->AddComponent<Camera>();
+    Entity* door = Entity::Create("Door");
+    door->transform()->SetPosition({0.0f, 0.0f, 10.0f});
+    door->AddComponent<BoxCollider>()->size = {2.0f, 1.0f, 0.1f};
+    Rec(door);
+    Entity* wall = Entity::Create("Wall");
+    wall->transform()->SetPosition({0.0f, 0.0f, 20.0f});
+    wall->AddComponent<BoxCollider>()->size = {50.0f, 50.0f, 0.1f};
+    Rec(wall);
+    const Vector2 centre{960.0f, 540.0f};
+
+    UIDriver::PointerMove(centre);
+    Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Door:enter"}));
+    Click(centre);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Door:down", "Door:up", "Door:click"}));
+    // Beside the door the wall behind it is hit.
+    UIDriver::PointerMove({100.0f, 540.0f});
+    Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Door:exit", "Wall:enter"}));
+
+    // A graphic of the interface over the door takes the point instead.
+    Box("panel", centre, {300, 300});
+    UIDriver::PointerMove(centre);
+    Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Wall:exit"}));
+    Click(centre);
+    EXPECT_TRUE(Take().empty());
+
+    // Without a main camera the scene takes no pointer.
+    camObject->SetTag("Untagged");
+    UIDriver::PointerMove({100.0f, 540.0f});
+    Frame();
+    EXPECT_TRUE(Take().empty());
 }
 
 // The UI frame keeps what it learnt of the tree from frame to frame; whatever changes afterwards
