@@ -20,7 +20,7 @@
 // presenters read.
 class OptionData {
 public:
-    enum class GraphicLevel : int { Low = 0, Medium = 1, High = 2 };
+    enum class GraphicLevel : int { Low = 0, Ultra = 1 };
     struct ColorCode {
         std::string characterId;
         engine::Color color;

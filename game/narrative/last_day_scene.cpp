@@ -1,5 +1,6 @@
 #include "game/narrative/last_day_scene.hpp"
 
+#include "engine/camera/camera.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
@@ -31,6 +32,23 @@ std::shared_ptr<engine::timeline::TimelineAsset> StoryTimeline(const std::string
     auto text = engine::Resources::Load<engine::TextAsset>(path);
     return text ? engine::timeline::LoadTimelineText(text->text, path) : nullptr;
 }
+
+// The director's reference table, as the editor would fill it: the objects the tracks are bound to
+// and the shot clips' virtual cameras, by their paths in the scene.
+void BindByPath(engine::timeline::Director& director, const std::string& path) {
+    if (path.empty() || director.GetReferenceValue(path)) return;
+    if (engine::Entity* found = engine::Entity::Find(path)) director.SetReferenceValue(path, found);
+}
+
+void BindTimelineObjects(engine::timeline::Director& director) {
+    if (!director.playableAsset) return;
+    for (const auto* track : director.playableAsset->GetOutputTracks()) {
+        BindByPath(director, track->bindingName);
+        for (const auto& clip : track->GetClips())
+            if (auto it = clip.payload.find("camera"); it != clip.payload.end() && it->is_string())
+                BindByPath(director, it->get<std::string>());
+    }
+}
 }  // namespace
 
 void RegisterGameComponentTypes() {
@@ -46,6 +64,7 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<UI_Manager>("UI_Manager");
     engine::RegisterComponentType<Timeline_Manager>("Timeline_Manager");
     engine::RegisterComponentType<Camera_Manager>("Camera_Manager");
+    engine::RegisterComponentType<SegmentCamera>("SegmentCamera");
     engine::RegisterComponentType<CharacterAnimation_Manager>("CharacterAnimation_Manager");
     engine::RegisterComponentType<Segment_Manager>("Segment_Manager");
 }
@@ -58,7 +77,12 @@ void RegisterLastDayScene() {
         if (engine::Entity* staging = engine::Entity::Find("Staging")) {
             auto* director = staging->AddComponent<engine::timeline::Director>();
             director->playableAsset = StoryTimeline(kStoryTimeline);
+            BindTimelineObjects(*director);
             if (auto* timeline = staging->GetComponent<Timeline_Manager>()) timeline->timelineDirector = director;
+            // The main camera comes from a camera definition, which a file's references cannot name.
+            auto* cameras = staging->GetComponent<Camera_Manager>();
+            if (engine::Entity* main = engine::Entity::Find("Camera_Lastday"); main && cameras && !cameras->mainCamera)
+                cameras->mainCamera = main->GetComponent<engine::Camera>();
         }
         // The length table is made ahead of time from the resources, as the editor would.
         if (auto* audio = engine::Object::FindFirst<Audio_Manager>(true); audio && audio->idForDuration.empty())

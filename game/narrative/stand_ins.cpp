@@ -16,8 +16,6 @@ Story_Manager* Story() {
 }
 }  // namespace
 
-engine::Camera* Camera_Manager::getCurrentCamera() const { return engine::Camera::main(); }
-
 void Though_Manager::StartInkThough(ThoughDoor& door) {
     engine::Ref<ThoughDoor> ref(&door);
     if (std::find(activeThoughList.begin(), activeThoughList.end(), ref) == activeThoughList.end())

@@ -20,6 +20,7 @@
 #include "engine/core/sequence.hpp"
 #include "engine/text/rich_text.hpp"
 #include "game/core/enums.hpp"
+#include "game/staging/camera_manager.hpp"
 
 class Story_Manager;
 class ThoughDoor;
@@ -43,29 +44,11 @@ public:
     virtual void CleanChoice() {}
 };
 
-// One camera shot of a segment: its place in the list, its start from the segment's start, its length.
-class CameraInfo {
-public:
-    std::int32_t index = 0;
-    float timing = 0.0f;
-    float duration = 3.0f;
-};
-
-class Camera_Manager : public engine::Component {
-public:
-    // The rendering camera: the main camera outside the memory scenes.
-    virtual engine::Camera* getCurrentCamera() const;
-    virtual void ChangeCameraTo(int shotIndex, int playFlag) { (void)shotIndex, (void)playFlag; }
-    virtual void ChangeCameraTo(const std::shared_ptr<CameraInfo>& shot, int indexToPlay) {
-        (void)shot, (void)indexToPlay;
-    }
-    virtual void ChangeShoulderShakeValue(float value) { (void)value; }
-};
-
 class CharacterAnimation_Manager : public engine::Component {
 public:
     virtual void LaunchAnim(int character, int animation) { (void)character, (void)animation; }
     virtual void TurnOffAnimation() {}
+    virtual void ResetToDefault() {}
     virtual void ActivateLabial(bool on, int index) { (void)on, (void)index; }
 };
 
@@ -73,6 +56,7 @@ public:
 class ThoughDoor;
 class Segment : public engine::Component {
 public:
+    float timelineStartValue = 0.0f;
     int dynamicItemIndex = -1;
     std::vector<engine::Ref<ThoughDoor>> allThoughDoor;
     // False when the segment has no door of that name.
