@@ -4,6 +4,8 @@
 #include "engine/core/fields.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/input/player_input.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/timeline/asset.hpp"
@@ -19,6 +21,7 @@
 #include "game/narrative/dialog_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/story_manager.hpp"
+#include "game/staging/lens_flare.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/staging/timeline_markers.hpp"
 
@@ -38,6 +41,33 @@ std::shared_ptr<engine::timeline::TimelineAsset> StoryTimeline(const std::string
 void BindByPath(engine::timeline::Director& director, const std::string& path) {
     if (path.empty() || director.GetReferenceValue(path)) return;
     if (engine::Entity* found = engine::Entity::Find(path)) director.SetReferenceValue(path, found);
+}
+
+// The bedside lamp and its flare: the light, the launcher and its quads are not yet scene-file kinds.
+void AddLampFlare() {
+    engine::Entity* main = engine::Entity::Find("Camera_Lastday");
+    if (!main || main->GetComponent<ScreenLensFlare>()) return;
+    main->AddComponent<ScreenLensFlare>()->fadeoutTime = 0.5f;
+    auto asset = std::make_shared<ScreenFlareAsset>();
+    asset->flareSprite = std::make_shared<engine::Texture2D>(256, 256);
+    asset->flareSprite->name = "LampFlare";
+    asset->fadeWithAlpha = true;
+    for (const auto& [offset, scale] : {std::pair{1.0f, 0.6f}, {0.5f, 0.3f}, {0.0f, 0.2f}, {-0.7f, 0.4f}}) {
+        SpriteData quad;
+        quad.useLightColor = true;
+        quad.index = 0;
+        quad.block = {0.0f, 0.0f, 0.5f, 0.5f};
+        quad.offset = offset;
+        quad.scale = scale;
+        asset->spriteBlocks.push_back(quad);
+    }
+    engine::Entity* lamp = engine::Entity::Create("Lamp");
+    lamp->transform()->SetPosition({0.8f, 1.9f, 3.0f});
+    auto* light = lamp->AddComponent<engine::Light>();
+    light->color = {1.0f, 0.85f, 0.6f, 1.0f};
+    lamp->SetActive(false);
+    lamp->AddComponent<ScreenFlareLauncher>()->asset = std::move(asset);
+    lamp->SetActive(true);
 }
 
 void BindTimelineObjects(engine::timeline::Director& director) {
@@ -83,6 +113,7 @@ void RegisterLastDayScene() {
             auto* cameras = staging->GetComponent<Camera_Manager>();
             if (engine::Entity* main = engine::Entity::Find("Camera_Lastday"); main && cameras && !cameras->mainCamera)
                 cameras->mainCamera = main->GetComponent<engine::Camera>();
+            AddLampFlare();
         }
         // The length table is made ahead of time from the resources, as the editor would.
         if (auto* audio = engine::Object::FindFirst<Audio_Manager>(true); audio && audio->idForDuration.empty())

@@ -8,12 +8,16 @@
 #include <memory>
 
 #include "engine/camera/camera.hpp"
+#include "engine/core/application.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/camera/virtual_camera.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/render/volume_profile.hpp"
 #include "engine/timeline/asset.hpp"
 #include "engine/timeline/director.hpp"
 #include "game/narrative/icon.hpp"
+#include "game/narrative/last_day_scene.hpp"
+#include "game/staging/lens_flare.hpp"
 #include "game/staging/camera_manager.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/staging/timeline_markers.hpp"
@@ -258,3 +262,29 @@ TEST(CameraManager, TheRewindLookFollowsTheCurveAndResetsToItsRest) {
 }
 
 }  // namespace
+
+// The shipped last day: its shot list, shot clips and lamp flare are wired to the main camera.
+TEST(LastDayCameras, TheShippedSceneCutsBetweenItsShotsAndFlaresItsLamp) {
+    engine::Engine eng;
+    engine::LogCapture log;
+    engine::Application::SetContentPath(GAME_CONTENT_DIR);
+    engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
+    RegisterLastDayScene();
+    ASSERT_TRUE(eng.Boot("Tusquel-redoProto"));
+    eng.Step(0.02f);
+    auto* hub = GameManager::instance.get();
+    ASSERT_TRUE(hub && hub->camera_manager && hub->timeline_manager);
+    auto* brain = engine::Object::FindFirst<engine::CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    auto live = [&] { return brain->activeVirtualCamera() ? brain->activeVirtualCamera()->entity()->name() : "none"; };
+    EXPECT_EQ(live(), "Shot_Wide");
+    ASSERT_EQ(hub->camera_manager->cameraInfoOfThisSequence->size(), 3u);
+    hub->camera_manager->ChangeCameraTo(2, 0);
+    eng.Step(0.02f);
+    EXPECT_NEAR(hub->timeline_manager->timelineDirector->time(), 20.03, 1e-5);
+    EXPECT_EQ(live(), "Shot_Diner");
+    auto* flare = engine::Object::FindFirst<ScreenLensFlare>();
+    ASSERT_NE(flare, nullptr);
+    EXPECT_EQ(flare->lightSource.size(), 1u);
+    for (const auto& e : log.texts(engine::LogLevel::Error)) EXPECT_EQ(e.find("Shot clip"), std::string::npos) << e;
+}
