@@ -4,24 +4,14 @@
 
 #include "engine/camera/camera.hpp"
 #include "engine/core/application.hpp"
-#include "game/core/game_data.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
-
-namespace {
-// The options of the game state; none in a scene opened without one.
-OptionData* Options() {
-    if (auto* data = GameData::instance.get(); data && data->dataForTheOption) return data->dataForTheOption;
-    if (auto* hub = GameManager::instance.get()) return hub->optionData;
-    return nullptr;
-}
-}  // namespace
+#include "game/staging/render_adapters.hpp"
 
 // Mirror -------------------------------------------------------------------------------------------
 void Mirror::OnCreate() {
     m_ReflectionCamera = GetComponent<engine::Camera>();
     if (!engine::Application::isPlaying()) return;
-    options_ = Options();
+    options_ = CurrentOptions();
     if (options_)
         qualitySub_ = options_->GraphicQualityChanged.Add([this](OptionData::GraphicLevel) { entity()->SetActive(false); });
 }
