@@ -4,7 +4,6 @@ VAR metDoctor = false
 
 ⛺Checkpoint_Intro_001
 🌲Screenplay_LastDay_001
-🎥 2 1
 Doctor : Good morning, Junon. ♪_01
 ⏸️
 Junon : Is it morning already? ♪_02 -300
@@ -27,6 +26,7 @@ Doctor : Listen to me, just this once. ♪_03 200
 Junon : That door again. ♪_13
 🏴
 ⏸️
+🎥 1
 🍉 1
 🗑️ Rain icons/rain.png images/rain.png
 🕶️

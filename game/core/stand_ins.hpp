@@ -52,6 +52,8 @@ public:
     bool isUsingSelection = false;
     engine::Vector2 position{};
     engine::Vector2 delta{};
+    bool forceToReCenter = false;
+    float speedBooster = 1.0f;
 
     void OnCreate() override { instance = this; }
     void OnDestroy() override {

@@ -4,6 +4,8 @@
 #include "engine/core/fields.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/input/player_input.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/timeline/asset.hpp"
@@ -24,6 +26,7 @@
 #include "game/staging/character_animation_track.hpp"
 #include "game/staging/character_rig.hpp"
 #include "game/staging/scene_state_tracks.hpp"
+#include "game/staging/lens_flare.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/staging/timeline_markers.hpp"
 
@@ -31,6 +34,49 @@ namespace {
 const char* const kSceneName = "Tusquel-redoProto";
 const char* const kInterface = "UI/InGameInterface";
 
+// The director's reference table, as the editor would fill it: the objects the tracks are bound to
+// and the shot clips' virtual cameras, by their paths in the scene.
+void BindByPath(engine::timeline::Director& director, const std::string& path) {
+    if (path.empty() || director.GetReferenceValue(path)) return;
+    if (engine::Entity* found = engine::Entity::Find(path)) director.SetReferenceValue(path, found);
+}
+
+// The bedside lamp and its flare: the light, the launcher and its quads are not yet scene-file kinds.
+void AddLampFlare() {
+    engine::Entity* main = engine::Entity::Find("Camera_Lastday");
+    if (!main || main->GetComponent<ScreenLensFlare>()) return;
+    main->AddComponent<ScreenLensFlare>()->fadeoutTime = 0.5f;
+    auto asset = std::make_shared<ScreenFlareAsset>();
+    asset->flareSprite = std::make_shared<engine::Texture2D>(256, 256);
+    asset->flareSprite->name = "LampFlare";
+    asset->fadeWithAlpha = true;
+    for (const auto& [offset, scale] : {std::pair{1.0f, 0.6f}, {0.5f, 0.3f}, {0.0f, 0.2f}, {-0.7f, 0.4f}}) {
+        SpriteData quad;
+        quad.useLightColor = true;
+        quad.index = 0;
+        quad.block = {0.0f, 0.0f, 0.5f, 0.5f};
+        quad.offset = offset;
+        quad.scale = scale;
+        asset->spriteBlocks.push_back(quad);
+    }
+    engine::Entity* lamp = engine::Entity::Create("Lamp");
+    lamp->transform()->SetPosition({0.8f, 1.9f, 3.0f});
+    auto* light = lamp->AddComponent<engine::Light>();
+    light->color = {1.0f, 0.85f, 0.6f, 1.0f};
+    lamp->SetActive(false);
+    lamp->AddComponent<ScreenFlareLauncher>()->asset = std::move(asset);
+    lamp->SetActive(true);
+}
+
+void BindTimelineObjects(engine::timeline::Director& director) {
+    if (!director.playableAsset) return;
+    for (const auto* track : director.playableAsset->GetOutputTracks()) {
+        BindByPath(director, track->bindingName);
+        for (const auto& clip : track->GetClips())
+            if (auto it = clip.payload.find("camera"); it != clip.payload.end() && it->is_string())
+                BindByPath(director, it->get<std::string>());
+    }
+}
 }  // namespace
 
 void RegisterGameComponentTypes() {
@@ -46,6 +92,7 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<UI_Manager>("UI_Manager");
     engine::RegisterComponentType<Timeline_Manager>("Timeline_Manager");
     engine::RegisterComponentType<Camera_Manager>("Camera_Manager");
+    engine::RegisterComponentType<SegmentCamera>("SegmentCamera");
     engine::RegisterComponentType<CharacterAnimation_Manager>("CharacterAnimation_Manager");
     engine::RegisterComponentType<Segment_Manager>("Segment_Manager");
     engine::RegisterComponentType<Segment>("Segment");
@@ -65,6 +112,16 @@ void RegisterLastDayScene() {
     RegisterCharacterAnimationTrack();
     RegisterSceneStateTracks();
     engine::Scenes::RegisterBuilder(kSceneName, [](engine::Scene) {
+        // The director comes from the scene file; the editor's reference table, the main camera
+        // (named by a camera definition, which a file's references cannot name) and the lamp's
+        // flare are set here.
+        if (engine::Entity* staging = engine::Entity::Find("Staging")) {
+            if (auto* director = staging->GetComponent<engine::timeline::Director>()) BindTimelineObjects(*director);
+            auto* cameras = staging->GetComponent<Camera_Manager>();
+            if (engine::Entity* main = engine::Entity::Find("Camera_Lastday"); main && cameras && !cameras->mainCamera)
+                cameras->mainCamera = main->GetComponent<engine::Camera>();
+            AddLampFlare();
+        }
         // The length table is made ahead of time from the resources, as the editor would.
         if (auto* audio = engine::Object::FindFirst<Audio_Manager>(true); audio && audio->idForDuration.empty())
             audio->LoadAllDuration();

@@ -21,6 +21,7 @@
 #include "game/core/enums.hpp"
 #include "game/narrative/ink_though_manager.hpp"
 #include "game/staging/character_animation_manager.hpp"
+#include "game/staging/camera_manager.hpp"
 
 class Story_Manager;
 class ThoughDoor;
@@ -31,47 +32,6 @@ namespace engine {
 class Camera;
 class VirtualCamera;
 }
-
-// One camera shot of a segment: its place in the list, its start from the segment's start, its length.
-class CameraInfo {
-public:
-    std::int32_t index = 0;
-    float timing = 0.0f;
-    float duration = 3.0f;
-};
-
-class Segment;
-
-// The shot list of one segment.
-class SegmentCamera : public engine::Component {
-public:
-    engine::Ref<Segment> mySegment;
-    std::vector<std::shared_ptr<CameraInfo>> cameraInfoOfThisSequence;
-    float offset = 0.0f;
-    static void DeclareFields(engine::FieldList<SegmentCamera>& f);
-};
-
-class Camera_Manager : public engine::Component {
-public:
-    // The rendering camera: the main camera outside the memory scenes.
-    virtual engine::Camera* getCurrentCamera() const;
-    // The shot last applied; none before the first.
-    std::shared_ptr<CameraInfo> currentCameraInfo;
-    engine::Ref<SegmentCamera> currentCameraSegment;
-    // The segment's shot list becomes the current one.
-    virtual void ChangeSegment(Segment* segment);
-    virtual void ChangeCameraTo(int shotIndex, int playFlag) { (void)shotIndex, (void)playFlag; }
-    virtual void ChangeCameraTo(const std::shared_ptr<CameraInfo>& shot, int indexToPlay) {
-        (void)indexToPlay;
-        currentCameraInfo = shot;
-    }
-    virtual void ChangeShoulderShakeValue(float value) { (void)value; }
-    // The depth-of-field focus a hovered thought door pulls; none of it without a blending brain.
-    virtual bool CameraHasCineBrain() const { return false; }
-    virtual void ReloadFocusPoint() {}
-    virtual void ChangeFocusTarget(engine::Vector3 position, float speed) { (void)position, (void)speed; }
-    virtual void FocusBackOnOriginal() {}
-};
 
 // The director's side of the runner, as the later directors will have it: nothing shown yet.
 template <class Base>

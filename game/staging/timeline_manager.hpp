@@ -21,6 +21,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/sequence.hpp"
+#include "engine/camera/shot_track.hpp"
 #include "engine/timeline/asset.hpp"
 #include "engine/timeline/director.hpp"
 #include "game/core/enums.hpp"
@@ -112,7 +113,7 @@ public:
     void GetInfo() const;
 
     // The asset type of the virtual-camera shot clips.
-    static constexpr const char* kShotClipAsset = "ShotClip";
+    static constexpr const char* kShotClipAsset = engine::timeline::kShotClipAsset;
 
 private:
     void UpdatePauseTimingAndTimelineStartList();

@@ -1,5 +1,6 @@
 #include "game/staging/timeline_markers.hpp"
 
+#include "engine/camera/shot_track.hpp"
 #include "game/audio/audio_markers.hpp"
 
 #include <stdexcept>
@@ -85,6 +86,7 @@ void RegisterStoryTimelineTypes() {
     tl::RegisterMarkerType<MarkerCrashSequence>("MarkerCrashSequence");
     tl::RegisterMarkerType<MarkerDiscussionStart>("MarkerDiscussionStart");
     RegisterAudioTimelineTypes();
+    tl::RegisterShotTrackType();
     tl::RegisterTrackType(AnnotationTrack::kTypeName,
                           {.createBehaviour = [](const tl::TimelineClip&, const tl::ReferenceResolver&)
                                -> std::unique_ptr<tl::ClipBehaviour> { return std::make_unique<AnnotationClip>(); },

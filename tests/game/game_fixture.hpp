@@ -206,6 +206,7 @@ class RecordingAnimation : public CharacterAnimation_Manager {
 public:
     void LaunchAnim(int c, int a) override { Record("LaunchAnim " + std::to_string(c) + " " + std::to_string(a)); }
     void TurnOffAnimation() override { Record("TurnOffAnimation"); }
+    void ResetToDefault() override { Record("ResetToDefault"); }
 };
 
 class RecordingThought : public Though_Manager {

@@ -1,0 +1,135 @@
+#include "game/staging/render_adapters.hpp"
+
+#include "engine/camera/camera.hpp"
+#include "engine/camera/screen.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/renderer.hpp"
+#include "game/core/game_data.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/stand_ins.hpp"
+
+OptionData* CurrentOptions() {
+    if (auto* data = GameData::instance.get(); data && data->dataForTheOption) return data->dataForTheOption;
+    if (auto* hub = GameManager::instance.get()) return hub->optionData;
+    return nullptr;
+}
+
+// Quality adapters ----------------------------------------------------------------------------------
+void QualityAdapter::OnActivate() {
+    if (!Enabled()) return;
+    options_ = CurrentOptions();
+    if (options_) sub_ = options_->GraphicQualityChanged.Add([this](OptionData::GraphicLevel) { Check(); });
+    Check();
+}
+
+void QualityAdapter::OnDeactivate() {
+    if (options_ && sub_) options_->GraphicQualityChanged.Remove(sub_);
+    options_ = nullptr;
+    sub_ = 0;
+}
+
+void OptimizedShadow::OnCreate() {
+    m_renderers.clear();
+    m_initialShadowCastingModes.clear();
+    for (auto* r : entity()->GetComponents<engine::Renderer>()) {
+        m_renderers.emplace_back(r);
+        m_initialShadowCastingModes.push_back(static_cast<int>(r->shadowCastingMode));
+    }
+}
+
+void OptimizedShadow::Check() {
+    for (std::size_t i = 0; i < m_renderers.size() && i < m_initialShadowCastingModes.size(); ++i)
+        if (m_renderers[i]) m_renderers[i]->shadowCastingMode = static_cast<engine::ShadowCastingMode>(m_initialShadowCastingModes[i]);
+}
+
+void CameraBackgroundColor::OnCreate() {
+    if (auto* cam = GetComponent<engine::Camera>()) {
+        initialClearFlags = static_cast<int>(cam->clearFlags);
+        initialBackgroundColor = cam->backgroundColor;
+    }
+}
+
+void CameraBackgroundColor::Check() {
+    if (auto* cam = GetComponent<engine::Camera>()) {
+        cam->clearFlags = engine::CameraClearFlags::SolidColor;
+        cam->backgroundColor = m_backgroundColor;
+    }
+}
+
+void DisableCameraPostProcessing::OnCreate() {
+    if (auto* cam = GetComponent<engine::Camera>()) initialPostProcessing = cam->renderPostProcessing;
+}
+
+void DisableCameraPostProcessing::Check() {
+    if (auto* cam = GetComponent<engine::Camera>()) cam->renderPostProcessing = false;
+}
+
+void DisableRenderer::OnCreate() {
+    if (auto* r = GetComponent<engine::Renderer>()) initialEnabled = r->enabled();
+}
+
+void DisableRenderer::Check() {
+    if (auto* r = GetComponent<engine::Renderer>()) r->SetEnabled(false);
+}
+
+void OverrideLight::OnCreate() {
+    if (auto* l = GetComponent<engine::Light>()) initialIntensity = l->intensity;
+}
+
+void OverrideLight::Check() {
+    if (auto* l = GetComponent<engine::Light>()) l->intensity = initialIntensity;
+}
+
+// ViewportLimiter -----------------------------------------------------------------------------------
+void ViewportLimiter::OnActivate() {
+    ++limiters;
+    auto* cam = GetComponent<engine::Camera>();
+    const float screen = engine::Screen::height() > 0
+                             ? static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height())
+                             : TargetRatio;
+    if (TargetRatio <= screen) {
+        if (cam) cam->rect = {0.0f, 0.0f, 1.0f, 1.0f};
+        if (Bars) Bars->SetActive(false);
+        return;
+    }
+    const float h = screen / TargetRatio;
+    const engine::Rect view{0.0f, (1.0f - h) / 2.0f, 1.0f, h};
+    if (cam) cam->rect = view;
+    engine::Shader::SetGlobalFloat("_MIN_UV_Y", view.y);
+    engine::Shader::SetGlobalFloat("_MAX_UV_Y", 1.0f - (view.y + view.height));
+}
+
+void ViewportLimiter::OnDeactivate() {
+    if (--limiters <= 0) {
+        engine::Shader::SetGlobalFloat("_MIN_UV_Y", 0.0f);
+        engine::Shader::SetGlobalFloat("_MAX_UV_Y", 0.0f);
+    }
+}
+
+// LowQualityFullLightsRenderPipeline ----------------------------------------------------------------
+void LowQualityFullLightsRenderPipeline::OnActivate() {
+    ++s_instanceCount;
+    if (auto* hub = GameManager::instance.get()) hub->RefreshRenderPipeline();
+}
+
+void LowQualityFullLightsRenderPipeline::OnDeactivate() {
+    --s_instanceCount;
+    if (auto* hub = GameManager::instance.get()) hub->RefreshRenderPipeline();
+}
+
+void LightLeaksOffset::OnCreate() {
+    if (!instance) instance = this;
+}
+
+void LightLeaksOffset::OnDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+void LightLeaksOffset::Reposition(float posX, float posY, float speed) {
+    if (!mat) return;
+    const engine::Vector4 now = mat->GetVector("_Position");
+    const engine::Vector2 goal{offsetIntensity.x * posX, offsetIntensity.y * posY};
+    const float t = engine::math::Clamp01(speedLerp * speed);
+    mat->SetVector("_Position", {engine::math::LerpUnclamped(now.x, goal.x, t),
+                                 engine::math::LerpUnclamped(now.y, goal.y, t), 0.0f, 0.0f});
+}
