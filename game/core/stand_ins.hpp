@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/curves.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/core/math.hpp"
@@ -25,6 +26,13 @@ public:
         std::string characterId;
         engine::Color color;
     };
+    // A pad family's response: each motor's level made from both requested levels.
+    struct RumbleSettings {
+        engine::Curve lowFrequencyToLowFrequency;
+        engine::Curve lowFrequencyToHighFrequency;
+        engine::Curve highFrequencyToLowFrequency;
+        engine::Curve highFrequencyToHighFrequency;
+    };
     int currentLanguage = 0;
     float dialogueSizeMultiplier = 1.0f;
     float fontSizeMultiplier = 1.0f;
@@ -35,6 +43,10 @@ public:
     bool displayErrorForVoiceLine = false;
     engine::Event<GraphicLevel> GraphicQualityChanged;
     std::vector<ColorCode> CharacterColors;
+    bool rumbleGmPad = true;
+    RumbleSettings XboxControllerRumbleSettings;
+    RumbleSettings DualshockControllerRumbleSettings;
+    RumbleSettings DualsenseControllerRumbleSettings;
 
     // The speaker colour of a line id: the first entry whose character id ends the id; yellow for an
     // empty id or when none does.

@@ -1,6 +1,7 @@
 #include "game/staging/timeline_markers.hpp"
 
 #include "game/audio/audio_markers.hpp"
+#include "game/platform/rumble.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -85,6 +86,7 @@ void RegisterStoryTimelineTypes() {
     tl::RegisterMarkerType<MarkerCrashSequence>("MarkerCrashSequence");
     tl::RegisterMarkerType<MarkerDiscussionStart>("MarkerDiscussionStart");
     RegisterAudioTimelineTypes();
+    Durvik::Porting::RegisterRumbleTimelineTypes();
     tl::RegisterTrackType(AnnotationTrack::kTypeName,
                           {.createBehaviour = [](const tl::TimelineClip&, const tl::ReferenceResolver&)
                                -> std::unique_ptr<tl::ClipBehaviour> { return std::make_unique<AnnotationClip>(); },
