@@ -4,6 +4,7 @@
 
 #include "engine/input/test_driver.hpp"
 #include "game_fixture.hpp"
+#include "platform/platform_fixture.hpp"
 
 namespace {
 
@@ -219,6 +220,28 @@ TEST(ControlQueries, PauseKeyAndDevices) {
     EXPECT_TRUE(ControlManagement::GetAnyKey());
     s.in.AddGamepad();
     EXPECT_TRUE(ControlManagement::GamepadDetected());
+}
+
+TEST(ControlQueries, TapsBelongToAPlatformDialogAndAHeldTouchPopsThePauseButton) {
+    using Durvik::Porting::SinglePlayerPlatformManager;
+    InputScene s("Bar");
+    s.in.AddTouchscreen();
+    platformtest::StubPlatform platform;
+    SinglePlayerPlatformManager::SetInstance(&platform);
+    s.Frames(0.1f);
+    s.in.TouchDown(0, {10.0f, 20.0f});
+    s.in.Update();
+    EXPECT_TRUE(ControlManagement::GetTouchTap().has_value());
+    SinglePlayerPlatformManager::PauseTime();
+    EXPECT_FALSE(ControlManagement::GetTouchTap().has_value()) << "a platform dialog holds the game";
+    SinglePlayerPlatformManager::ResumeTime();
+    platform.pops = 0;
+    s.in.Frames(3);
+    EXPECT_EQ(platform.pops, 3) << "every frame while the finger stays";
+    s.in.TouchUp(0);
+    s.in.Frames(3);
+    EXPECT_LE(platform.pops, 4);
+    SinglePlayerPlatformManager::SetInstance(nullptr);
 }
 
 }  // namespace

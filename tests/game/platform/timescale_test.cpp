@@ -10,28 +10,7 @@ namespace {
 using namespace Durvik::Porting;
 using platformtest::EngineFixture;
 
-// A platform whose background state the test flips.
-struct BackgroundPlatform : ISinglePlayerPlatformManager {
-    bool background = false;
-    PlatformStatus Status() const override { return PlatformStatus::Online; }
-    bool IsInBackground() const override { return background; }
-    bool AutoloadSavegame() const override { return false; }
-    void AutoloadSavegame(bool) override {}
-    bool CanBrowse() const override { return false; }
-    void UnlockAchievement(const std::string&, int) override {}
-    void StartActivity(const std::string&) override {}
-    void EndActivity(const std::string&) override {}
-    void ResumeActivity(const std::string&, const std::vector<std::string>&, const std::vector<std::string>&) override {}
-    void ResetActivities() override {}
-    void Load(LoadCallback) override {}
-    void Save(const Bytes&, SaveCallback) override {}
-    void Delete(DeleteCallback) override {}
-    void ShowNoEnoughSave(std::function<void()>, std::function<void()>, int) override {}
-    void ShowDataCorrupted(std::function<void()>, std::function<void()>) override {}
-    void OpenAchievements() override {}
-    void ShowPauseButton(bool) override {}
-    void PopPauseButton() override {}
-};
+using BackgroundPlatform = platformtest::StubPlatform;
 
 using TimeScale = EngineFixture;
 
