@@ -114,6 +114,23 @@ TEST_F(Platform, ANewDeviceTakesTheCloudCopyBeforeStoringAnything) {
     EXPECT_EQ(Local(), cloud);
 }
 
+// A cloud copy that could not be read is never replaced by what this device holds: stores go to the
+// local file, the player is told, and the game goes on.
+TEST_F(Platform, ACloudCopyThatCannotBeReadIsNotStoredOver) {
+    const Bytes cloud = Image({{"/SaveFiles0.tph", "far progress"}});
+    PutCloud(cloud);
+    Service(R"({"failures": {"read": "TimeoutError"}})");
+    StartPlatform();
+    Frames(6);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "OnSavedGameDataRead TimeoutError"));
+    EXPECT_TRUE(errorDialog->activeSelf());
+    EXPECT_EQ(mobile->Status(), PlatformStatus::Online);
+    Change({{"/OptionGlobal.tph", "fresh options"}});
+    Frames(6);
+    EXPECT_EQ(Local(), Image({{"/OptionGlobal.tph", "fresh options"}}));
+    EXPECT_EQ(Cloud(), cloud);
+}
+
 TEST_F(Platform, AServiceConflictIsResolvedByThePlayersPick) {
     for (bool keepCloud : {true, false}) {
         SCOPED_TRACE(keepCloud ? "keep cloud" : "keep local");
