@@ -107,6 +107,27 @@ TEST(ControlTap, HighlightedThoughtChoiceIsChosen) {
     EXPECT_TRUE(s.log.Contains(engine::LogLevel::Error, "Focus on 5 while only having 0 though"));
 }
 
+TEST(ControlFocus, DefaultFocusPrefersTheThoughtGoingUpAndTheDialogueGoingDown) {
+    {
+        InputScene s("Bar");
+        s.Frames(1.7f);
+        s.story->thoughRunning = 1;
+        s.ui->thoughSize = 2;
+        s.control->DefaultFocusUp();
+        EXPECT_EQ(s.control->thouHighLight, 0);
+        EXPECT_EQ(s.control->diagHighLight, -1);
+    }
+    InputScene s("Choices");
+    s.Frames(1.7f);
+    s.KeyTap();
+    ASSERT_EQ(s.story->GetChoiceCurrentSize(), 1);
+    s.story->thoughRunning = 1;
+    s.ui->thoughSize = 2;
+    s.control->DefaultFocusDown();
+    EXPECT_EQ(s.control->diagHighLight, 0) << "going down, the dialogue choice comes before the thought";
+    EXPECT_EQ(s.control->thouHighLight, -1);
+}
+
 // The doors of the current segment that a gamepad can pick, and the pointer's hover gate.
 TEST(ControlDoors, SelectableDoorsAndTheHoverGate) {
     InputScene s("Bar");
