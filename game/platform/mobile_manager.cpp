@@ -246,28 +246,35 @@ void MobileManager::OnConflictChoiceLocal() {
 void MobileManager::Load(LoadCallback callback) {
     if (!isCloudSynchronized || !synchronizedData || synchronizedData->empty()) {
         engine::Log::Info("Try to load locally");
-        if (!noUserCachedData) {
-            auto file = engine::File::Read(LocalSavePath());
-            if (!file.ok() && !file.missing) {
-                // A file that is there but cannot be read is not an empty save: it must not be
-                // stored over.
-                engine::Log::Error(file.error);
-                if (callback) callback(SaveDataResult::DataCorrupted, nullptr);
-                return;
-            }
-            if (file.ok()) noUserCachedData = std::move(file.bytes);
+        if (!noUserCachedData && !ReadLocalSave(noUserCachedData)) {
+            if (callback) callback(SaveDataResult::DataCorrupted, nullptr);
+            return;
         }
         synchronizedData = noUserCachedData;
     }
     if (callback) callback(SaveDataResult::Success, synchronizedData ? &*synchronizedData : nullptr);
 }
 
-void MobileManager::Save(const Bytes& data, SaveCallback callback) {
-    if (!engine::File::WriteAllBytes(LocalSavePath(), data)) {
-        engine::Log::Error("Cannot write " + LocalSavePath());
-        if (callback) callback(SaveDataResult::NoEnoughSpace, static_cast<int>((data.size() + 999) / 1000));
-        return;
+bool MobileManager::ReadLocalSave(std::optional<Bytes>& into) {
+    auto file = engine::File::Read(LocalSavePath());
+    if (!file.ok() && !file.missing) {
+        // A file that is there but cannot be read is not an empty save: it must not be stored over.
+        engine::Log::Error(file.error);
+        return false;
     }
+    if (file.ok()) into = std::move(file.bytes);
+    return true;
+}
+
+bool MobileManager::WriteLocalSave(const Bytes& data, const SaveCallback& callback) {
+    if (engine::File::WriteAllBytes(LocalSavePath(), data)) return true;
+    engine::Log::Error("Cannot write " + LocalSavePath());
+    if (callback) callback(SaveDataResult::NoEnoughSpace, static_cast<int>((data.size() + 999) / 1000));
+    return false;
+}
+
+void MobileManager::Save(const Bytes& data, SaveCallback callback) {
+    if (!WriteLocalSave(data, callback)) return;
     noUserCachedData = synchronizedData = data;
     // Until the cloud copy has been read (or the player chose between the copies), committing would
     // replace progress this device has not seen.

@@ -53,6 +53,11 @@ public:
 
     // The local file: persistent data folder + "/LocalSave.sav".
     static std::string LocalSavePath();
+    // The local file into `into` (left as it is when there is none); false when it is there but
+    // cannot be read.
+    static bool ReadLocalSave(std::optional<Bytes>& into);
+    // Writes the local file whole, or answers NoEnoughSpace with the size needed and returns false.
+    static bool WriteLocalSave(const Bytes& data, const SaveCallback& callback);
     // The service's identifier of an achievement id 1 to 12; empty for any other id.
     static std::string AchievementIdentifier(int achievementID);
 

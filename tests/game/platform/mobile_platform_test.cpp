@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/kv_store.hpp"
+#include "game/platform/other_platforms.hpp"
 #include "save_platform_fixture.hpp"
 
 namespace {
@@ -249,6 +250,41 @@ TEST_F(Platform, AchievementsOnlyOnline) {
     mobile->OpenAchievements();
     EXPECT_TRUE(log.Contains("Show Achievements"));
     EXPECT_EQ(engine::services::GameServices::Instance().achievementsShownCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Platform, TheLocalOnlyPlatformKeepsTheImageInTheLocalFile) {
+    SinglePlayerXboxManager local;
+    int answers = 0;
+    local.Load([&](SaveDataResult r, const Bytes* data) {
+        ++answers;
+        EXPECT_EQ(r, SaveDataResult::Success);
+        EXPECT_EQ(data, nullptr) << "no file yet";
+    });
+    const Bytes image = platformtest::Image({{"/SaveFiles0.tph", "x"}});
+    local.Save(image, [&](SaveDataResult r, int) { EXPECT_EQ(r, SaveDataResult::Success); ++answers; });
+    EXPECT_EQ(Local(), image);
+    local.Load([&](SaveDataResult, const Bytes* data) {
+        ++answers;
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(*data, image);
+    });
+    EXPECT_EQ(answers, 3);
+    EXPECT_THROW(local.PopPauseButton(), std::logic_error);
+}
+
+TEST_F(Platform, BrowsingButtonsStayHiddenOnThePhone) {
+    StartPlatform();
+    auto* panel = engine::Entity::Create("Browse");
+    auto* buttonObject = engine::Entity::Create("Store");
+    buttonObject->transform()->SetParent(panel->transform());
+    buttonObject->AddComponent<engine::ui::Button>();
+    panel->AddComponent<BrowsingEnabler>();
+    Frames(1);
+    EXPECT_FALSE(buttonObject->activeSelf());
 }
 
 }  // namespace
