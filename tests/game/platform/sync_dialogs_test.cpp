@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
 
 #include "engine/ui/canvas.hpp"
 #include "save_platform_fixture.hpp"
@@ -196,6 +200,40 @@ TEST_F(RefusedWrite, ARefusedWriteShowsTheNoSpaceDialogAndKeepsTheOldFile) {
     EXPECT_FALSE(noSpace->entity()->activeSelf());
     EXPECT_EQ(engine::Time::scale(), 1.0f);
     EXPECT_EQ(Local(), (Image({{"/SaveFiles0.tph", std::string(4000, 'n')}})));
+}
+
+}  // namespace
+
+namespace {
+
+// The program killed at random points while it stores checkpoints: the local file is always one
+// whole image, old or new, and it loads.
+TEST(LocalSaveKilled, TheFileIsAlwaysAWholeImage) {
+    const auto dir = std::filesystem::temp_directory_path() / ("platform-kill-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    engine::Application::SetPersistentDataPath(dir.string());
+    const Bytes small = Image({{"/SaveFiles0.tph", std::string(300, 'a')}});
+    const Bytes large = Image({{"/SaveFiles0.tph", std::string(70000, 'b')}, {"/SaveFiles1.tph", "c"}});
+    ASSERT_TRUE(MobileManager::WriteLocalSave(small, {}));
+    std::mt19937 random(12345);
+    for (int run = 0; run < 200; ++run) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) MobileManager::WriteLocalSave(i % 2 ? small : large, {});
+        }
+        ::usleep(std::uniform_int_distribution<int>(0, 3000)(random));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        std::optional<Bytes> stored;
+        ASSERT_TRUE(MobileManager::ReadLocalSave(stored)) << "run " << run;
+        ASSERT_TRUE(stored == small || stored == large) << "run " << run << ": " << (stored ? stored->size() : 0) << " bytes";
+        EXPECT_NO_THROW(VirtualFileSystem::Deserialize(*stored));
+    }
+    VirtualFileSystem::Deserialize({});
+    engine::Application::SetPersistentDataPath("");
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
