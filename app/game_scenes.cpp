@@ -21,6 +21,7 @@
 #include "game/narrative/story_manager.hpp"
 #include "game/narrative/last_day_scene.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/platform/timescale_manager.hpp"
 
 namespace app {
 namespace {
@@ -82,6 +83,8 @@ void RegisterGameScenes([[maybe_unused]] engine::Engine& eng) {
     engine::Scenes::SetBuildList(names);
     RegisterLastDayScene();
     RouteLogLines();
+    // From the first scene on, the engine's time scale is the game's factor times the platform's.
+    eng.AddStartupHook(engine::StartupStage::AfterFirstSceneLoad, [] { Durvik::Porting::TimescaleManager::Initialize(); });
 }
 
 std::string DefaultGameScene() { return SceneIndex::StringFromSceneName(SceneName::LastDay); }

@@ -51,6 +51,7 @@ class Device {
   static void SetInstance(std::unique_ptr<Device> device);
 
   SystemLanguage systemLanguage() const { return language_; }
+  void setSystemLanguage(SystemLanguage l) { language_ = l; }
   int systemMemorySize() const { return memoryMB_; }  // MB
   // The display's size (engine::Screen; device.json may set it at start).
   int screenWidth() const;

@@ -16,6 +16,7 @@
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/though_utils.hpp"
 #include "game/narrative/story_manager.hpp"
+#include "game/platform/platform_manager.hpp"
 
 namespace {
 
@@ -114,6 +115,10 @@ void ControlManagement::AfterUpdates() {
     if (cursor && !cursor->isUsingSelection && cursor->HoveringCount() == 0 &&
         (diagHighLight != -1 || thouHighLight != -1 || TDHighLight != -1))
         UpdateChoiceFocus(-1, -1, -1);
+    // A finger on the screen keeps the on-screen pause button in sight.
+    auto* touch = Action("Player/TouchScreen");
+    if (touch && touch->IsPressed())
+        if (auto* platform = Durvik::Porting::SinglePlayerPlatformManager::Instance()) platform->PopPauseButton();
 }
 
 // Queries ----------------------------------------------------------------------------------------
@@ -130,6 +135,8 @@ bool ControlManagement::GetPauseKey(int) { return !rebindingInProgress && Down("
 bool ControlManagement::GetScreenshotKey() { return !rebindingInProgress && Down("Player/Screenshot"); }
 
 std::optional<engine::Vector2> ControlManagement::GetTouchTap() {
+    // A platform dialog holds the game: taps are its own.
+    if (Durvik::Porting::SinglePlayerPlatformManager::IsPaused()) return std::nullopt;
     auto* a = Action("Player/TouchScreen");
     if (!a || !a->WasPressedThisFrame()) return std::nullopt;
     return a->ReadVector2();
@@ -271,6 +278,24 @@ void ControlManagement::ValidateChoice() {
     } else {
         AdvanceRequest();
     }
+}
+
+void ControlManagement::DefaultFocusUp() {
+    const int though = GetThoughChoiceCurrentNumber();
+    const int doors = GetTDCurrentNumber();
+    const int diag = GetDialogueChoiceCurrentNumber();
+    if (though != -1) UpdateChoiceFocus(-1, 0, -1);
+    else if (doors > 0) UpdateChoiceFocus(-1, -1, 0);
+    else if (diag > 0) UpdateChoiceFocus(diag - 1, -1, -1);
+}
+
+void ControlManagement::DefaultFocusDown() {
+    const int though = GetThoughChoiceCurrentNumber();
+    const int doors = GetTDCurrentNumber();
+    const int diag = GetDialogueChoiceCurrentNumber();
+    if (diag > 0) UpdateChoiceFocus(0, -1, -1);
+    else if (doors > 0) UpdateChoiceFocus(-1, -1, 0);
+    else if (though != -1) UpdateChoiceFocus(-1, 0, -1);
 }
 
 void ControlManagement::AdvanceRequest() {

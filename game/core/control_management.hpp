@@ -90,6 +90,9 @@ public:
     int GetThoughChoiceCurrentNumber() const;
     int GetTDCurrentNumber() const;
     void Choice_Change(bool up) { (void)up; }
+    // The first highlight when stepping up or down with nothing highlighted.
+    void DefaultFocusUp();
+    void DefaultFocusDown();
 
     void ChangeInputType(bool ui);
     void ChangeInputType() { ChangeInputType(uiInputModule); }

@@ -13,6 +13,7 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
+#include "game/platform/timescale_manager.hpp"
 #include "game/interface/ui_manager.hpp"
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/segment.hpp"
@@ -108,7 +109,7 @@ void GameManager::Update() {
 
 void GameManager::Pause() {
     pause = true;
-    engine::Time::SetScale(0.0f);
+    Durvik::Porting::TimescaleManager::timeScale(0.0f);
     if (Audio_Manager::instance) Audio_Manager::instance->Pause();
     if (CursorEmulator::instance) CursorEmulator::instance->Pause();
     engine::Log::Error("No pause in " + entity()->name() + " | " + SceneTypeName(currentType));
@@ -118,7 +119,7 @@ void GameManager::Resume() {
     if (Audio_Manager::instance) Audio_Manager::instance->TryAndPlayOneShot(Audio_Manager::instance->ui_clickOnResume);
     engine::Log::Info("Resume None");
     pause = false;
-    engine::Time::SetScale(1.0f);
+    Durvik::Porting::TimescaleManager::timeScale(1.0f);
     if (Audio_Manager::instance) Audio_Manager::instance->Resume(false);
     SoundBackOn();
     if (CursorEmulator::instance) CursorEmulator::instance->Resume();
@@ -128,7 +129,7 @@ void GameManager::Resume() {
 void GameManager::LoadFromPause() {
     if (!pause) return;
     pause = false;
-    engine::Time::SetScale(1.0f);
+    Durvik::Porting::TimescaleManager::timeScale(1.0f);
     SoundBackOn();
     if (Audio_Manager::instance) Audio_Manager::instance->Resume(false);
     if (auto* cursor = CursorEmulator::instance.get()) {
@@ -289,7 +290,7 @@ void GameManager::Restart() {
     if (story_manager) story_manager->Restart();
     if (timeline_manager) timeline_manager->ResetTimeline();
     if (GameData::instance) engine::Object::Destroy(GameData::instance->entity());
-    engine::Time::SetScale(1.0f);
+    Durvik::Porting::TimescaleManager::timeScale(1.0f);
     // Tweens with id 97 run the menu's own delayed calls and outlive every bulk stop.
     engine::tween::KillAll({97});
     SoundBackOn();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/curves.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/core/math.hpp"

@@ -9,6 +9,7 @@
 #include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
+#include "game/platform/platform_texts.hpp"
 
 namespace {
 
@@ -183,13 +184,13 @@ void TranslationManager::ChangeLangage(LangageEnum lanToChangeTo, bool force) {
     if (instance) instance->currentLangage = lang;
     appliedLanguage_ = lang;
     current_ = map;
-    platformTextLanguage = ToSystemLanguage(lang);
+    Durvik::Porting::GameConfiguration::CurrentLanguage(ToSystemLanguage(lang));
 }
 
 void TranslationManager::ChangeLangage() { ChangeLangage(currentLangage, true); }
 
 TranslationManager::LangageEnum TranslationManager::SeekForSystemLanguage() {
-    switch (deviceLanguage) {
+    switch (engine::services::Device::Instance().systemLanguage()) {
         case SystemLanguage::Chinese:
         case SystemLanguage::ChineseSimplified: return LangageEnum::sc;
         case SystemLanguage::French: return LangageEnum::fr;

@@ -12,6 +12,7 @@
 #include "engine/core/fields.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/services/device.hpp"
 
 // Reads the tab-separated table resources.
 class CSV_Reader {
@@ -49,7 +50,7 @@ class TranslationManager : public engine::Component {
 public:
     enum class LangageEnum : int { none = -1, en = 0, fr = 1, de = 2, tc = 3, sc = 4 };
     static constexpr int LanguageCount = 5;
-    enum class SystemLanguage { English, French, German, ChineseTraditional, ChineseSimplified, Chinese, Other };
+    using SystemLanguage = engine::services::SystemLanguage;
 
     struct TraductionData {
         std::unordered_map<std::string, std::string> valueByIdFor;
@@ -70,10 +71,6 @@ public:
         "Key_05-NOT_THIS_TIME", "Key_06-FROM_THE_GROUND_UP", "Key_07-YOU_RE_HURT_TOO", "Key_08-UNBROKEN_PIECES",
         "Key_09-NOT_ENOUGH", "Key_10-STILL_WITH_ME", "Key_11-LIGHT_IN_THE_DARK", "Key_12-UNFAIR",
         "Key_13-YOUR FAULT"};
-    // The device language the platform reports; English unless told otherwise.
-    static inline SystemLanguage deviceLanguage = SystemLanguage::English;
-    // The platform-text language last applied.
-    static inline SystemLanguage platformTextLanguage = SystemLanguage::English;
 
     // The map of the current language; an empty map before any language was applied.
     static const std::unordered_map<std::string, std::string>& currentTrad();

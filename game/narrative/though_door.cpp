@@ -22,7 +22,7 @@
 #include "game/narrative/glyph_helper.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/story_manager.hpp"
-#include "game/platform/stand_ins.hpp"
+#include "game/platform/rumble.hpp"
 #include "game/staging/timeline_manager.hpp"
 
 using engine::Color;
@@ -207,7 +207,7 @@ void ThoughDoor::Update() {
     for (const auto& renderer : textsDoorRenderer)
         if (renderer) renderer->SetEnabled(shown);
 
-    if (auto* rumble = Durvik::Porting::GenericRumbleManager::Instance.get()) {
+    if (auto* rumble = Durvik::Porting::GenericRumbleManager::Instance()) {
         const float s = (colorValue.r * colorValue.g) * (colorValue.r * colorValue.g);
         const bool blue = colorValue.b >= 0.5f;
         rumble->RequestFrequencyMotorSpeed(blue ? 0.4f * s : 0.0f, blue ? s * 0.7f : s * 0.2f);

@@ -2,6 +2,7 @@
 
 #include "engine/camera/shot_track.hpp"
 #include "game/audio/audio_markers.hpp"
+#include "game/platform/rumble.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -87,6 +88,7 @@ void RegisterStoryTimelineTypes() {
     tl::RegisterMarkerType<MarkerDiscussionStart>("MarkerDiscussionStart");
     RegisterAudioTimelineTypes();
     tl::RegisterShotTrackType();
+    Durvik::Porting::RegisterRumbleTimelineTypes();
     tl::RegisterTrackType(AnnotationTrack::kTypeName,
                           {.createBehaviour = [](const tl::TimelineClip&, const tl::ReferenceResolver&)
                                -> std::unique_ptr<tl::ClipBehaviour> { return std::make_unique<AnnotationClip>(); },

@@ -4,6 +4,7 @@
 
 #include "engine/input/test_driver.hpp"
 #include "game_fixture.hpp"
+#include "platform/platform_fixture.hpp"
 
 namespace {
 
@@ -104,6 +105,27 @@ TEST(ControlTap, HighlightedThoughtChoiceIsChosen) {
     s.log.Clear();
     s.control->UpdateChoiceFocus(5, -1, -1);
     EXPECT_TRUE(s.log.Contains(engine::LogLevel::Error, "Focus on 5 while only having 0 though"));
+}
+
+TEST(ControlFocus, DefaultFocusPrefersTheThoughtGoingUpAndTheDialogueGoingDown) {
+    {
+        InputScene s("Bar");
+        s.Frames(1.7f);
+        s.story->thoughRunning = 1;
+        s.ui->thoughSize = 2;
+        s.control->DefaultFocusUp();
+        EXPECT_EQ(s.control->thouHighLight, 0);
+        EXPECT_EQ(s.control->diagHighLight, -1);
+    }
+    InputScene s("Choices");
+    s.Frames(1.7f);
+    s.KeyTap();
+    ASSERT_EQ(s.story->GetChoiceCurrentSize(), 1);
+    s.story->thoughRunning = 1;
+    s.ui->thoughSize = 2;
+    s.control->DefaultFocusDown();
+    EXPECT_EQ(s.control->diagHighLight, 0) << "going down, the dialogue choice comes before the thought";
+    EXPECT_EQ(s.control->thouHighLight, -1);
 }
 
 // The doors of the current segment that a gamepad can pick, and the pointer's hover gate.
@@ -219,6 +241,28 @@ TEST(ControlQueries, PauseKeyAndDevices) {
     EXPECT_TRUE(ControlManagement::GetAnyKey());
     s.in.AddGamepad();
     EXPECT_TRUE(ControlManagement::GamepadDetected());
+}
+
+TEST(ControlQueries, TapsBelongToAPlatformDialogAndAHeldTouchPopsThePauseButton) {
+    using Durvik::Porting::SinglePlayerPlatformManager;
+    InputScene s("Bar");
+    s.in.AddTouchscreen();
+    platformtest::StubPlatform platform;
+    SinglePlayerPlatformManager::SetInstance(&platform);
+    s.Frames(0.1f);
+    s.in.TouchDown(0, {10.0f, 20.0f});
+    s.in.Update();
+    EXPECT_TRUE(ControlManagement::GetTouchTap().has_value());
+    SinglePlayerPlatformManager::PauseTime();
+    EXPECT_FALSE(ControlManagement::GetTouchTap().has_value()) << "a platform dialog holds the game";
+    SinglePlayerPlatformManager::ResumeTime();
+    platform.pops = 0;
+    s.in.Frames(3);
+    EXPECT_EQ(platform.pops, 3) << "every frame while the finger stays";
+    s.in.TouchUp(0);
+    s.in.Frames(3);
+    EXPECT_LE(platform.pops, 4);
+    SinglePlayerPlatformManager::SetInstance(nullptr);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/control_management.hpp"
-#include "game/platform/stand_ins.hpp"
+#include "game/platform/rumble.hpp"
 #include "game_fixture.hpp"
 
 namespace {
@@ -352,6 +352,9 @@ TEST(ThoughtDoors, RumbleFollowsTheColour) {
         void RequestFrequencyMotorSpeed(float l, float h) override { low = std::max(low, l), high = std::max(high, h); }
     };
     DoorScene d;
+    // The one rumble service of the run is the recording one.
+    if (auto* service = Durvik::Porting::GenericRumbleManager::Instance())
+        engine::Object::DestroyImmediate(service->entity());
     auto* motors = engine::Entity::Create("RumbleManager")->AddComponent<Motors>();
     const std::pair<engine::Color, std::pair<float, float>> cases[] = {
         {{1.0f, 1.0f, 0.0f, 1.0f}, {0.0f, 0.2f}}, {{1.0f, 1.0f, 1.0f, 1.0f}, {0.4f, 0.7f}}};

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "game/platform/platform_texts.hpp"
 #include "game_fixture.hpp"
 
 namespace {
@@ -153,9 +154,9 @@ TEST_F(TablesTest, MissingLanguageFallsBackToEnglishAndForceReapplies) {
     TranslationManager::LoadAFile(CSV_Reader::SplitCsvGrid("id\ten\tfr\nk\tE\tF\n"));
     TranslationManager::ChangeLangage(Lang::sc, false);
     EXPECT_EQ(Text("k"), "E");
-    EXPECT_EQ(TranslationManager::platformTextLanguage, TranslationManager::SystemLanguage::English);
+    EXPECT_EQ(Durvik::Porting::GameConfiguration::CurrentLanguage(), TranslationManager::SystemLanguage::English);
     TranslationManager::ChangeLangage(Lang::fr, false);
-    EXPECT_EQ(TranslationManager::platformTextLanguage, TranslationManager::SystemLanguage::French);
+    EXPECT_EQ(Durvik::Porting::GameConfiguration::CurrentLanguage(), TranslationManager::SystemLanguage::French);
     EXPECT_EQ(Text("k"), "F");
 }
 
@@ -173,9 +174,17 @@ TEST_F(TablesTest, LanguageNamesAndCycling) {
     EXPECT_EQ(TranslationManager::GetPreviousLanguage(0), 4);
     EXPECT_EQ(TranslationManager::GetNextLanguage(4), 0);
     EXPECT_EQ(TranslationManager::GetNextLanguage(-1), 0);
-    TranslationManager::deviceLanguage = TranslationManager::SystemLanguage::Chinese;
-    EXPECT_EQ(TranslationManager::SeekForSystemLanguage(), Lang::sc);
-    TranslationManager::deviceLanguage = TranslationManager::SystemLanguage::English;
+    auto& device = engine::services::Device::Instance();
+    const auto before = device.systemLanguage();
+    const std::pair<TranslationManager::SystemLanguage, Lang> devices[] = {
+        {TranslationManager::SystemLanguage::Chinese, Lang::sc}, {TranslationManager::SystemLanguage::ChineseSimplified, Lang::sc},
+        {TranslationManager::SystemLanguage::ChineseTraditional, Lang::tc}, {TranslationManager::SystemLanguage::French, Lang::fr},
+        {TranslationManager::SystemLanguage::German, Lang::de}, {TranslationManager::SystemLanguage::Spanish, Lang::en}};
+    for (const auto& [system, game] : devices) {
+        device.setSystemLanguage(system);
+        EXPECT_EQ(TranslationManager::SeekForSystemLanguage(), game) << engine::services::ToString(system);
+    }
+    device.setSystemLanguage(before);
 }
 
 // The tables shipped with the game: every table loads, and the demo's lines exist in all five
