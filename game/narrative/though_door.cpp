@@ -558,8 +558,8 @@ engine::Sequence ThoughDoor::EntranceAtEndOfFrame(engine::Ref<RichText> glyph, i
         self->StartJitter(self->thoughJitteringIntensity, self->thoughJitteringRhythm);
         self->finishAppear = true;
     });
-    entrance.OnKill([self, core = entrance.core()] {
-        if (self && self->_entrance_tween.core() == core) self->_entrance_tween.reset();
+    entrance.OnKill([self, core = std::weak_ptr<engine::tween::detail::Core>(entrance.core())] {
+        if (self && self->_entrance_tween.core() == core.lock()) self->_entrance_tween.reset();
     });
     _entrance_tween = entrance;
 }
@@ -584,8 +584,8 @@ void ThoughDoor::Disappear(int slotIndex, bool forceExit) {
     engine::tween::Sequence exit =
         Glyph_Helper::ThoughDisappearance(animator.get(), _though_exit_duration, _though_exit_displacement_factor);
     engine::Ref<ThoughDoor> self(this);
-    exit.OnKill([self, slot, slotIndex, core = exit.core()] {
-        if (self && self->_exit_tween.core() == core) self->_exit_tween.reset();
+    exit.OnKill([self, slot, slotIndex, core = std::weak_ptr<engine::tween::detail::Core>(exit.core())] {
+        if (self && self->_exit_tween.core() == core.lock()) self->_exit_tween.reset();
         slot->Clear();
         if (self && !self->disappearEnd.Empty()) {
             engine::Event<int> raised = std::move(self->disappearEnd);

@@ -158,9 +158,9 @@ engine::tween::Sequence Though_Utils::Appear(engine::tween::Sequence& holder, Ri
         Glyph_Helper::ThoughAppearance(animator, _though_entrance_duration, _though_entrance_displacement_factor);
     engine::Ref<Though_Utils> self(this);
     // Fires once, when the appearance completes or is stopped.
-    seq.OnKill([self, indexReturn, core = seq.core()] {
+    seq.OnKill([self, indexReturn, core = std::weak_ptr<engine::tween::detail::Core>(seq.core())] {
         if (!self) return;
-        if (self->choiceEnterSequence.core() == core) self->choiceEnterSequence.reset();
+        if (self->choiceEnterSequence.core() == core.lock()) self->choiceEnterSequence.reset();
         self->AppearComplete(indexReturn);
     });
     choiceEnterSequence = seq;
