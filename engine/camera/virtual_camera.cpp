@@ -129,7 +129,7 @@ VirtualCamera* CameraBrain::Choose() const {
     return best;
 }
 
-void CameraBrain::ManualUpdate(float deltaTime) {
+void CameraBrain::ManualUpdate(float dt) {
     if (override_ && !override_->from && !override_->to) override_.reset();
     if (override_) {
         // The shot clips set the mix themselves: no timed blend runs meanwhile.
@@ -165,7 +165,7 @@ void CameraBrain::ManualUpdate(float deltaTime) {
         }
         live_ = target;
     } else if (blend_) {
-        blend_->elapsed += deltaTime;
+        blend_->elapsed += dt;
     }
     if (target == nullptr) return;  // nothing to show: the camera keeps its last pose
 

@@ -76,7 +76,7 @@ public:
     // The noise clock: advanced by game dt x frequency x frequencyGain each frame, so a change of
     // gain changes the speed without a jump.
     [[nodiscard]] float noiseTime() const { return time_; }
-    void Advance(float deltaTime) { time_ += deltaTime * frequency * frequencyGain; }
+    void Advance(float dt) { time_ += dt * frequency * frequencyGain; }
 
     using Component::Update;
     void Update() override;
@@ -133,7 +133,7 @@ public:
     void ReleaseShotOverride();
 
     // Chooses, blends and moves the camera; the render phase does this each frame.
-    void ManualUpdate(float deltaTime);
+    void ManualUpdate(float dt);
 
     void OnCreate() override;
 

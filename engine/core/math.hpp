@@ -91,22 +91,22 @@ namespace math {
     }
     // Critically damped spring towards target; velocity is carried by the caller between frames.
     inline float SmoothDamp(float current, float target, float& velocity, float smoothTime,
-                            float deltaTime, float maxSpeed = Infinity) {
+                            float dt, float maxSpeed = Infinity) {
         smoothTime = Max(0.0001f, smoothTime);
         float omega = 2.0f / smoothTime;
-        float x = omega * deltaTime;
+        float x = omega * dt;
         float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
         float change = current - target;
         float original = target;
         float maxChange = maxSpeed * smoothTime;
         change = Clamp(change, -maxChange, maxChange);
         target = current - change;
-        float temp = (velocity + omega * change) * deltaTime;
+        float temp = (velocity + omega * change) * dt;
         velocity = (velocity - omega * temp) * e;
         float out = target + (change + temp) * e;
         if ((original - current > 0.0f) == (out > original)) {
             out = original;
-            velocity = (out - original) / deltaTime;
+            velocity = (out - original) / dt;
         }
         return out;
     }
@@ -280,10 +280,10 @@ struct Vector3 {
         return Angle(from, to) * s;
     }
     static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
-                              float deltaTime, float maxSpeed = math::Infinity) {
-        return {math::SmoothDamp(current.x, target.x, velocity.x, smoothTime, deltaTime, maxSpeed),
-                math::SmoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime, maxSpeed),
-                math::SmoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime, maxSpeed)};
+                              float dt, float maxSpeed = math::Infinity) {
+        return {math::SmoothDamp(current.x, target.x, velocity.x, smoothTime, dt, maxSpeed),
+                math::SmoothDamp(current.y, target.y, velocity.y, smoothTime, dt, maxSpeed),
+                math::SmoothDamp(current.z, target.z, velocity.z, smoothTime, dt, maxSpeed)};
     }
 };
 inline constexpr Vector3 Vector3::zero{0.0f, 0.0f, 0.0f};

@@ -236,10 +236,10 @@ void ApplyQueued(std::vector<QueuedInput>& queue, std::vector<QueuedInput>& late
 
 }  // namespace
 
-void InputSystem::Update(double deltaTime) {
+void InputSystem::Update(double dt) {
     State& s = S();
     ++s.updates;
-    s.time += deltaTime > 0.0 ? deltaTime : 0.0;
+    s.time += dt > 0.0 ? dt : 0.0;
     const double now = s.time;
 
     for (InputDevice* d : s.added) d->BeginUpdate();

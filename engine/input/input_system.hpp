@@ -65,7 +65,7 @@ public:
     static void QueueInput(InputDevice& device, std::function<void()> apply);
 
     // The input update, with the unscaled time of the frame.
-    static void Update(double deltaTime);
+    static void Update(double dt);
     static double currentTime();
     static long updateCount();
 

@@ -162,12 +162,12 @@ void InputTestDriver::TouchUp(int finger, Touchscreen* screen) {
     });
 }
 
-void InputTestDriver::Update(double deltaTime) { InputSystem::Update(deltaTime); }
+void InputTestDriver::Update(double dt) { InputSystem::Update(dt); }
 
-void InputTestDriver::Frame(double deltaTime) { Engine::Current().Step(static_cast<float>(deltaTime)); }
+void InputTestDriver::Frame(double dt) { Engine::Current().Step(static_cast<float>(dt)); }
 
-void InputTestDriver::Frames(int count, double deltaTime) {
-    for (int i = 0; i < count; ++i) Frame(deltaTime);
+void InputTestDriver::Frames(int count, double dt) {
+    for (int i = 0; i < count; ++i) Frame(dt);
 }
 
 }  // namespace engine

@@ -46,10 +46,10 @@ public:
     void TouchUp(int finger, Touchscreen* screen = nullptr);
 
     // The input update alone.
-    void Update(double deltaTime = kFrame);
+    void Update(double dt = kFrame);
     // A whole frame of the current engine, of which the input update is the first phase.
-    void Frame(double deltaTime = kFrame);
-    void Frames(int count, double deltaTime = kFrame);
+    void Frame(double dt = kFrame);
+    void Frames(int count, double dt = kFrame);
 
 private:
     Touchscreen* Screen(Touchscreen* given) const;

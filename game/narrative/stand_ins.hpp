@@ -34,8 +34,7 @@ class VirtualCamera;
 }
 
 // The director's side of the runner, as the later directors will have it: nothing shown yet.
-template <class Base>
-class InkDirectorStandIn : public Base {
+class InkDirectorStandIn : public InkThough_Manager {
 public:
     engine::Ref<Though_Utils> though;
     void AddAllIconPossible() override {}
@@ -52,7 +51,7 @@ public:
     void HandleCrash() override {}
 };
 
-class HubMemories_manager : public InkDirectorStandIn<InkThough_Manager> {
+class HubMemories_manager : public InkDirectorStandIn {
 public:
     bool on = true;
     // The running transition into a memory.
@@ -80,7 +79,7 @@ public:
 };
 
 class GameManager;
-class Memorie_Manager : public InkDirectorStandIn<InkThough_Manager> {
+class Memorie_Manager : public InkDirectorStandIn {
 public:
     // The hub the memory was entered from (none: the memory saves nothing), and its item.
     engine::Ref<GameManager> hubGameManager;

@@ -35,12 +35,36 @@
 #include "game/narrative/segment.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/though_door.hpp"
+#include "engine/camera/camera.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/ui/event_system.hpp"
 #include "game/narrative/though_manager.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "saved_options.hpp"
 
 namespace gametest {
+
+// Where a door's collider lies on the main camera's screen.
+inline engine::Vector2 DoorScreenPoint(const ThoughDoor& door) {
+    auto* box = door.GetComponent<engine::BoxCollider>();
+    const auto p = engine::Camera::main()->WorldToScreenPoint(door.transform()->TransformPoint(box->center));
+    return {p.x, p.y};
+}
+
+// A click at a screen point through the UI pointer: move, press and release, a frame each; then the
+// pointer leaves, so that nothing stays hovered.
+template <class Frames>
+void ClickAt(engine::Vector2 at, Frames&& frames) {
+    engine::ui::UIDriver::PointerMove(at);
+    frames(1);
+    engine::ui::UIDriver::PointerDown(at);
+    frames(1);
+    engine::ui::UIDriver::PointerUp(at);
+    frames(1);
+    engine::ui::UIDriver::PointerMove({1.0f, 1.0f});
+    frames(1);
+}
 
 inline std::vector<std::string>& Calls() {
     static std::vector<std::string> calls;

@@ -133,23 +133,8 @@ struct Demo {
             if (d->LabelId() == label) return d;
         return nullptr;
     }
-    engine::Vector2 DoorPoint(const std::string& label) const {
-        ThoughDoor* d = Door(label);
-        auto* box = d->GetComponent<engine::BoxCollider>();
-        const auto p = engine::Camera::main()->WorldToScreenPoint(d->transform()->TransformPoint(box->center));
-        return {p.x, p.y};
-    }
-    void ClickAt(engine::Vector2 at) {
-        engine::ui::UIDriver::PointerMove(at);
-        Frames(1);
-        engine::ui::UIDriver::PointerDown(at);
-        Frames(1);
-        engine::ui::UIDriver::PointerUp(at);
-        Frames(1);
-        // Out of the way, so that nothing stays hovered.
-        engine::ui::UIDriver::PointerMove({1.0f, 1.0f});
-        Frames(1);
-    }
+    engine::Vector2 DoorPoint(const std::string& label) const { return gametest::DoorScreenPoint(*Door(label)); }
+    void ClickAt(engine::Vector2 at) { gametest::ClickAt(at, [this](int n) { Frames(n); }); }
     void OpenDoor(const std::string& label) { ClickAt(DoorPoint(label)); }
     // Waits for the open thought's words, then clicks word k.
     void TakeWord(int k) {

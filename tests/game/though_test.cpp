@@ -63,21 +63,8 @@ struct DoorScene {
         s->Tap();
         Frames(1);
     }
-    engine::Vector2 PointOf(ThoughDoor* door) const {
-        auto* box = door->GetComponent<engine::BoxCollider>();
-        const auto p = engine::Camera::main()->WorldToScreenPoint(door->transform()->TransformPoint(box->center));
-        return {p.x, p.y};
-    }
-    void Click(engine::Vector2 at) {
-        engine::ui::UIDriver::PointerMove(at);
-        Frames(1);
-        engine::ui::UIDriver::PointerDown(at);
-        Frames(1);
-        engine::ui::UIDriver::PointerUp(at);
-        Frames(1);
-        engine::ui::UIDriver::PointerMove({1.0f, 1.0f});
-        Frames(1);
-    }
+    engine::Vector2 PointOf(ThoughDoor* door) const { return gametest::DoorScreenPoint(*door); }
+    void Click(engine::Vector2 at) { gametest::ClickAt(at, [this](int n) { Frames(n); }); }
     // The current line of the open thought, as shown.
     std::string Line() const {
         for (const auto& door : thoughts().activeThoughList)
