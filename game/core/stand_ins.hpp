@@ -82,6 +82,12 @@ public:
     // The last day takes the cursor back in the state it has after a memory.
     virtual void ChangeToBackFromMemories() {}
     virtual void ChangeToMemories_MotionSickness() {}
+    // The hubs put the cursor back in the middle of the screen, pull it there or let it go.
+    virtual void SetMiddle() {}
+    virtual void ResetLookDirection() {}
+    virtual void StopForceToCenter() { forceToReCenter = false; }
+    virtual void ChangeToGameCursor() {}
+    virtual void ChangeToMenuCursor() {}
     // The save icon, shown while a slot is written.
     virtual void SaveAppear() {}
 };

@@ -12,6 +12,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/narrative/glyph_helper.hpp"
+#include "game/scenes/crash_manager.hpp"
 
 using engine::Log;
 

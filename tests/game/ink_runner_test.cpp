@@ -23,6 +23,10 @@ public:
     int ends = 0;
 
     void Note(const std::string& s) { seen.push_back({engine::Time::now(), s}); }
+    // The runner alone: the crash's own start, timeline and slow-down stay out of it.
+    void Start() override {}
+    void Update() override {}
+    void AfterUpdate() override {}
     void AddAllIconPossible() override { IconLists::BuildCrashHub(iconList); }
     void EmptyThough() override { Note("EmptyThough"); }
     void EmptyDial() override { Note("EmptyDial"); }
@@ -36,8 +40,8 @@ public:
         VoicelinePlayAndAutoSkip(id, delay, true);
     }
     void UpdateChoiceText(const std::string& t, int count) override { Note("Choice " + t + "/" + std::to_string(count)); }
-    void TPTo(int index, TimelineFlagEnum flag) override {
-        Note("TPTo " + std::to_string(index) + " " + FlagUtils<TimelineFlagEnum>::stringFromEnumValue(flag));
+    void TPTo(double index, TimelineFlagEnum flag) override {
+        Note("TPTo " + engine::ValueText(index) + " " + FlagUtils<TimelineFlagEnum>::stringFromEnumValue(flag));
     }
     void HandleCrash() override {
         Note("Crash");
