@@ -26,6 +26,7 @@
 #include "engine/core/curves.hpp"
 #include "engine/core/log.hpp"
 #include "game/scenes/stand_ins.hpp"
+#include "engine/timeline/asset.hpp"
 #include "engine/timeline/director.hpp"
 
 class Story_Manager;
@@ -100,7 +101,13 @@ public:
     virtual void OtherMarkerSorting(const engine::timeline::Marker& marker) { (void)marker; }
     void SetUpCamera() {}
     void TestHit() {}
-    void GetAllMarker() {}
+    // Every marker of the timeline, offered to the director's own hook.
+    void GetAllMarker() {
+        const auto* asset = timelineDirector ? timelineDirector->playableAsset.get() : nullptr;
+        if (!asset) return;
+        for (const auto* track : asset->GetOutputTracks())
+            for (const auto& marker : track->GetMarkers()) OtherMarkerSorting(*marker);
+    }
     void UpdateNextPauseToDo(float offset) { (void)offset; }
     void TryToPause() {}
     void SetSpeedPlaying() {

@@ -651,8 +651,10 @@ void Crash_Manager::RewindTime() {
 }
 
 void Crash_Manager::CheckIfLastDayIsNeeded() {
-    if (whiteScreenToLastDay.IsRunning()) return;
+    if (lastDayTransitionStarted_) return;
     if (TimelineTime() + rewindSpeed * engine::Time::delta() >= std::fabs(rewindSpeed) * 2.5f + returnToLastDayTiming) return;
+    // Once per visit: in developer mode the white stays up, it does not start over.
+    lastDayTransitionStarted_ = true;
     whiteScreenToLastDay = StartSequence(TransitionToLastDay(2.0f));
 }
 

@@ -106,5 +106,6 @@ private:
     // The sky as the scene made it: the red sky is a blend from it, so it can fade back.
     SkyValues skyOriginal_;
     bool memoryRunning_ = false;
+    bool lastDayTransitionStarted_ = false;
     bool menuClosing_ = false;
 };
