@@ -82,10 +82,13 @@ public:
     // The last day takes the cursor back in the state it has after a memory.
     virtual void ChangeToBackFromMemories() {}
     virtual void ChangeToMemories_MotionSickness() {}
-    // The hubs put the cursor back in the middle of the screen, pull it there or let it go.
+    // The hubs' and memories' hold on the cursor: put back in the middle, pulled to the centre while
+    // a door's camera is up, shown hovering over a door, and the cursor's look for the game or menu.
+    virtual void StartForceToCenter() {}
+    virtual void StopForceToCenter() {}
     virtual void SetMiddle() {}
+    virtual void Overing() {}
     virtual void ResetLookDirection() {}
-    virtual void StopForceToCenter() { forceToReCenter = false; }
     virtual void ChangeToGameCursor() {}
     virtual void ChangeToMenuCursor() {}
     // The save icon, shown while a slot is written.

@@ -29,6 +29,8 @@
 #include "game/staging/lens_flare.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/staging/timeline_markers.hpp"
+#include "game/scenes/memorie_manager.hpp"
+#include "game/scenes/memory_item.hpp"
 
 namespace {
 const char* const kSceneName = "Tusquel-redoProto";
@@ -100,6 +102,9 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<InteractionHandler>("InteractionHandler");
     engine::RegisterComponentType<FalseMemory>("FalseMemory");
     engine::RegisterComponentType<ThoughDoor>("ThoughDoor");
+    engine::RegisterComponentType<MemoryItem>("MemoryItem");
+    engine::RegisterComponentType<MemoryItemOutline>("MemoryItemOutline");
+    engine::RegisterComponentType<Memorie_Manager>("Memorie_Manager");
     engine::RegisterComponentType<FollowTransformWithOffset>("FollowTransformWithOffset");
     engine::RegisterComponentType<ForceRootPos>("ForceRootPos");
     engine::RegisterComponentType<HeadAimIdle>("HeadAimIdle");

@@ -21,6 +21,7 @@
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/segment.hpp"
 #include "game/narrative/though_door.hpp"
+#include "game/narrative/though_ui_manager.hpp"
 #include "game/staging/camera_look.hpp"
 #include "game/staging/character_animation_manager.hpp"
 #include "game/staging/timeline_manager.hpp"

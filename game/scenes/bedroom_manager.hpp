@@ -11,7 +11,10 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/sequence.hpp"
 #include "game/core/enums.hpp"
-#include "game/narrative/stand_ins.hpp"
+#include "game/scenes/hub_memories_manager.hpp"
+#include "game/scenes/memorie_manager.hpp"
+#include "game/scenes/memory_item.hpp"
+#include "game/scenes/memory_text_data.hpp"
 
 class Choice_Manager;
 class Segment;

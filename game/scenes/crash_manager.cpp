@@ -23,6 +23,7 @@
 #include "game/core/stand_ins.hpp"
 #include "game/interface/stand_ins.hpp"
 #include "game/narrative/though_door.hpp"
+#include "game/narrative/though_ui_manager.hpp"
 #include "game/staging/camera_manager.hpp"
 #include "game/staging/timeline_markers.hpp"
 
@@ -508,8 +509,7 @@ engine::Sequence Crash_Manager::ActivateScene(MemoryItem& item) {
     if (!memory) {
         // No memory director to enter: the crash comes back as it was, behind a clearing panel.
         Log::Error("No memory found for " + (held ? held->entity()->name() : std::string("a destroyed item")));
-        for (const auto& e : sceneElement)
-            if (e) e->SetActive(true);
+        entryFailed_ = true;
         if (held) held->ResetItemAfterTransition();
         for (const auto& i : memoryItemPool)
             if (i) i->GoToNormalLayer();
@@ -530,6 +530,15 @@ engine::Sequence Crash_Manager::ActivateScene(MemoryItem& item) {
     memoryRunning_ = true;
     memory->ActivateMemory(false);
     item.ResetItemAfterTransition();
+}
+
+void Crash_Manager::DeactivateScene() {
+    // With no memory entered the crash stays on screen: hiding it would leave the player nothing.
+    if (entryFailed_) {
+        entryFailed_ = false;
+        return;
+    }
+    HubMemories_manager::DeactivateScene();
 }
 
 void Crash_Manager::MemoriesVisited(KeyThough key) {

@@ -10,7 +10,10 @@
 #include "engine/core/math.hpp"
 #include "engine/core/sequence.hpp"
 #include "game/core/enums.hpp"
-#include "game/narrative/stand_ins.hpp"
+#include "game/scenes/hub_memories_manager.hpp"
+#include "game/scenes/memorie_manager.hpp"
+#include "game/scenes/memory_item.hpp"
+#include "game/scenes/memory_text_data.hpp"
 
 class ThoughDoor;
 
@@ -53,6 +56,7 @@ public:
 
     void EndOfThisThough_Virtual() override;
     engine::Sequence ActivateScene(MemoryItem& item) override;
+    void DeactivateScene() override;
     void TPToException(TimelineFlagEnum flag) override;
     void ContinueTimeline() override;
     void OtherMarkerSorting(const engine::timeline::Marker& marker) override;
@@ -107,5 +111,6 @@ private:
     SkyValues skyOriginal_;
     bool memoryRunning_ = false;
     bool lastDayTransitionStarted_ = false;
+    bool entryFailed_ = false;
     bool menuClosing_ = false;
 };

@@ -72,6 +72,7 @@ struct CrashScene {
     Crash_Manager* crash = nullptr;
     engine::timeline::Director* director = nullptr;
     engine::ui::Image* white = nullptr;
+    engine::Entity* visuals = nullptr;
     std::vector<MemoryItem*> items;
     int lastDayLoads = 0;
     int memoryLoads = 0;
@@ -121,7 +122,8 @@ struct CrashScene {
         crash->timelineDirector = director;
         crash->screenWhite = white;
         crash->memoryText_data = Records();
-        crash->sceneElement = {root};
+        visuals = engine::Entity::Create("Visuals");
+        crash->sceneElement = {visuals};
         const std::pair<MemoryItemEnum, SceneName> pool[] = {{MemoryItemEnum::peppermintBox, SceneName::Memory_Bird},
                                                              {MemoryItemEnum::lighter, SceneName::Memory_Fire}};
         for (auto [id, scene] : pool) {
@@ -164,11 +166,8 @@ struct CrashScene {
     }
     // The item picked and its memory entered, as the hub's transition runs it.
     void Enter(MemoryItem& item) {
-        crash->lastTimelinePos = time();
-        crash->StartSequence(crash->ActivateScene(item));
-        // The hub's transition stops the crash's timeline once the memory has started.
-        director->SetSpeed(0.0);
-        Frames(20);
+        crash->transition = crash->StartSequence(crash->TransitionToMemory(item));
+        Until([&] { return !crash->transition.IsRunning(); });
     }
 };
 
@@ -391,6 +390,7 @@ TEST(CrashHandOver, AMemorySceneWithoutADirectorBringsTheCrashBackUnderAClearing
     scene.Seconds(2.5f);
     EXPECT_EQ(scene.crash->currentSpeed, Speed::slowdown);
     EXPECT_TRUE(scene.crash->on);
+    EXPECT_TRUE(scene.visuals->activeSelf());
     EXPECT_EQ(scene.white->color.a, 0.0f);
 }
 
