@@ -237,14 +237,15 @@ TEST(CrashKeys, AMultiMemoryPutsOneItemPerListedRecordWithItsOwnScriptAndNoKey) 
 
 TEST(CrashSlowDown, TheWindowOpensOnTheFrameBeforeItsStartAndTheSpeedFollowsTheCurveToAFreeze) {
     CrashScene scene;
-    const float dt = 0.05f;
+    // A step that does not divide the window's start: the window opens a frame before it.
+    const float dt = 0.07f;
     scene.Frames(1, dt);
     EXPECT_EQ(scene.data->lastCheckpoint->id, "Crash ALL_OR_NOTHING");
     // The entry fade holds the timeline for half a second, then it plays at speed 1.
     ASSERT_TRUE(scene.Until([&] { return scene.crash->currentSpeed == Speed::slowdown; }, dt));
     const double opened = scene.time();
     EXPECT_GT(opened + dt, 36.0);
-    EXPECT_LE(opened, 36.0 + 1e-4);
+    EXPECT_LT(opened, 36.0);
     // The crash saved again under the last checkpoint's id, marked as its own resave.
     EXPECT_EQ(scene.data->lastCheckpoint->id, "Crash ALL_OR_NOTHING");
     EXPECT_EQ(scene.data->lastCheckpoint->timeStamp.numberStepOnDialog, -1);
