@@ -439,4 +439,85 @@ TEST(MemoryLoad, TheMemoryHasStartedBeforeTheHubClaimsIt) {
     EXPECT_FALSE(s.hubRoot->activeSelf()) << "the hub is hidden while the memory runs";
 }
 
+// A whole visit: the hub's item opens its memory, the memory plays through once, the player holds
+// the right of the screen to scrub on, the memory's end wins its key and the hub is back alone.
+TEST(MemoryScenario, HubItemMemoryScrubbedKeyWonBackInTheHub) {
+    HubScene s;
+    s.items[0]->inkToLoad = gametest::Fixture("Memory_Scenario");
+    s.Start();
+    GameData* data = GameData::instance.get();
+    ASSERT_NE(data, nullptr);
+    data->keyMemories = KeyThough::None;
+    s.TapAt(s.ScreenOf(0));
+    for (int i = 0; i < 30 && !s.director->loaded; ++i) s.Frames(1);
+    ASSERT_TRUE(s.director->loaded);
+    Memorie_Manager* memory = s.director->loaded.get();
+    EXPECT_TRUE(engine::Scenes::GetSceneByName("Memory_Bird").isLoaded());
+    EXPECT_EQ(memory->memoriesBound, KeyThough::ALL_OR_NOTHING);
+    EXPECT_EQ(memory->itemWhoBroughtYouHere, MemoryItemEnum::book);
+    EXPECT_TRUE(memory->firstPass);
+    EXPECT_TRUE(Logged(s.log, "Switch from crash to MEMORIES ALL_OR_NOTHING"));
+
+    std::vector<std::string> seen;
+    auto look = [&] {
+        if (!s.director->loaded) return;
+        for (auto& line : s.director->loaded->ui_mng->thoughText) {
+            const std::string t = line->text();
+            if (!t.empty() && std::find(seen.begin(), seen.end(), t) == seen.end()) seen.push_back(t);
+        }
+    };
+    // The first pass: the unvoiced first line moves on by itself during it.
+    for (int i = 0; i < 80 && memory->firstPass; ++i) s.Frames(1), look();
+    EXPECT_FALSE(memory->firstPass);
+    // Holding the right half scrubs forward, faster than the drift.
+    s.in.TouchDown(0, {1500.0f, 450.0f});
+    float fastest = 0.0f;
+    for (int i = 0; i < 10; ++i) {
+        s.Frames(1), look();
+        if (s.director->loaded) fastest = std::max(fastest, s.director->loaded->lastSpeed);
+    }
+    s.in.TouchUp(0);
+    EXPECT_GT(fastest, 1.2f);
+    // The player opens the memory's last thought, which ends it (⛐): white, key, back.
+    auto* door = engine::Entity::Create("Last door")->AddComponent<ThoughDoor>();
+    door->textToPlay = gametest::Fixture("Memory_End");
+    memory->LaunchThough(*door);
+    EXPECT_TRUE(memory->finishing().IsRunning());
+    for (int i = 0; i < 120 && s.director->loaded; ++i) s.Frames(1), look();
+    s.Frames(3);
+
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_NE(seen[0].find("The first line of the memory"), std::string::npos);
+    EXPECT_NE(seen[1].find("The memory goes on"), std::string::npos);
+    EXPECT_EQ(data->keyMemories & KeyThough::ALL_OR_NOTHING, KeyThough::ALL_OR_NOTHING);
+    EXPECT_TRUE(std::find(Calls().begin(), Calls().end(), "back from book") != Calls().end());
+    EXPECT_FALSE(engine::Scenes::GetSceneByName("Memory_Bird").isLoaded());
+    EXPECT_TRUE(engine::Object::FindAll<Memorie_Manager>(true).empty()) << "no director of the memory is left";
+    EXPECT_EQ(engine::Object::FindAll<GameManager>(true).size(), 1u) << "nor its scene hub";
+    EXPECT_EQ(GameManager::instance.get(), s.hub);
+    EXPECT_TRUE(s.hub->main);
+    EXPECT_TRUE(s.hubRoot->activeSelf());
+    EXPECT_TRUE(s.items[0]->visited);
+    EXPECT_FALSE(s.items[0]->outline->enabled());
+}
+
+// Two scene hubs live while a memory runs: the pause key is the current one's alone.
+TEST(MemoryScenario, OnlyTheMemorysSceneHubTakesThePauseKeyWhileItRuns) {
+    HubScene s;
+    s.Start();
+    s.TapAt(s.ScreenOf(0));
+    for (int i = 0; i < 30 && !s.director->loaded; ++i) s.Frames(1);
+    ASSERT_TRUE(s.director->loaded);
+    GameManager* memoryHub = s.director->loaded->localGameManager.get();
+    auto& keyboard = s.in.AddKeyboard();
+    s.Frames(15);
+    s.in.Press(keyboard.escapeKey());
+    s.Frames(1);
+    s.in.Release(keyboard.escapeKey());
+    s.Frames(1);
+    EXPECT_TRUE(memoryHub->pause);
+    EXPECT_FALSE(s.hub->pause);
+}
+
 }  // namespace
+
