@@ -304,4 +304,33 @@ TEST(MemoryDirector, TheChangingObjectShowsOneStepAndRefusesStepsItDoesNotHave) 
     }
 }
 
+// The memory ends once however often it is asked to: ⛐, the bindings, an early quit.
+class CountingBedroom : public Bedroom_Manager {
+public:
+    int returns = 0;
+    void ReactivateBedroomScene(KeyThough, MemoryItemEnum) override { ++returns; }
+};
+
+TEST(MemoryDirector, TheEndHandsThePlayerBackOnceAndAZeroLengthWindowNeverLocksIt) {
+    MemoryScene s(Timeline({}, 0.0), [](MemoryScene& m) { m.memory->startTime = 0.0f; });
+    auto* hubGm = engine::Entity::Create("Hub GameManager")->AddComponent<GameManager>();
+    auto* bedroom = engine::Entity::Create("Bedroom")->AddComponent<CountingBedroom>();
+    hubGm->bedroom_manager = bedroom;
+    s.memory->SethubGameManager(hubGm);
+    s.StartScrubbing();
+    // A window of no length: the time stays at its bound, nothing becomes NaN.
+    for (int i = 0; i < 5; ++i) s.memory->ComputeNewTime(1.0f);
+    EXPECT_EQ(s.time(), 0.0);
+    s.memory->HandleCrash();
+    s.memory->Quit();
+    s.memory->FinishMemoryAndGoesBack();
+    s.Frames(20);
+    EXPECT_EQ(bedroom->returns, 1);
+    EXPECT_EQ(GameManager::instance.get(), hubGm);
+    // A script asked to go on past its end stays ended and quiet.
+    s.memory->NextStepOnInk();
+    s.memory->NextStepOnInk();
+}
+
 }  // namespace
+
