@@ -69,6 +69,7 @@ void AddLampFlare() {
     lamp->AddComponent<ScreenFlareLauncher>()->asset = std::move(asset);
     lamp->SetActive(true);
 }
+}  // namespace
 
 void BindTimelineObjects(engine::timeline::Director& director) {
     if (!director.playableAsset) return;
@@ -79,7 +80,6 @@ void BindTimelineObjects(engine::timeline::Director& director) {
                 BindByPath(director, it->get<std::string>());
     }
 }
-}  // namespace
 
 void RegisterGameComponentTypes() {
     engine::RegisterComponentType<GameManager>("GameManager");

@@ -11,7 +11,9 @@
 #include "engine/timeline/director.hpp"
 #include "game/audio/audio_markers.hpp"
 #include "game/narrative/though_ui_manager.hpp"
+#include "game/narrative/last_day_scene.hpp"
 #include "game/scenes/memorie_manager.hpp"
+#include "game/scenes/memory_scenes.hpp"
 #include "game/staging/timeline_markers.hpp"
 #include "../game_fixture.hpp"
 
@@ -330,6 +332,34 @@ TEST(MemoryDirector, TheEndHandsThePlayerBackOnceAndAZeroLengthWindowNeverLocksI
     // A script asked to go on past its end stays ended and quiet.
     s.memory->NextStepOnInk();
     s.memory->NextStepOnInk();
+}
+
+// The demo's memory scenes, read from their files: opened on their own they start themselves, show
+// their script's lines and play their timeline, normal or framed.
+TEST(MemoryScenes, TheDemosMemoriesLoadFromTheirFilesAndStartOnTheirOwn) {
+    for (const char* name : {"Memory_Bird", "Memory_Hurtbody"}) {
+        SCOPED_TRACE(name);
+        engine::Engine eng;
+        engine::LogCapture log;
+        engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
+        RegisterLastDayScene();
+        RegisterMemoryScenes();
+        engine::Scenes::SetBuildList({name});
+        ASSERT_TRUE(eng.Boot(name));
+        for (int i = 0; i < 10; ++i) eng.Step(kDt);
+        auto* memory = engine::Object::FindFirst<Memorie_Manager>(true);
+        ASSERT_NE(memory, nullptr);
+        ASSERT_NE(memory->ui_mng, nullptr);
+        EXPECT_TRUE(Logged(log, "Goes for first pass"));
+        EXPECT_EQ(memory->thoughDoorList.size(), 1u);
+        std::string shown;
+        for (int i = 0; i < 20; ++i) {
+            eng.Step(kDt);
+            for (auto& line : memory->ui_mng->thoughText) shown += line->text() + "|";
+        }
+        EXPECT_GT(memory->timelineDirector->time(), 0.5);
+        EXPECT_NE(shown.find(std::string(name) == "Memory_Bird" ? "A bird on the fence" : "One picture"), std::string::npos) << shown;
+    }
 }
 
 }  // namespace
