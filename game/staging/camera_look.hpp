@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/fields.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
@@ -19,6 +20,9 @@ public:
     struct InfoCamMove {
         engine::Ref<engine::Transform> transformToRotate;
         engine::Quaternion originalRotation = engine::Quaternion::identity;
+        static void DeclareFields(engine::FieldList<InfoCamMove>& f) {
+            f("transformToRotate", &InfoCamMove::transformToRotate)("originalRotation", &InfoCamMove::originalRotation);
+        }
     };
 
     std::vector<InfoCamMove> camList;
@@ -32,6 +36,12 @@ public:
     float currentYVal = 0.0f;
     engine::Quaternion lastLocalRotation = engine::Quaternion::identity;
     engine::Quaternion nextLocalRotation = engine::Quaternion::identity;
+
+    static void DeclareFields(engine::FieldList<MouseLook>& f) {
+        f("camList", &MouseLook::camList)("folderCamera", &MouseLook::folderCamera)("on", &MouseLook::on)(
+            "trackMouse", &MouseLook::trackMouse)("forceZValue", &MouseLook::forceZValue)(
+            "eulerRotation", &MouseLook::eulerRotation)("speed", &MouseLook::speed);
+    }
 
     void Start() override;
     void AfterUpdate() override;
@@ -53,9 +63,17 @@ public:
         engine::Ref<engine::Camera> cameraSec;
         engine::Ref<engine::Transform> targetSec;
         engine::Vector3 rotationOffset;
+        static void DeclareFields(engine::FieldList<CamData>& f) {
+            f("targetRef", &CamData::targetRef)("cameraSec", &CamData::cameraSec)("targetSec", &CamData::targetSec)(
+                "rotationOffset", &CamData::rotationOffset);
+        }
     };
     engine::Ref<engine::Camera> cameraRef;
     std::vector<CamData> camToMove;
+
+    static void DeclareFields(engine::FieldList<CopyCamMovement>& f) {
+        f("cameraRef", &CopyCamMovement::cameraRef)("camToMove", &CopyCamMovement::camToMove);
+    }
 
     void Update() override;
 };
@@ -72,6 +90,14 @@ public:
     std::vector<bool> reachedOut;
     float reachedOutDist = 0.01f;
     float reachedOutRot = 0.5f;
+
+    static void DeclareFields(engine::FieldList<SecondaryCameraManager>& f) {
+        f("secondaryCamera", &SecondaryCameraManager::secondaryCamera)(
+            "toFollowDefault", &SecondaryCameraManager::toFollowDefault)(
+            "cameraRenderTexture_speed", &SecondaryCameraManager::cameraRenderTexture_speed)(
+            "reachedOutDist", &SecondaryCameraManager::reachedOutDist)(
+            "reachedOutRot", &SecondaryCameraManager::reachedOutRot);
+    }
 
     void Start() override;
     void Update() override;
