@@ -20,9 +20,7 @@ public:
     struct InfoCamMove {
         engine::Ref<engine::Transform> transformToRotate;
         engine::Quaternion originalRotation = engine::Quaternion::identity;
-        static void DeclareFields(engine::FieldList<InfoCamMove>& f) {
-            f("transformToRotate", &InfoCamMove::transformToRotate)("originalRotation", &InfoCamMove::originalRotation);
-        }
+        static void DeclareFields(engine::FieldList<InfoCamMove>& f);
     };
 
     std::vector<InfoCamMove> camList;
@@ -37,11 +35,7 @@ public:
     engine::Quaternion lastLocalRotation = engine::Quaternion::identity;
     engine::Quaternion nextLocalRotation = engine::Quaternion::identity;
 
-    static void DeclareFields(engine::FieldList<MouseLook>& f) {
-        f("camList", &MouseLook::camList)("folderCamera", &MouseLook::folderCamera)("on", &MouseLook::on)(
-            "trackMouse", &MouseLook::trackMouse)("forceZValue", &MouseLook::forceZValue)(
-            "eulerRotation", &MouseLook::eulerRotation)("speed", &MouseLook::speed);
-    }
+    static void DeclareFields(engine::FieldList<MouseLook>& f);
 
     void Start() override;
     void AfterUpdate() override;
@@ -63,17 +57,12 @@ public:
         engine::Ref<engine::Camera> cameraSec;
         engine::Ref<engine::Transform> targetSec;
         engine::Vector3 rotationOffset;
-        static void DeclareFields(engine::FieldList<CamData>& f) {
-            f("targetRef", &CamData::targetRef)("cameraSec", &CamData::cameraSec)("targetSec", &CamData::targetSec)(
-                "rotationOffset", &CamData::rotationOffset);
-        }
+        static void DeclareFields(engine::FieldList<CamData>& f);
     };
     engine::Ref<engine::Camera> cameraRef;
     std::vector<CamData> camToMove;
 
-    static void DeclareFields(engine::FieldList<CopyCamMovement>& f) {
-        f("cameraRef", &CopyCamMovement::cameraRef)("camToMove", &CopyCamMovement::camToMove);
-    }
+    static void DeclareFields(engine::FieldList<CopyCamMovement>& f);
 
     void Update() override;
 };
@@ -91,13 +80,7 @@ public:
     float reachedOutDist = 0.01f;
     float reachedOutRot = 0.5f;
 
-    static void DeclareFields(engine::FieldList<SecondaryCameraManager>& f) {
-        f("secondaryCamera", &SecondaryCameraManager::secondaryCamera)(
-            "toFollowDefault", &SecondaryCameraManager::toFollowDefault)(
-            "cameraRenderTexture_speed", &SecondaryCameraManager::cameraRenderTexture_speed)(
-            "reachedOutDist", &SecondaryCameraManager::reachedOutDist)(
-            "reachedOutRot", &SecondaryCameraManager::reachedOutRot);
-    }
+    static void DeclareFields(engine::FieldList<SecondaryCameraManager>& f);
 
     void Start() override;
     void Update() override;

@@ -51,11 +51,7 @@ public:
     engine::Ref<engine::Light> lightSource;
     std::shared_ptr<engine::Texture2D> tex;
 
-    static void DeclareFields(engine::FieldList<ScreenFlareLauncher>& f) {
-        f("directionalLight", &ScreenFlareLauncher::directionalLight)(
-            "useLightIntensity", &ScreenFlareLauncher::useLightIntensity)("asset", &ScreenFlareLauncher::asset)(
-            "lightSource", &ScreenFlareLauncher::lightSource);
-    }
+    static void DeclareFields(engine::FieldList<ScreenFlareLauncher>& f);
 
     void OnActivate() override;
 };
@@ -79,10 +75,7 @@ public:
     bool _disableOnNintendoSwitch = false;
     bool DebugMode = false;
 
-    static void DeclareFields(engine::FieldList<ScreenLensFlare>& f) {
-        f("material", &ScreenLensFlare::material)("fadeoutTime", &ScreenLensFlare::fadeoutTime)(
-            "_disableOnNintendoSwitch", &ScreenLensFlare::_disableOnNintendoSwitch)("DebugMode", &ScreenLensFlare::DebugMode);
-    }
+    static void DeclareFields(engine::FieldList<ScreenLensFlare>& f);
 
     void AddLight(ScreenFlareLauncher& launcher);
     // The mesh drawn for launcher i (its last good picture when a frame's quads were refused).

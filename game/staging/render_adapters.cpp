@@ -187,3 +187,28 @@ void DepthEnabler::Seen(bool visible) {
     if (auto* pipeline = engine::GraphicsSettings::currentRenderPipeline())
         pipeline->supportsCameraDepthTexture = s_visibleCount > 0;
 }
+
+// Scene-file fields ---------------------------------------------------------------------------------
+void CameraBackgroundColor::DeclareFields(engine::FieldList<CameraBackgroundColor>& f) {
+    f("m_backgroundColor", &CameraBackgroundColor::m_backgroundColor);
+}
+
+void OverrideLight::DeclareFields(engine::FieldList<OverrideLight>& f) {
+    f("m_intensityInLowQuality", &OverrideLight::m_intensityInLowQuality);
+}
+
+void ViewportLimiter::DeclareFields(engine::FieldList<ViewportLimiter>& f) {
+    f("TargetRatio", &ViewportLimiter::TargetRatio)("Bars", &ViewportLimiter::Bars);
+}
+
+void LightLeaksOffset::DeclareFields(engine::FieldList<LightLeaksOffset>& f) {
+    f("mat", &LightLeaksOffset::mat)("offsetIntensity", &LightLeaksOffset::offsetIntensity)(
+        "speedLerp", &LightLeaksOffset::speedLerp);
+}
+
+void SwitchRendererOnTarget::DeclareFields(engine::FieldList<SwitchRendererOnTarget>& f) {
+    f("Targets", &SwitchRendererOnTarget::Targets)("DefaultRenderer", &SwitchRendererOnTarget::DefaultRenderer)(
+        "OptimizedRenderer", &SwitchRendererOnTarget::OptimizedRenderer);
+}
+
+void MaterialSwap::DeclareFields(engine::FieldList<MaterialSwap>& f) { f("materials", &MaterialSwap::materials); }

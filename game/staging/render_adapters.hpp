@@ -57,9 +57,7 @@ class CameraBackgroundColor : public QualityAdapter {
 public:
     static constexpr bool OptimizationEnabled = true;
     engine::Color m_backgroundColor = engine::Color::black;
-    static void DeclareFields(engine::FieldList<CameraBackgroundColor>& f) {
-        f("m_backgroundColor", &CameraBackgroundColor::m_backgroundColor);
-    }
+    static void DeclareFields(engine::FieldList<CameraBackgroundColor>& f);
     void OnCreate() override;
     int initialClearFlags = 0;
     engine::Color initialBackgroundColor;
@@ -96,9 +94,7 @@ public:
     static constexpr bool OptimizationEnabled = false;
     float m_intensityInLowQuality = 0.0f;
     float initialIntensity = 1.0f;
-    static void DeclareFields(engine::FieldList<OverrideLight>& f) {
-        f("m_intensityInLowQuality", &OverrideLight::m_intensityInLowQuality);
-    }
+    static void DeclareFields(engine::FieldList<OverrideLight>& f);
     void OnCreate() override;
 
 protected:
@@ -112,9 +108,7 @@ public:
     static inline int limiters = 0;
     float TargetRatio = 1.7777778f;
     engine::Ref<engine::Entity> Bars;
-    static void DeclareFields(engine::FieldList<ViewportLimiter>& f) {
-        f("TargetRatio", &ViewportLimiter::TargetRatio)("Bars", &ViewportLimiter::Bars);
-    }
+    static void DeclareFields(engine::FieldList<ViewportLimiter>& f);
     void OnActivate() override;
     void OnDeactivate() override;
 };
@@ -136,10 +130,7 @@ public:
     std::shared_ptr<engine::Material> mat;
     engine::Vector2 offsetIntensity{1.0f, 1.0f};
     float speedLerp = 100.0f;
-    static void DeclareFields(engine::FieldList<LightLeaksOffset>& f) {
-        f("mat", &LightLeaksOffset::mat)("offsetIntensity", &LightLeaksOffset::offsetIntensity)(
-            "speedLerp", &LightLeaksOffset::speedLerp);
-    }
+    static void DeclareFields(engine::FieldList<LightLeaksOffset>& f);
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -156,7 +147,7 @@ public:
 class MaterialSwap : public engine::Component {
 public:
     std::vector<std::shared_ptr<engine::Material>> materials;
-    static void DeclareFields(engine::FieldList<MaterialSwap>& f) { f("materials", &MaterialSwap::materials); }
+    static void DeclareFields(engine::FieldList<MaterialSwap>& f);
 };
 
 // The camera takes a cheaper renderer while the live virtual camera is one of the targets (the
@@ -166,10 +157,7 @@ public:
     std::vector<engine::Ref<engine::Entity>> Targets;
     int DefaultRenderer = 0;
     int OptimizedRenderer = 1;
-    static void DeclareFields(engine::FieldList<SwitchRendererOnTarget>& f) {
-        f("Targets", &SwitchRendererOnTarget::Targets)("DefaultRenderer", &SwitchRendererOnTarget::DefaultRenderer)(
-            "OptimizedRenderer", &SwitchRendererOnTarget::OptimizedRenderer);
-    }
+    static void DeclareFields(engine::FieldList<SwitchRendererOnTarget>& f);
     void OnCreate() override;
     void Update() override;
 

@@ -57,9 +57,12 @@ TEST_F(StagingFieldsTest, SettingsReferencesAndEnumerationsReadFromTheFile) {
                                           "m_TextureScale": 0.25, "m_AllowHDR": "Off", "m_Renderers": [null]}}]}]})");
     LoadNew();
     ASSERT_TRUE(Errors().empty()) << Errors().front();
-    engine::Entity* cam = engine::Entity::Find("Cam");
+    // Inactive objects, so that nothing runs: found through their components.
+    auto* limiter = engine::Entity::FindFirst<ViewportLimiter>(true);
+    engine::Entity* cam = limiter ? limiter->entity() : nullptr;
     engine::Entity* bars = engine::Entity::Find("Bars");
     ASSERT_NE(cam, nullptr);
+    ASSERT_NE(engine::Entity::FindFirst<Mirror>(true), nullptr);
     EXPECT_EQ(cam->GetComponent<ViewportLimiter>()->TargetRatio, 2.0f);
     EXPECT_EQ(cam->GetComponent<ViewportLimiter>()->Bars.get(), bars);
     EXPECT_FLOAT_EQ(cam->GetComponent<CameraBackgroundColor>()->m_backgroundColor.g, 0.2f);
@@ -75,7 +78,7 @@ TEST_F(StagingFieldsTest, SettingsReferencesAndEnumerationsReadFromTheFile) {
     EXPECT_EQ(cam->GetComponent<NoiseMovement>()->rotAmpli.x, -10.0f);
     EXPECT_EQ(cam->GetComponent<AutoReplace>()->toSeek, "#");
     EXPECT_EQ(cam->GetComponent<CreateStepObject>()->numberOfStep, 4);
-    auto* mirror = engine::Entity::Find("Mirror")->GetComponent<Mirror>();
+    auto* mirror = engine::Entity::FindFirst<Mirror>(true);
     EXPECT_EQ(mirror->m_Offset, 0.5f);
     EXPECT_EQ(mirror->m_LayerMask, 3);
     EXPECT_EQ(mirror->m_Scope, Mirror::OutputScope::Local);
