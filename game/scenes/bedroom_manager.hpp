@@ -67,7 +67,8 @@ public:
     void ActivateAllItem();
     void ActivateKey();
     std::shared_ptr<engine::TextAsset> GetInkFromItemId(const MemoryText_data::textMemory& record, MemoryItemEnum id) const;
-    void ReactivateBedroomScene(KeyThough key, MemoryItemEnum item);
+    // Virtual so that tests can stand in for the return.
+    virtual void ReactivateBedroomScene(KeyThough key, MemoryItemEnum item);
     void OpenMenu(int choiceIndex);
     void StartInk();
 

@@ -73,8 +73,9 @@ public:
     void FXChange(float value);
 
     engine::Sequence StartASynchLoad(MemoryItem& item);
-    void MemoriesVisited(KeyThough key);
-    void ReactivateCrashScene(MemoryItemEnum item);
+    // Virtual so that tests can stand in for the return.
+    virtual void MemoriesVisited(KeyThough key);
+    virtual void ReactivateCrashScene(MemoryItemEnum item);
     engine::Sequence Transition_ReturnFromMemory(bool allValidating);
     void GoesToCrashEnding();
     void RewindTime();

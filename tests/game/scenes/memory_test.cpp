@@ -11,7 +11,9 @@
 #include "engine/timeline/director.hpp"
 #include "game/audio/audio_markers.hpp"
 #include "game/narrative/though_ui_manager.hpp"
+#include "game/narrative/last_day_scene.hpp"
 #include "game/scenes/memorie_manager.hpp"
+#include "game/scenes/memory_scenes.hpp"
 #include "game/staging/timeline_markers.hpp"
 #include "../game_fixture.hpp"
 
@@ -304,4 +306,61 @@ TEST(MemoryDirector, TheChangingObjectShowsOneStepAndRefusesStepsItDoesNotHave) 
     }
 }
 
+// The memory ends once however often it is asked to: ⛐, the bindings, an early quit.
+class CountingBedroom : public Bedroom_Manager {
+public:
+    int returns = 0;
+    void ReactivateBedroomScene(KeyThough, MemoryItemEnum) override { ++returns; }
+};
+
+TEST(MemoryDirector, TheEndHandsThePlayerBackOnceAndAZeroLengthWindowNeverLocksIt) {
+    MemoryScene s(Timeline({}, 0.0), [](MemoryScene& m) { m.memory->startTime = 0.0f; });
+    auto* hubGm = engine::Entity::Create("Hub GameManager")->AddComponent<GameManager>();
+    auto* bedroom = engine::Entity::Create("Bedroom")->AddComponent<CountingBedroom>();
+    hubGm->bedroom_manager = bedroom;
+    s.memory->SethubGameManager(hubGm);
+    s.StartScrubbing();
+    // A window of no length: the time stays at its bound, nothing becomes NaN.
+    for (int i = 0; i < 5; ++i) s.memory->ComputeNewTime(1.0f);
+    EXPECT_EQ(s.time(), 0.0);
+    s.memory->HandleCrash();
+    s.memory->Quit();
+    s.memory->FinishMemoryAndGoesBack();
+    s.Frames(20);
+    EXPECT_EQ(bedroom->returns, 1);
+    EXPECT_EQ(GameManager::instance.get(), hubGm);
+    // A script asked to go on past its end stays ended and quiet.
+    s.memory->NextStepOnInk();
+    s.memory->NextStepOnInk();
+}
+
+// The demo's memory scenes, read from their files: opened on their own they start themselves, show
+// their script's lines and play their timeline, normal or framed.
+TEST(MemoryScenes, TheDemosMemoriesLoadFromTheirFilesAndStartOnTheirOwn) {
+    for (const char* name : {"Memory_Bird", "Memory_Hurtbody"}) {
+        SCOPED_TRACE(name);
+        engine::Engine eng;
+        engine::LogCapture log;
+        engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
+        RegisterLastDayScene();
+        RegisterMemoryScenes();
+        engine::Scenes::SetBuildList({name});
+        ASSERT_TRUE(eng.Boot(name));
+        for (int i = 0; i < 10; ++i) eng.Step(kDt);
+        auto* memory = engine::Object::FindFirst<Memorie_Manager>(true);
+        ASSERT_NE(memory, nullptr);
+        ASSERT_NE(memory->ui_mng, nullptr);
+        EXPECT_TRUE(Logged(log, "Goes for first pass"));
+        EXPECT_EQ(memory->thoughDoorList.size(), 1u);
+        std::string shown;
+        for (int i = 0; i < 20; ++i) {
+            eng.Step(kDt);
+            for (auto& line : memory->ui_mng->thoughText) shown += line->text() + "|";
+        }
+        EXPECT_GT(memory->timelineDirector->time(), 0.5);
+        EXPECT_NE(shown.find(std::string(name) == "Memory_Bird" ? "A bird on the fence" : "One picture"), std::string::npos) << shown;
+    }
+}
+
 }  // namespace
+
