@@ -5,7 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera/camera.hpp"
+#include "engine/camera/screen.hpp"
 #include "engine/core/application.hpp"
+#include "engine/input/test_driver.hpp"
+#include "engine/physics/physics.hpp"
+#include "game/core/control_management.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/material.hpp"
 #include "engine/timeline/director.hpp"
@@ -64,8 +69,11 @@ std::shared_ptr<MemoryText_data> Records() {
 }
 
 struct CrashScene {
+    static constexpr int kItemLayer = 20;
     engine::Engine eng;
     engine::LogCapture log;
+    engine::InputTestDriver in;
+    engine::Camera* camera = nullptr;
     GameManager* hub = nullptr;
     GameData* data = nullptr;
     RecordingAudio* audio = nullptr;
@@ -90,8 +98,6 @@ struct CrashScene {
         Calls().clear();
         RegisterStoryTimelineTypes();
         engine::Resources::SetRoot(std::string(GAME_TEST_FIXTURES) + "/NoResources");
-        // No scene files here: the scenes are the builders below.
-        engine::Application::SetContentPath(GAME_TEST_FIXTURES);
         engine::Scenes::SetBuildList({"Tusquel-redoProto", "HubMemories-CrashScene", "Memory_Bird", "Memory_Fire"});
         engine::Scenes::RegisterBuilder("Tusquel-redoProto", [this](engine::Scene) { ++lastDayLoads; });
         const bool withMemory = s.memoryDirector;
@@ -100,7 +106,15 @@ struct CrashScene {
                 ++memoryLoads;
                 if (withMemory) engine::Entity::Create("Memory")->AddComponent<Memorie_Manager>();
             });
+        engine::Screen::SetResolution(1600, 900);
+        in.AddTouchscreen();
         engine::BuildScope scope;
+        auto* control = engine::Entity::Create("Controls");
+        control->AddComponent<ControlManagement>();
+        control->AddComponent<engine::PlayerInput>()->SetActions(ControlManagement::EnsureActions());
+        control->AddComponent<CursorEmulator>();
+        // No scene files here: the scenes are the builders below.
+        engine::Application::SetContentPath(GAME_TEST_FIXTURES);
         data = engine::Entity::Create("GameData")->AddComponent<GameData>();
         data->empty = false;
         for (KeyThough k : s.met) data->listDoorMet->push_back(std::make_shared<FlagKeyTimeInfo>(k, Story_Manager::TimeStamp{}));
@@ -114,6 +128,11 @@ struct CrashScene {
         hub = engine::Entity::Create("GameManager")->AddComponent<GameManager>();
         hub->currentType = GameManager::sceneType::Crash;
         audio = engine::Entity::Create("Audio")->AddComponent<RecordingAudio>();
+        auto* camGo = engine::Entity::Create("Camera");
+        camera = camGo->AddComponent<engine::Camera>();
+        auto* cams = camGo->AddComponent<RecordingCamera>();
+        cams->mainCamera = camera;
+        hub->camera_manager = cams;
         auto* root = engine::Entity::Create("Crash");
         director = root->AddComponent<engine::timeline::Director>();
         director->playableAsset = engine::timeline::LoadTimeline(CrashTimeline(), "crash.timeline.json");
@@ -124,10 +143,17 @@ struct CrashScene {
         crash->memoryText_data = Records();
         visuals = engine::Entity::Create("Visuals");
         crash->sceneElement = {visuals};
+        crash->maskForRaycast = 1 << kItemLayer;
         const std::pair<MemoryItemEnum, SceneName> pool[] = {{MemoryItemEnum::peppermintBox, SceneName::Memory_Bird},
                                                              {MemoryItemEnum::lighter, SceneName::Memory_Fire}};
+        float x = -0.5f;
         for (auto [id, scene] : pool) {
-            auto* item = engine::Entity::Create(FlagUtils<MemoryItemEnum>::stringFromEnumValue(id))->AddComponent<MemoryItem>();
+            auto* go = engine::Entity::Create(FlagUtils<MemoryItemEnum>::stringFromEnumValue(id));
+            go->transform()->SetPosition({x, 0.0f, 3.0f});
+            x += 1.0f;
+            go->SetLayer(kItemLayer);
+            go->AddComponent<engine::SphereCollider>()->radius = 0.3f;
+            auto* item = go->AddComponent<MemoryItem>();
             item->id = id;
             item->sceneToLoad = scene;
             crash->memoryItemPool.push_back(item);
@@ -143,7 +169,15 @@ struct CrashScene {
     }
 
     void Frames(int n, float dt = 0.05f) {
-        for (int i = 0; i < n; ++i) eng.Step(dt);
+        for (int i = 0; i < n; ++i) in.Frame(dt);
+    }
+    // A tap on the item, tested by the crash in the frame it lands.
+    void Tap(const MemoryItem& item) {
+        const engine::Vector3 p = camera->WorldToScreenPoint(item.transform()->position());
+        in.TouchDown(0, {p.x, p.y});
+        in.Frame(0.05);
+        in.TouchUp(0);
+        Frames(1);
     }
     void Seconds(float seconds, float dt = 0.05f) { Frames(static_cast<int>(std::lround(seconds / dt)), dt); }
     double time() const { return director->time(); }
@@ -151,7 +185,7 @@ struct CrashScene {
     bool Until(const std::function<bool()>& done, float dt = 0.05f) {
         for (int i = 0; i < 1200; ++i) {
             if (done()) return true;
-            eng.Step(dt);
+            in.Frame(dt);
         }
         return done();
     }
@@ -281,6 +315,26 @@ TEST(CrashSlowDown, WhileAMemoryRunsTheCrashLeavesTheSpeedAndTheSoundToIt) {
     EXPECT_EQ(scene.director->GetSpeed(), 0.0);
     EXPECT_DOUBLE_EQ(scene.time(), at);
     EXPECT_FALSE(scene.crash->timeFreeze);
+}
+
+TEST(CrashSlowDown, TheItemsCanBePickedOnlyOnceTheWindowHasOpened) {
+    CrashScene::Setup setup;
+    setup.held = KeyThough::ALL_OR_NOTHING;  // CARE is shown: the window runs from 48 to 54
+    CrashScene scene(setup);
+    scene.Frames(1);
+    MemoryItem& fire = *scene.items[1];
+    ASSERT_TRUE(fire.active);
+    // Playing past 36 s but before the window: the tap on the item opens nothing.
+    ASSERT_TRUE(scene.Until([&] { return scene.time() > 40.0; }));
+    ASSERT_EQ(scene.crash->currentSpeed, Speed::playing);
+    scene.Tap(fire);
+    EXPECT_FALSE(scene.crash->transition.IsRunning());
+    // In the window: the item not in play still opens nothing, the one in play opens its memory.
+    ASSERT_TRUE(scene.Until([&] { return scene.crash->currentSpeed == Speed::slowdown; }));
+    scene.Tap(*scene.items[0]);
+    EXPECT_FALSE(scene.crash->transition.IsRunning());
+    scene.Tap(fire);
+    EXPECT_TRUE(scene.crash->transition.IsRunning());
 }
 
 // Memories and the hand-over --------------------------------------------------------------------------
