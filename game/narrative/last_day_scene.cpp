@@ -104,6 +104,7 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<ForceRootPos>("ForceRootPos");
     engine::RegisterComponentType<HeadAimIdle>("HeadAimIdle");
     engine::RegisterComponentType<PointOfInterest>("PointOfInterest");
+    engine::RegisterComponentType<LookAtNearby>("LookAtNearby");
 }
 
 void RegisterLastDayScene() {

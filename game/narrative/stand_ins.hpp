@@ -66,6 +66,9 @@ class Crash_Manager : public HubMemories_manager {
 public:
     // The key memories shown in this chapter, in door order.
     std::vector<KeyThough> keyFlagToShow;
+    // The what-happened thought is being read, and the way the red sky goes (1 in, -1 out).
+    bool readWhatHappened = false;
+    float skybox_red_mult = 0.0f;
 };
 
 class Bedroom_Manager : public HubMemories_manager {
@@ -85,6 +88,9 @@ public:
     engine::Ref<GameManager> hubGameManager;
     MemoryItemEnum itemWhoBroughtYouHere = MemoryItemEnum::None;
     engine::Ref<engine::VirtualCamera> currentCamToGo;
+    // The scrub hints still to be dismissed on each side.
+    bool tutorialFinishL = false;
+    bool tutorialFinishR = false;
     virtual void HoverTD(ThoughDoor& door, bool on) { (void)door, (void)on; }
     virtual void SecondaryCam_GoOn(engine::Transform* target) { (void)target; }
     virtual void ChangeDynamicItem(int index) { (void)index; }

@@ -32,6 +32,9 @@ public:
     float currentYVal = 0.0f;
     engine::Quaternion lastLocalRotation = engine::Quaternion::identity;
     engine::Quaternion nextLocalRotation = engine::Quaternion::identity;
+    // The free look's ranges on the two axes (min, max), as the timeline's free-look track sets them.
+    engine::Vector2 minMaxX{};
+    engine::Vector2 minMaxY{};
 
     void Start() override;
     void AfterUpdate() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.hpp"
+#include "engine/physics/physics.hpp"
 
 void FollowTransformWithOffset::DeclareFields(engine::FieldList<FollowTransformWithOffset>& f) {
     f("transformToFollow", &FollowTransformWithOffset::transformToFollow)(
@@ -54,4 +55,28 @@ void HeadAimIdle::Update() {
     if ((at - target_).sqrMagnitude() < 1e-10f) return;
     const float k = std::clamp(lerpSpeed / 10.0f * engine::Time::delta(), 0.0f, 1.0f);
     t->SetLocalPosition(at + (target_ - at) * k);
+}
+
+void LookAtNearby::DeclareFields(engine::FieldList<LookAtNearby>& f) {
+    f("headTransform", &LookAtNearby::headTransform)("aimTargetTransform", &LookAtNearby::aimTargetTransform)(
+        "visionRadius", &LookAtNearby::visionRadius)("lerpSpeed", &LookAtNearby::lerpSpeed);
+}
+
+void LookAtNearby::Start() {
+    if (aimTargetTransform) origin = aimTargetTransform->position();
+}
+
+void LookAtNearby::Update() {
+    if (!headTransform || !aimTargetTransform) return;
+    const engine::Vector3 centre = headTransform->position() + transform()->forward();
+    pointOfInterest.reset();
+    for (engine::Collider* collider : engine::Physics::OverlapSphere(centre, visionRadius))
+        if (auto* poi = collider->GetComponent<PointOfInterest>()) {
+            pointOfInterest = poi;
+            break;
+        }
+    const engine::Vector3 goal = pointOfInterest ? pointOfInterest->GetLookTarget()->position() : origin;
+    const engine::Vector3 at = aimTargetTransform->position();
+    const float k = std::clamp(lerpSpeed / 10.0f * engine::Time::delta(), 0.0f, 1.0f);
+    aimTargetTransform->SetPosition(at + (goal - at) * k);
 }

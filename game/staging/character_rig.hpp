@@ -1,6 +1,7 @@
 #pragma once
 // Small components of the characters' rigs: following another transform with an offset, pinning
-// an animated root, and a head that drifts idly around its rest position.
+// an animated root, a head that drifts idly around its rest position, and eyes drawn to the
+// points of interest in front of the head.
 
 #include <cstdint>
 #include <utility>
@@ -58,5 +59,21 @@ private:
 class PointOfInterest : public engine::Component {
 public:
     engine::Ref<engine::Transform> lookTarget;
+    static void DeclareFields(engine::FieldList<PointOfInterest>& f) { f("lookTarget", &PointOfInterest::lookTarget); }
     engine::Transform* GetLookTarget() const { return lookTarget ? lookTarget.get() : transform(); }
+};
+
+class LookAtNearby : public engine::Component {
+public:
+    engine::Ref<engine::Transform> headTransform;
+    engine::Ref<engine::Transform> aimTargetTransform;
+    float visionRadius = 0.0f;
+    float lerpSpeed = 0.0f;
+    // Where the aim rests with nothing to look at, and what it looks at now (none: the rest).
+    engine::Vector3 origin{};
+    engine::Ref<PointOfInterest> pointOfInterest;
+
+    static void DeclareFields(engine::FieldList<LookAtNearby>& f);
+    void Start() override;
+    void Update() override;
 };
