@@ -277,6 +277,53 @@ TEST(CharacterRig, RootPinnedAndFollowerOffsetInTheFollowedFrame) {
     EXPECT_EQ(follower->transform()->position(), (engine::Vector3{6.0f, 0.0f, 0.0f}));
 }
 
+TEST(CharacterRig, EyesGoToThePointOfInterestAheadAndBackToRest) {
+    engine::Engine eng;
+    LookAtNearby* eyes = nullptr;
+    engine::Transform* aim = nullptr;
+    engine::Entity* plain = nullptr;
+    engine::Entity* lamp = nullptr;
+    engine::Transform* lampTarget = nullptr;
+    {
+        engine::BuildScope scope;
+        auto* head = engine::Entity::Create("Head");
+        eyes = head->AddComponent<LookAtNearby>();
+        eyes->headTransform = head->transform();
+        aim = engine::Entity::Create("Aim")->transform();
+        aim->SetPosition({0.0f, 0.0f, 5.0f});
+        eyes->aimTargetTransform = aim;
+        eyes->visionRadius = 1.0f;
+        eyes->lerpSpeed = 600.0f;  // the whole way in one frame of 1/60 s
+        // A collider ahead without interest comes first and is passed over.
+        plain = engine::Entity::Create("Wall");
+        plain->transform()->SetPosition({0.0f, 0.0f, 1.5f});
+        plain->AddComponent<engine::SphereCollider>()->radius = 0.2f;
+        lamp = engine::Entity::Create("Lamp");
+        // Within the vision sphere one unit ahead of the head, out of reach of the head itself.
+        lamp->transform()->SetPosition({0.5f, 0.0f, 1.8f});
+        lamp->AddComponent<engine::SphereCollider>()->radius = 0.2f;
+        lampTarget = engine::Entity::Create("LampTop")->transform();
+        lampTarget->SetPosition({0.5f, 2.0f, 1.8f});
+        lamp->AddComponent<PointOfInterest>()->lookTarget = lampTarget;
+    }
+    eng.Step(1.0f / 60.0f);
+    EXPECT_EQ(eyes->origin, (engine::Vector3{0.0f, 0.0f, 5.0f}));
+    EXPECT_EQ(eyes->pointOfInterest.get(), lamp->GetComponent<PointOfInterest>());
+    EXPECT_EQ(aim->position(), lampTarget->position());
+    // Nothing ahead: half the way back to rest at half the speed.
+    lamp->transform()->SetPosition({0.0f, 0.0f, -3.0f});
+    eyes->lerpSpeed = 300.0f;
+    eng.Step(1.0f / 60.0f);
+    EXPECT_FALSE(eyes->pointOfInterest);
+    EXPECT_EQ(aim->position(), (engine::Vector3{0.25f, 1.0f, 3.4f}));
+    // Without a target of its own the point of interest is looked at itself.
+    lamp->GetComponent<PointOfInterest>()->lookTarget.reset();
+    lamp->transform()->SetPosition({0.0f, 0.5f, 1.9f});
+    eyes->lerpSpeed = 600.0f;
+    eng.Step(1.0f / 60.0f);
+    EXPECT_EQ(aim->position(), (engine::Vector3{0.0f, 0.5f, 1.9f}));
+}
+
 }  // namespace
 
 namespace {
