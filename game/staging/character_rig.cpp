@@ -34,6 +34,11 @@ void ForceRootPos::AfterUpdate() {
     if (forceScale) t->SetLocalScale(scaleToForceTo);
 }
 
+void HeadAimIdle::DeclareFields(engine::FieldList<HeadAimIdle>& f) {
+    f("minLocalTransformation", &HeadAimIdle::minLocalTransformation)(
+        "maxLocalTransformation", &HeadAimIdle::maxLocalTransformation)("lerpSpeed", &HeadAimIdle::lerpSpeed);
+}
+
 void HeadAimIdle::Start() {
     origin_ = target_ = transform()->localPosition();
     StartSequence(PickTargets());

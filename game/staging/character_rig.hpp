@@ -46,6 +46,7 @@ public:
     // The waits and targets draw from this; seeded for a repeatable run.
     engine::Rng random;
 
+    static void DeclareFields(engine::FieldList<HeadAimIdle>& f);
     void Start() override;
     void Update() override;
     engine::Vector3 target() const { return target_; }
