@@ -277,6 +277,54 @@ TEST(CharacterRig, RootPinnedAndFollowerOffsetInTheFollowedFrame) {
     EXPECT_EQ(follower->transform()->position(), (engine::Vector3{6.0f, 0.0f, 0.0f}));
 }
 
+struct PresetCase {
+    const char* json;
+    const char* error;  // "" when the preset reads
+};
+
+TEST(CharacterPresets, ReadWithTheClipsOfTheirController) {
+    engine::Engine eng;
+    engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
+    const PresetCase cases[] = {
+        {R"({"controller": "Characters/Doctor", "name": "P", "BodyOverride": true, "bodyClipToPlay": "Doctor_Chart",
+             "bodyStepBySecond": 3, "blinkSpeed": 6})", ""},
+        {R"({"controller": "Characters/Doctor", "bodyClipToPlay": "Doctor_Dance"})",
+         "p.json: bodyClipToPlay names no clip of Characters/Doctor: Doctor_Dance"},
+        {R"({"controller": "Characters/Doctor", "bodyIntensity": "high"})", "p.json: bodyIntensity must be a number"},
+        {R"({"controller": "Characters/Doctor", "bodyStepBySecond": 2.5})", "p.json: bodyStepBySecond must be a whole number"},
+        {R"({"controller": "Characters/Doctor", "bodyClip": "Doctor_Chart"})", "p.json: bodyClip is no field of a preset"},
+        {R"({"BodyOverride": true})", "p.json: controller must name the character's controller"},
+        {R"({"controller": "Characters/Nobody"})", "p.json: controller cannot be loaded"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        std::shared_ptr<CharacterAnimation::CharacterAnimation_Preset> p;
+        try {
+            p = CharacterAnimation::ReadPreset(nlohmann::json::parse(c.json), "p.json");
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        if (std::string(c.error).empty()) {
+            ASSERT_TRUE(p) << error;
+            EXPECT_EQ(p->name, "P");
+            EXPECT_TRUE(p->BodyOverride);
+            ASSERT_TRUE(p->bodyClipToPlay);
+            EXPECT_EQ(p->bodyClipToPlay->name, "Doctor_Chart");
+            EXPECT_FLOAT_EQ(p->bodyClipToPlay->frameRate, 12.0f);
+            EXPECT_EQ(p->bodyStepBySecond, 3);
+            EXPECT_FLOAT_EQ(p->blinkSpeed, 6.0f);
+            EXPECT_FLOAT_EQ(p->bodyIntensity, 1.0f);  // left out: the default
+        } else {
+            EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        }
+    }
+    // As a scene file's field names it: the resource's own name when it gives none.
+    auto shipped = engine::AssetKind<CharacterAnimation::CharacterAnimation_Preset>::Load("Characters/Presets/Doctor_Hospital");
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(shipped->name, "Doctor_Hospital");
+    EXPECT_EQ(shipped->expressClipToPlay->name, "Doctor_Stern");
+}
+
 TEST(CharacterRig, EyesGoToThePointOfInterestAheadAndBackToRest) {
     engine::Engine eng;
     LookAtNearby* eyes = nullptr;
