@@ -161,7 +161,9 @@ const char* const kLookTimeline = R"({
     { "type": "MouseLookTrack", "name": "Free look", "binding": "Look",
       "clips": [ { "start": 0, "end": 2, "payload": { "amplitudeX": 30, "amplitudeY": 10 } },
                  { "start": 5, "end": 6, "payload": { "sameMinAndMaxValue": false,
-                                                      "amplitudeX_diff": [-5, 20], "amplitudeY_diff": [0, 8] } } ] }
+                                                      "amplitudeX_diff": [-5, 20], "amplitudeY_diff": [0, 8] } },
+                 { "start": 7, "end": 8, "payload": { "sameMinAndMaxValue": false,
+                                                      "amplitudeX_diff": [-5, 20], "amplitudeY_diff": [1, 9] } } ] }
   ] })";
 
 struct LookCase {
@@ -192,6 +194,7 @@ TEST(SceneStateTracks, LensAndFreeLookForwardsBackwardsAndStill) {
         {3.0, 35.0f, {0.0f, 0.0f}, {0.0f, 0.0f}},
         {4.5, 0.0f, {0.0f, 0.0f}, {0.0f, 0.0f}},  // outside every clip: the neutral sums are written
         {5.5, 0.0f, {-5.0f, 20.0f}, {0.0f, 8.0f}},
+        {7.5, 0.0f, {-5.0f, 20.0f}, {1.0f, 9.0f}},  // one range changed is enough to write both
     };
     auto at = [&](double t) {
         director->SetTime(t);
@@ -207,6 +210,7 @@ TEST(SceneStateTracks, LensAndFreeLookForwardsBackwardsAndStill) {
         at(it->time);
         EXPECT_FLOAT_EQ(shot->lens.fieldOfView, it->fov) << "back " << it->time;
         EXPECT_EQ(look->minMaxX, it->x) << "back " << it->time;
+        EXPECT_EQ(look->minMaxY, it->y) << "back " << it->time;
     }
     // Unchanged sums are not written again: a value set by hand stays until the blend moves.
     shot->lens.fieldOfView = 12.0f;

@@ -212,6 +212,8 @@ TEST(ThoughtDisplay, TutorialHintsChangeSidesFadeInAndOut) {
     o.ui->tutorialRightText = hint("RightText", 100.0f)->AddComponent<engine::text::RichText>();
     o.ui->Start();
     EXPECT_FLOAT_EQ(o.ui->tutorialLeftArrow->transform()->position().x, 100.0f);
+    EXPECT_FLOAT_EQ(o.ui->tutorialLeftText->transform()->position().x, 100.0f);
+    EXPECT_FLOAT_EQ(o.ui->tutorialRightArrow->transform()->position().x, -100.0f);
     EXPECT_FLOAT_EQ(o.ui->tutorialRightText->transform()->position().x, -100.0f);
     o.ui->DisplayTutorial();
     EXPECT_EQ(o.ui->tutorialLeftText->text(), "Tap right to advance");
