@@ -394,9 +394,7 @@ void InkThough_Manager::CheckIfAudioNeeded(double time, double speed) {
 }
 
 MemoryText_data::textMemory InkThough_Manager::getTextMemory(KeyThough id) const {
-    if (memoryText_data)
-        for (const auto& record : memoryText_data->memoryTexts)
-            if (record.mem == id) return record;
+    if (const auto* record = memoryText_data ? memoryText_data->Find(id) : nullptr) return *record;
     Log::Error("No " + FlagUtils<KeyThough>::stringFromEnumValue(id) + " value in " +
                (memoryText_data ? memoryText_data->name : std::string("no memory texts")));
     return {};

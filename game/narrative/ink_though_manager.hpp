@@ -13,7 +13,7 @@
 #include "game/core/enums.hpp"
 #include "game/narrative/icon.hpp"
 #include "game/narrative/regex.hpp"
-#include "game/scenes/stand_ins.hpp"
+#include "game/scenes/memory_text_data.hpp"
 #include "ink/story.hpp"
 
 class ThoughDoor;

@@ -35,6 +35,8 @@
 #include "game/staging/scene_components.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/staging/timeline_markers.hpp"
+#include "game/scenes/memorie_manager.hpp"
+#include "game/scenes/memory_item.hpp"
 
 namespace {
 const char* const kSceneName = "Tusquel-redoProto";
@@ -73,6 +75,7 @@ void AddLampFlare() {
     lamp->AddComponent<ScreenFlareLauncher>()->asset = std::move(asset);
     lamp->SetActive(true);
 }
+}  // namespace
 
 // Each character's controller is the resource named after it under Characters/ (a file's field
 // cannot give an engine animator its controller).
@@ -97,7 +100,6 @@ void BindTimelineObjects(engine::timeline::Director& director) {
                 BindByPath(director, it->get<std::string>());
     }
 }
-}  // namespace
 
 void RegisterGameComponentTypes() {
     engine::RegisterComponentType<GameManager>("GameManager");
@@ -120,6 +122,9 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<InteractionHandler>("InteractionHandler");
     engine::RegisterComponentType<FalseMemory>("FalseMemory");
     engine::RegisterComponentType<ThoughDoor>("ThoughDoor");
+    engine::RegisterComponentType<MemoryItem>("MemoryItem");
+    engine::RegisterComponentType<MemoryItemOutline>("MemoryItemOutline");
+    engine::RegisterComponentType<Memorie_Manager>("Memorie_Manager");
     engine::RegisterComponentType<FollowTransformWithOffset>("FollowTransformWithOffset");
     engine::RegisterComponentType<ForceRootPos>("ForceRootPos");
     engine::RegisterComponentType<HeadAimIdle>("HeadAimIdle");

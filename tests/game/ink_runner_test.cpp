@@ -36,8 +36,8 @@ public:
         VoicelinePlayAndAutoSkip(id, delay, true);
     }
     void UpdateChoiceText(const std::string& t, int count) override { Note("Choice " + t + "/" + std::to_string(count)); }
-    void TPTo(int index, TimelineFlagEnum flag) override {
-        Note("TPTo " + std::to_string(index) + " " + FlagUtils<TimelineFlagEnum>::stringFromEnumValue(flag));
+    void TPTo(double index, TimelineFlagEnum flag) override {
+        Note("TPTo " + engine::ValueText(index) + " " + FlagUtils<TimelineFlagEnum>::stringFromEnumValue(flag));
     }
     void HandleCrash() override {
         Note("Crash");
@@ -259,7 +259,7 @@ TEST(InkRunner, MemoryTextsFoundByKey) {
     const auto none = s.director->getTextMemory(KeyThough::TRUST_ME);
     EXPECT_TRUE(s.log.Contains(engine::LogLevel::Error, "No TRUST_ME value in MemoryTexts"));
     EXPECT_EQ(none.index, 0);
-    EXPECT_EQ(none.mem, KeyThough::None);
+    EXPECT_EQ(none.mem, MemoryText_data::textMemory{}.mem);
     EXPECT_FALSE(none.inkToLoad);
 }
 
