@@ -76,7 +76,8 @@ public:
     }
 };
 
-// A memory scene built in code: its scene hub, its director, a timeline of 4 s and a thought display.
+// A memory scene built in code (under names the demo leaves without a scene file): its scene hub,
+// its director, a timeline of 4 s and a thought display.
 int g_memoryStarts = 0;
 class StartProbe : public engine::Component {
 public:
@@ -133,8 +134,8 @@ struct HubScene {
         TranslationManager::ForgetTables();
         engine::Resources::SetRoot(std::string(GAME_TEST_FIXTURES) + "/NoResources");
         engine::Screen::SetResolution(1600, 900);
-        engine::Scenes::RegisterBuilder("Memory_Bird", [](engine::Scene) { BuildMemoryScene(false); });
-        engine::Scenes::RegisterBuilder("Memory_Hurtbody", [](engine::Scene) { BuildMemoryScene(true); });
+        engine::Scenes::RegisterBuilder("Memory_Fire", [](engine::Scene) { BuildMemoryScene(false); });
+        engine::Scenes::RegisterBuilder("Memory_Doll", [](engine::Scene) { BuildMemoryScene(true); });
         in.AddTouchscreen();
         engine::BuildScope scope;
         hub = engine::Entity::Create("Hub GameManager")->AddComponent<GameManager>();
@@ -175,7 +176,7 @@ struct HubScene {
             auto* item = go->AddComponent<MemoryItem>();
             item->id = ids[i];
             item->outline = outline;
-            item->sceneToLoad = i == 2 ? SceneName::Memory_Hurtbody : SceneName::Memory_Bird;
+            item->sceneToLoad = i == 2 ? SceneName::Memory_Doll : SceneName::Memory_Fire;
             item->keyMemories = i == 0 ? KeyThough::ALL_OR_NOTHING : KeyThough::CARE;
             item->inkToLoad = gametest::Fixture("Memory_Test");
             item->transitionLayer = 21;
@@ -452,7 +453,7 @@ TEST(MemoryScenario, HubItemMemoryScrubbedKeyWonBackInTheHub) {
     for (int i = 0; i < 30 && !s.director->loaded; ++i) s.Frames(1);
     ASSERT_TRUE(s.director->loaded);
     Memorie_Manager* memory = s.director->loaded.get();
-    EXPECT_TRUE(engine::Scenes::GetSceneByName("Memory_Bird").isLoaded());
+    EXPECT_TRUE(engine::Scenes::GetSceneByName("Memory_Fire").isLoaded());
     EXPECT_EQ(memory->memoriesBound, KeyThough::ALL_OR_NOTHING);
     EXPECT_EQ(memory->itemWhoBroughtYouHere, MemoryItemEnum::book);
     EXPECT_TRUE(memory->firstPass);
@@ -491,7 +492,7 @@ TEST(MemoryScenario, HubItemMemoryScrubbedKeyWonBackInTheHub) {
     EXPECT_NE(seen[1].find("The memory goes on"), std::string::npos);
     EXPECT_EQ(data->keyMemories & KeyThough::ALL_OR_NOTHING, KeyThough::ALL_OR_NOTHING);
     EXPECT_TRUE(std::find(Calls().begin(), Calls().end(), "back from book") != Calls().end());
-    EXPECT_FALSE(engine::Scenes::GetSceneByName("Memory_Bird").isLoaded());
+    EXPECT_FALSE(engine::Scenes::GetSceneByName("Memory_Fire").isLoaded());
     EXPECT_TRUE(engine::Object::FindAll<Memorie_Manager>(true).empty()) << "no director of the memory is left";
     EXPECT_EQ(engine::Object::FindAll<GameManager>(true).size(), 1u) << "nor its scene hub";
     EXPECT_EQ(GameManager::instance.get(), s.hub);
