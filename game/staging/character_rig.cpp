@@ -4,6 +4,8 @@
 
 #include "engine/core/time.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 void FollowTransformWithOffset::DeclareFields(engine::FieldList<FollowTransformWithOffset>& f) {
     f("transformToFollow", &FollowTransformWithOffset::transformToFollow)(
@@ -18,7 +20,14 @@ void FollowTransformWithOffset::AfterUpdate() {
     offsetRotationQ = engine::Quaternion::Euler(offsetRotation);
     self->SetPosition(transformToFollow->position());
     self->SetRotation(followed * offsetRotationQ);
-    self->SetPosition(self->position() + followed * offsetPosition);
+    float s = 1.0f;
+    if (dynamic_cast<engine::ui::RectTransform*>(transformToFollow.get())) {
+        if (!rootCanvasTransform)
+            if (auto* canvas = transformToFollow->GetComponentInParent<engine::ui::Canvas>(true))
+                if (auto* root = canvas->rootCanvas()) rootCanvasTransform = root->transform();
+        if (rootCanvasTransform) s = rootCanvasTransform->localScale().x;
+    }
+    self->SetPosition(self->position() + followed * (s * offsetPosition));
 }
 
 void ForceRootPos::DeclareFields(engine::FieldList<ForceRootPos>& f) {

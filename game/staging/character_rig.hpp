@@ -19,6 +19,8 @@ public:
     engine::Vector3 offsetPosition{};
     engine::Vector3 offsetRotation{};
     engine::Quaternion offsetRotationQ = engine::Quaternion::identity;
+    // The root canvas above a followed interface element, whose scale the offset takes.
+    engine::Ref<engine::Transform> rootCanvasTransform;
 
     static void DeclareFields(engine::FieldList<FollowTransformWithOffset>& f);
     void AfterUpdate() override;

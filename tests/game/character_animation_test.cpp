@@ -275,6 +275,14 @@ TEST(CharacterRig, RootPinnedAndFollowerOffsetInTheFollowedFrame) {
     EXPECT_NEAR(root->transform()->localEulerAngles().y, 45.0f, 1e-3f);  // rotation not forced
     // One unit ahead in the leader's frame: turned 90 degrees, ahead is +x.
     EXPECT_EQ(follower->transform()->position(), (engine::Vector3{6.0f, 0.0f, 0.0f}));
+    // Following an interface element, the offset is in the scale of its root canvas.
+    engine::Entity* canvasObject = engine::ui::CreateUIObject("Canvas", nullptr);
+    canvasObject->AddComponent<engine::ui::Canvas>();
+    canvasObject->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+    engine::Entity* label = engine::ui::CreateUIObject("Label", canvasObject->transform());
+    follower->transformToFollow = label->transform();
+    eng.Step(1.0f / 60.0f);
+    EXPECT_EQ(follower->transform()->position(), (label->transform()->position() + engine::Vector3{0.0f, 0.0f, 0.5f}));
 }
 
 struct PresetCase {
