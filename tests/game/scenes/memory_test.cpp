@@ -362,5 +362,70 @@ TEST(MemoryScenes, TheDemosMemoriesLoadFromTheirFilesAndStartOnTheirOwn) {
     }
 }
 
+TEST(MemoryDirector, TrueModeFollowsTheMostVisibleDoorAndHoldsAtItsHardTime) {
+    MemoryScene s(Timeline({}, 10.0), [](MemoryScene& m) {
+        m.memory->theTrueSkarn = true;
+        m.memory->slowDownDependingOnCurrentTDActiveness = engine::Curve::Linear(0, 2, 1, 0.5f);
+    });
+    auto* dim = engine::Entity::Create("Dim")->AddComponent<ThoughDoor>();
+    auto* bright = engine::Entity::Create("Bright")->AddComponent<ThoughDoor>();
+    s.memory->thoughDoorList = {dim, bright};
+    s.StartScrubbing();
+    s.director->Evaluate();
+    dim->inactive = false, dim->activenessByTimeline = 0.5f;
+    bright->inactive = false, bright->activenessByTimeline = 1.0f, bright->mirevand_hardTiming = 3.0f;
+    s.memory->lastSpeed = 0.5f;
+    s.director->SetTime(2.98);
+    s.memory->ComputeNewTime_TrueSkarn();
+    EXPECT_NEAR(s.memory->lastSpeed, 0.5f, 1e-6) << "the brightest door's speed from the curve";
+    EXPECT_DOUBLE_EQ(s.time(), 3.0) << "held at the door's hard time";
+    EXPECT_DOUBLE_EQ(s.director->GetSpeed(), 0.0);
+    bright->activenessByTimeline = 0.0f;
+    s.director->SetTime(9.99);
+    s.memory->ComputeNewTime_TrueSkarn();
+    EXPECT_DOUBLE_EQ(s.time(), 10.0);
+    EXPECT_DOUBLE_EQ(s.director->GetSpeed(), 0.0);
+}
+
+TEST(MemoryDirector, TheBlendedSoundRunsBetweenItsTwoMarkersWhileTheTimeMovesFastEnough) {
+    MemoryScene s(Timeline({Event(2.0, "event:/blend", 2), Event(6.0, "event:/blend-end", 3)}, 10.0));
+    s.StartScrubbing();
+    s.memory->GetAllMarker();
+    Calls().clear();
+    s.memory->CheckIfAudioNeeded(3.0, 1.0);
+    s.memory->CheckIfAudioNeeded(3.5, 1.0);
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "InstanceTryStart event:/blend True"), 1);
+    EXPECT_FLOAT_EQ(s.memory->lastLerpValue, 0.25f);
+    s.memory->CheckIfAudioNeeded(3.5, 0.1);
+    EXPECT_FLOAT_EQ(s.memory->lastLerpValue, -1.0f) << "too slow: stopped";
+}
+
+TEST(MemoryDirector, MotionSicknessSlowsEverySpeedButTheFirstPass) {
+    MemoryScene s(Timeline({}, 10.0));
+    s.hub->optionData->motionSickness = true;
+    s.hub->optionData->motionSickness_speedReducer = 0.5f;
+    s.StartScrubbing();
+    s.memory->lastSpeed = 1.1f;
+    s.director->SetTime(5.0);
+    s.memory->ComputeNewTime(1.0f);
+    EXPECT_NEAR(s.memory->lastSpeed, 1.1f, 1e-6) << "forward 2.2 × 0.5";
+    s.memory->firstPass = true;
+    s.memory->lastSpeed = 1.0f;
+    s.memory->ComputeNewTime(0.0f);
+    EXPECT_NEAR(s.memory->lastSpeed, 1.0f, 1e-6);
+    s.hub->optionData->motionSickness = false;
+}
+
+TEST(MemoryDirector, APausedFramedMemoryOnlyShowsItsFrame) {
+    MemoryScene s(Timeline({}, 10.0), [](MemoryScene& m) { m.memory->frameBySeconds = 4.0f; });
+    s.StartScrubbing();
+    s.memory->realTime = 1.3;
+    s.memory->firstPass = true;  // would move on by itself if not paused
+    s.hub->pause = true;
+    s.Frames(3);
+    EXPECT_DOUBLE_EQ(s.time(), 1.25);
+    EXPECT_DOUBLE_EQ(s.memory->realTime, 1.3);
+}
+
 }  // namespace
 
