@@ -434,10 +434,3 @@ std::string InkThough_Manager::BankNameFromKeyThough_Outro(KeyThough key) {
         default: return "Encounter_4";
     }
 }
-
-MemoryText_data::textMemory InkThough_Manager::getTextMemory(KeyThough key) const {
-    if (const MemoryText_data::textMemory* record = memoryText_data ? memoryText_data->Find(key) : nullptr) return *record;
-    engine::Log::Error("No " + FlagUtils<KeyThough>::stringFromEnumValue(key) + " value in " +
-                       (memoryText_data ? memoryText_data->name : std::string("no memory texts")));
-    return {};
-}

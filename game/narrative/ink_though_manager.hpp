@@ -50,11 +50,7 @@ public:
     std::vector<const MarkerAudioEvent*> listAudioEvent;
     std::vector<const MarkerAudioParam*> listAudioParam;
     Regex dialRegWithDelay{kSpokenLinePattern};
-    // The key memories' records (scene).
-    std::shared_ptr<MemoryText_data> memoryText_data;
 
-    // The first record of the key; none: an error line and an empty record.
-    MemoryText_data::textMemory getTextMemory(KeyThough key) const;
     // The running script's name ("" without one); it prefixes every line id.
     std::string currentInkName() const;
 
