@@ -30,20 +30,20 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path, bool logLength)
 }  // namespace
 
 std::vector<std::uint8_t> StreamSaveAndLoad::SerializeSave(const GameData::SaveData& data) {
-    return nrbf::serialize(data);
+    return nrbf::write_typed(data);
 }
 
 std::shared_ptr<GameData::SaveData> StreamSaveAndLoad::DeserializeSave(std::span<const std::uint8_t> bytes) {
-    return nrbf::deserialize<GameData::SaveData>(bytes, FileLimits());
+    return nrbf::load<GameData::SaveData>(bytes, FileLimits());
 }
 
 std::vector<std::uint8_t> StreamSaveAndLoad::SerializeOptions(const OptionData::OptionSerializeData& data) {
-    return nrbf::serialize(data);
+    return nrbf::write_typed(data);
 }
 
 std::shared_ptr<OptionData::OptionSerializeData> StreamSaveAndLoad::DeserializeOptions(
     std::span<const std::uint8_t> bytes) {
-    return nrbf::deserialize<OptionData::OptionSerializeData>(bytes, FileLimits());
+    return nrbf::load<OptionData::OptionSerializeData>(bytes, FileLimits());
 }
 
 void StreamSaveAndLoad::WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
