@@ -334,15 +334,29 @@ template <class C>
 struct Emit<C> {
     static constexpr bool tail_null = false;
     static void member(Writer& w, const C& v) {
-        if constexpr (std::is_same_v<C, bool>) w.out.u8(v ? 1 : 0);
-        else if constexpr (std::is_same_v<C, std::int32_t> || std::is_same_v<C, float> ||
-                           std::is_same_v<C, double> || std::is_same_v<C, std::int64_t> ||
-                           std::is_same_v<C, std::int16_t> || std::is_same_v<C, std::uint8_t> ||
-                           std::is_same_v<C, std::int8_t> || std::is_same_v<C, std::uint16_t> ||
-                           std::is_same_v<C, std::uint32_t> || std::is_same_v<C, std::uint64_t>)
+        if constexpr (std::is_same_v<C, bool>) {
+            w.out.u8(v ? 1 : 0);
+        } else if constexpr (std::is_same_v<C, char16_t>) {
+            if (v >= 0xd800 && v <= 0xdfff) throw Error("a lone surrogate cannot be written as a char");
+            if (v < 0x80) {
+                w.out.u8(static_cast<std::uint8_t>(v));
+            } else if (v < 0x800) {
+                w.out.u8(static_cast<std::uint8_t>(0xc0 | (v >> 6)));
+                w.out.u8(static_cast<std::uint8_t>(0x80 | (v & 0x3f)));
+            } else {
+                w.out.u8(static_cast<std::uint8_t>(0xe0 | (v >> 12)));
+                w.out.u8(static_cast<std::uint8_t>(0x80 | ((v >> 6) & 0x3f)));
+                w.out.u8(static_cast<std::uint8_t>(0x80 | (v & 0x3f)));
+            }
+        } else if constexpr (std::is_same_v<C, Decimal>) {
+            w.out.lps(v.text());
+        } else if constexpr (std::is_same_v<C, TimeSpan>) {
+            w.out.fixed(v.ticks);
+        } else if constexpr (std::is_same_v<C, DateTime>) {
+            w.out.fixed(v.raw);
+        } else {
             w.out.fixed(v);
-        else
-            static_assert(sizeof(C) == 0, "this primitive is written by the graph path only");
+        }
     }
     static void tail(Writer& w) { member(w, C{}); }
 };
@@ -1223,11 +1237,39 @@ std::vector<std::uint8_t> write_typed(const T& root) {
     return out;
 }
 
+namespace typed {
+// Whether no bound type under C can hold itself (within a nesting budget no record comes near).
+template <class C, int Budget, class = void>
+struct Finite : std::true_type {};
+template <Bound T, int Budget>
+    requires(Binding<T>::kind != Kind::Enum)
+struct Finite<T, Budget> {
+    static constexpr bool value = [] {
+        if constexpr (Budget == 0) {
+            return false;
+        } else {
+            return std::apply(
+                [](const auto&... f) {
+                    return (Finite<std::remove_cvref_t<decltype(std::declval<T&>().*(f.ptr))>, Budget - 1>::value && ...);
+                },
+                Binding<T>::members());
+        }
+    }();
+};
+template <class P, int B> struct Finite<std::shared_ptr<P>, B> : Finite<P, B> {};
+template <class P, int B> struct Finite<std::optional<P>, B> : Finite<P, B> {};
+template <class E, int B> struct Finite<std::vector<E>, B> : Finite<E, B> {};
+template <class E, int B> struct Finite<List<E>, B> : Finite<E, B> {};
+template <class V, int B> struct Finite<Dictionary<V>, B> : Finite<V, B> {};
+}  // namespace typed
+
 // The record of a stream of the shape the reference serializer writes for T, or null where the
 // stream is of another shape or breaks a limit (the graph reader then says what is wrong with it).
+// Only for records that cannot hold themselves: a typed read never meets a cycle of references.
 template <Bound T>
     requires(Binding<T>::kind == Kind::Class)
 std::shared_ptr<T> read_typed(std::span<const std::uint8_t> bytes, const Limits& limits = {}) {
+    static_assert(typed::Finite<T, 24>::value, "a record that can hold itself is read by the graph path");
     try {
         typed::Reader r(bytes, limits);
         return r.run<T>(typed::Take<T>::expect);

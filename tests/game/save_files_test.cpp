@@ -329,6 +329,106 @@ TEST_F(SaveFiles, TheGameWritesWhatMonoWritesAndReadsItBackByteForByte) {
 #endif
 }
 
+// The direct writer and reader against the graph path, on records that reach every branch of them:
+// nulls where the records allow them, empty lists and dictionaries (the shared empty items array, the
+// dictionary layout without pairs, met after the one with them), maps past the small-map key check,
+// texts and floats among the variables, one door in both lists.
+TEST_F(SaveFiles, TheDirectWriterAndReaderAgreeWithTheGraphPath) {
+    using Edit = void (*)(GameData::SaveData&);
+    const std::pair<const char*, Edit> edits[] = {
+        {"full", [](GameData::SaveData&) {}},
+        {"minimal", [](GameData::SaveData& s) { s = savecontent::Minimal(); }},
+        {"large", [](GameData::SaveData& s) { s = savecontent::Large(); }},
+        {"nulls",
+         [](GameData::SaveData& s) {
+             s._lastCheckpoint->failSafe = nullptr;
+             s._lastCheckpoint->jumpingBridges_Y.reset();
+             s._lastCheckpoint->_soundSave = nullptr;
+             s._listDoorMet[0]->timeStamp.camInfo = nullptr;
+             s._listDoorMet[0]->timeStamp.knotTaken = nullptr;
+             s._listDoorMet[1]->timeStamp.reconstructor = nullptr;
+             s._outro_ink_name.reset();
+             s._failSafe = nullptr;
+         }},
+        {"empty collections",
+         [](GameData::SaveData& s) {
+             auto& stamp = s._listDoorMet[1]->timeStamp;
+             stamp.choiceTaken = std::make_shared<nrbf::List<std::int32_t>>();
+             stamp.knotTaken = std::make_shared<nrbf::List<std::string>>();
+             stamp.inkVariableAtEachChoice->push_back(std::make_shared<savecontent::Table>());
+             stamp.inkVariableAtEachChoice->push_back(nullptr);
+             stamp.reconstructor->reconstructorList.clear();
+             s._listDoorMet[2]->timeStamp.reconstructor->reconstructorList.emplace_back();
+             s._jumpingBridges.push_back({});
+             s._currentVariable.clear();
+         }},
+        {"varied variables",
+         [](GameData::SaveData& s) {
+             auto big = savecontent::Snapshot(40);
+             big->emplace_back("name", ink::Value::fromString("Diane"));
+             big->emplace_back("speed", ink::Value::fromFloat(1.5f));
+             big->emplace_back("nothing", ink::Value());
+             s._listDoorMet[0]->timeStamp.inkVariableAtEachChoice->push_back(big);
+             s._listDoorMet.push_back(s._lastCheckpoint->failSafe);
+         }},
+    };
+    for (const auto& [name, edit] : edits) {
+        GameData::SaveData s = savecontent::Full();
+        edit(s);
+        const Bytes graph = nrbf::serialize(s);
+        EXPECT_TRUE(nrbf::write_typed(s) == graph) << name;
+        const auto direct = nrbf::read_typed<GameData::SaveData>(graph);
+        ASSERT_TRUE(direct) << name;
+        EXPECT_TRUE(nrbf::serialize(*direct) == graph) << name;
+    }
+    for (auto o : {savecontent::Options(), OptionData::OptionSerializeData{}}) {
+        const Bytes graph = nrbf::serialize(o);
+        EXPECT_EQ(nrbf::write_typed(o), graph);
+        const auto direct = nrbf::read_typed<OptionData::OptionSerializeData>(graph);
+        ASSERT_TRUE(direct);
+        EXPECT_EQ(nrbf::serialize(*direct), graph);
+    }
+    // Shared objects stay shared: the snapshots of one stamp are the tables of the others.
+    const auto large = nrbf::read_typed<GameData::SaveData>(Fixture("slot_large.bin"));
+    ASSERT_TRUE(large);
+    EXPECT_EQ((*large->_listDoorMet[0]->timeStamp.inkVariableAtEachChoice)[0],
+              (*large->_listDoorMet[1]->timeStamp.inkVariableAtEachChoice)[0]);
+    EXPECT_EQ(large->_failSafe, large->_lastCheckpoint->failSafe);
+}
+
+// What the direct reader does not expect goes to the graph reader: nothing that loads stops loading,
+// and nothing the graph reader refuses is let through.
+TEST_F(SaveFiles, StreamsOfAnotherShapeAreReadByTheGraphReader) {
+    const GameData::SaveData full = savecontent::Full();
+    const Bytes mono = nrbf::serialize(full);
+    nrbf::WriteOptions untyped;
+    untyped.member_types = false;
+    const Bytes withoutTypes = nrbf::write_graph(nrbf::to_graph(full), untyped);
+    EXPECT_EQ(nrbf::read_typed<GameData::SaveData>(withoutTypes), nullptr);
+    PutFile("/SaveFiles0.tph", withoutTypes);
+    const auto read = StreamSaveAndLoad::LoadSaveFile(0);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(nrbf::serialize(*read) == mono);
+    // Every cut, and every byte changed, either reads the record the graph reader reads or declines.
+    for (std::size_t cut = 0; cut + 1 < mono.size(); ++cut)
+        EXPECT_EQ(nrbf::read_typed<GameData::SaveData>(std::span(mono.data(), cut)), nullptr) << cut;
+    for (std::size_t at = 0; at < mono.size(); at += 3) {
+        for (std::uint8_t v : {std::uint8_t{0}, std::uint8_t{0x7f}, std::uint8_t{0xff}}) {
+            Bytes bent = mono;
+            bent[at] = v;
+            const auto direct = nrbf::read_typed<GameData::SaveData>(bent);
+            if (!direct) continue;
+            std::shared_ptr<GameData::SaveData> graph;
+            try {
+                graph = nrbf::deserialize<GameData::SaveData>(bent);
+            } catch (const nrbf::Error&) {
+            }
+            ASSERT_TRUE(graph) << "the direct reader took what the graph reader refuses, byte " << at;
+            EXPECT_TRUE(nrbf::serialize(*direct) == nrbf::serialize(*graph)) << at;
+        }
+    }
+}
+
 TEST_F(SaveFiles, EveryRecordComesBackThroughASlotFile) {
     StreamSaveAndLoad::SaveSaveFile(savecontent::Full(), 1);
     EXPECT_TRUE(VFS::Exists("/SaveFiles1.tph"));
