@@ -13,6 +13,7 @@
 // themselves (the record types of a save), where a stream cannot close a cycle of typed objects.
 #pragma once
 
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -32,35 +33,52 @@ class Writer;
 template <class C, class = void>
 struct Emit;
 
-// Output buffer that grows in large steps and writes through a raw pointer.
+// Output buffer: a scratch area of the thread, kept between writes (a save is written again and
+// again at about the same size), copied out once at the end.
 class Out {
 public:
-    explicit Out(std::vector<std::uint8_t>& v) : v_(v), start_(v.size()) {
-        if (v_.capacity() - v_.size() < 4096) v_.reserve(v_.size() + 4096);
-        v_.resize(v_.capacity());
-        at_ = start_;
+    explicit Out(std::vector<std::uint8_t>& v) : v_(v) {
+        static thread_local Scratch scratch;
+        if (!scratch.busy) {
+            s_ = &scratch;
+            s_->busy = true;
+        } else {
+            own_ = std::make_unique<Scratch>();
+            s_ = own_.get();
+        }
+        if (s_->area.size() < 4096) s_->area.resize(4096);
+        p_ = s_->area.data();
+        end_ = p_ + s_->area.size();
     }
-    ~Out() { v_.resize(at_); }
+    ~Out() {
+        if (!own_) {
+            s_->busy = false;
+            if (s_->area.size() > (64u << 20)) std::vector<std::uint8_t>().swap(s_->area);
+        }
+    }
     Out(const Out&) = delete;
     Out& operator=(const Out&) = delete;
+    // Appends what was written to the output.
+    void finish() { v_.insert(v_.end(), s_->area.data(), p_); }
+
     void need(std::size_t n) {
-        if (v_.size() - at_ < n) v_.resize(std::max(v_.size() * 2, at_ + n));
+        if (static_cast<std::size_t>(end_ - p_) < n) grow(n);
     }
     void u8(std::uint8_t b) {
         need(1);
-        v_[at_++] = b;
+        *p_++ = b;
     }
     template <class T>
     void fixed(T x) {
         need(sizeof(T));
-        std::memcpy(v_.data() + at_, &x, sizeof(T));  // the format is little-endian, as is every target of ours
-        at_ += sizeof(T);
+        std::memcpy(p_, &x, sizeof(T));  // the format is little-endian, as is every target of ours
+        p_ += sizeof(T);
     }
     void i32(std::int32_t x) { fixed(x); }
     void bytes(const void* p, std::size_t n) {
         need(n);
-        if (n) std::memcpy(v_.data() + at_, p, n);
-        at_ += n;
+        if (n) std::memcpy(p_, p, n);
+        p_ += n;
     }
     void lps(std::string_view s) {
         if (s.size() > static_cast<std::size_t>(INT32_MAX)) throw Error("string too long to write");
@@ -70,22 +88,120 @@ public:
             std::uint8_t b = len & 0x7f;
             len >>= 7;
             if (len) b |= 0x80;
-            v_[at_++] = b;
+            *p_++ = b;
         } while (len);
-        if (!s.empty()) std::memcpy(v_.data() + at_, s.data(), s.size());
-        at_ += s.size();
+        if (!s.empty()) std::memcpy(p_, s.data(), s.size());
+        p_ += s.size();
     }
 
 private:
+    struct Scratch {
+        std::vector<std::uint8_t> area;
+        bool busy = false;
+    };
+    void grow(std::size_t n) {
+        const std::size_t used = static_cast<std::size_t>(p_ - s_->area.data());
+        s_->area.resize(std::max(s_->area.size() * 2, used + n));
+        p_ = s_->area.data() + used;
+        end_ = s_->area.data() + s_->area.size();
+    }
     std::vector<std::uint8_t>& v_;
-    std::size_t start_;
-    std::size_t at_;
+    Scratch* s_ = nullptr;
+    std::unique_ptr<Scratch> own_;
+    std::uint8_t* p_ = nullptr;
+    std::uint8_t* end_ = nullptr;
+};
+
+// Texts met so far and their ids, found by a hash of the text; equal texts are one string object.
+class TextTable {
+public:
+    TextTable() : slots_(1024) {}
+    // The slot of the text: id 0 when it is new (then set it).
+    std::int32_t& find_or_insert(std::string_view s) {
+        if ((count_ + 1) * 2 > slots_.size()) grow();
+        const std::uint64_t h = hash(s);
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = static_cast<std::size_t>(h) & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots_[i];
+            if (!slot.text) {
+                slot = {h, s.data() ? s.data() : "", static_cast<std::uint32_t>(s.size()), 0};
+                ++count_;
+                return slot.id;
+            }
+            if (slot.hash == h && slot.size == s.size() && equal(slot.text, s.data(), s.size())) return slot.id;
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        const char* text = nullptr;
+        std::uint32_t size = 0;
+        std::int32_t id = 0;
+    };
+    // The last 1 to 7 bytes as one word, read without a call (overlapping loads).
+    static std::uint64_t tail(const char* q, std::size_t r) {
+        if (r >= 4) {
+            std::uint32_t lo, hi;
+            std::memcpy(&lo, q, 4);
+            std::memcpy(&hi, q + r - 4, 4);
+            return lo | static_cast<std::uint64_t>(hi) << 32;
+        }
+        return static_cast<std::uint8_t>(q[0]) | static_cast<std::uint64_t>(static_cast<std::uint8_t>(q[r / 2])) << 8 |
+               static_cast<std::uint64_t>(static_cast<std::uint8_t>(q[r - 1])) << 16;
+    }
+    // Most texts of a save are short: compared a word at a time, without a call.
+    static bool equal(const char* a, const char* b, std::size_t n) {
+        if (n < 8) return n == 0 || tail(a, n) == tail(b, n);
+        std::uint64_t x, y;
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            if (x != y) return false;
+        }
+        std::memcpy(&x, a + n - 8, 8);
+        std::memcpy(&y, b + n - 8, 8);
+        return x == y;
+    }
+    // Eight bytes at a time, each word folded in by multiply and shift.
+    static std::uint64_t hash(std::string_view s) {
+        std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ s.size();
+        std::size_t i = 0;
+        for (; i + 8 <= s.size(); i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, s.data() + i, 8);
+            h = (h ^ w) * 0xff51afd7ed558ccdULL;
+            h ^= h >> 32;
+        }
+        if (i < s.size()) {
+            const std::uint64_t w = tail(s.data() + i, s.size() - i);
+            h = (h ^ w) * 0xff51afd7ed558ccdULL;
+            h ^= h >> 32;
+        }
+        h *= 0xc4ceb9fe1a85ec53ULL;
+        return h ^ (h >> 29);
+    }
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot& s : old) {
+            if (!s.text) continue;
+            std::size_t i = static_cast<std::size_t>(s.hash) & mask;
+            while (slots_[i].text) i = (i + 1) & mask;
+            slots_[i] = s;
+        }
+    }
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
 };
 
 // Open-addressing table from a key to an id; keys are never 0.
 class IdTable {
 public:
-    IdTable() : slots_(1024) {}
+    // Sized for about this many keys, so that a write like the last one never rehashes.
+    explicit IdTable(std::size_t expected = 0) : slots_(std::bit_ceil(std::max<std::size_t>(1024, expected * 2 + 2))) {}
+    std::size_t size() const { return count_; }
     // The id stored under key, or null after making room for it (then set *slot).
     std::int32_t* find_or_insert(std::uint64_t key, bool& fresh) {
         if ((count_ + 1) * 2 > slots_.size()) grow();
@@ -138,7 +254,7 @@ class Writer {
 public:
     using RecordFn = void (*)(Writer&, const void*, std::size_t, std::int32_t);
 
-    explicit Writer(std::vector<std::uint8_t>& out) : out(out) {}
+    explicit Writer(std::vector<std::uint8_t>& out) : out(out), objects_(last_objects()) {}
     Out out;
 
     template <class T>
@@ -154,6 +270,8 @@ public:
             p.record(*this, p.object, p.extra, p.id);
         }
         out.u8(static_cast<std::uint8_t>(RecordType::MessageEnd));
+        out.finish();
+        last_objects() = objects_.size();
     }
 
     // A referenced object with identity (the pointee of a shared holder): its id, queued when new.
@@ -187,35 +305,23 @@ public:
 
     // A string in a string- or object-typed slot: written in place the first time its text is met.
     void string(std::string_view s) {
-        std::uint64_t h = std::hash<std::string_view>{}(s) | 1;
-        // Text equality decides, the hash only finds the candidates.
-        for (;;) {
-            bool fresh = false;
-            std::int32_t* slot = strings_.find_or_insert(h, fresh);
-            if (fresh) {
-                const std::int32_t n = next_++;
-                *slot = static_cast<std::int32_t>(texts_.size());
-                texts_.push_back({s, n});
-                prev_ = kStringKey | static_cast<std::uint32_t>(n);
-                prev_id_ = n;
-                out.u8(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
-                out.i32(n);
-                out.lps(s);
-                return;
-            }
-            const Text& t = texts_[static_cast<std::size_t>(*slot)];
-            if (t.text == s) {
-                const std::uint64_t key = kStringKey | static_cast<std::uint32_t>(t.id);
-                if (key != prev_) {
-                    ++next_;
-                    prev_ = key;
-                    prev_id_ = t.id;
-                }
-                reference(t.id);
-                return;
-            }
-            h = (h * 0x9e3779b97f4a7c15ULL + 1) | 1;  // another text of the same hash: probe on
+        std::int32_t& id = strings_.find_or_insert(s);
+        if (!id) {
+            id = next_++;
+            prev_ = kStringKey | static_cast<std::uint32_t>(id);
+            prev_id_ = id;
+            out.u8(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
+            out.i32(id);
+            out.lps(s);
+            return;
         }
+        const std::uint64_t key = kStringKey | static_cast<std::uint32_t>(id);
+        if (key != prev_) {
+            ++next_;
+            prev_ = key;
+            prev_id_ = id;
+        }
+        reference(id);
     }
     void null() { out.u8(static_cast<std::uint8_t>(RecordType::ObjectNull)); }
     void null_run(std::uint32_t n) {
@@ -272,6 +378,10 @@ public:
     void class_end() { --depth_; }
 
 private:
+    static std::size_t& last_objects() {
+        static thread_local std::size_t n = 0;
+        return n;
+    }
     void class_with_id(std::int32_t id, std::int32_t layout) {
         out.u8(static_cast<std::uint8_t>(RecordType::ClassWithId));
         out.i32(id);
@@ -300,10 +410,6 @@ private:
         std::size_t extra;
         std::int32_t id;
     };
-    struct Text {
-        std::string_view text;
-        std::int32_t id;
-    };
     struct Meta {
         std::string_view name, library;
         std::int32_t id;
@@ -316,8 +422,7 @@ private:
     std::uint64_t prev_ = 0;
     std::int32_t prev_id_ = 0;
     IdTable objects_;
-    IdTable strings_;
-    std::vector<Text> texts_;
+    TextTable strings_;
     std::vector<Pending> queue_;
     std::vector<std::pair<std::string, std::int32_t>> libraries_;
     std::vector<std::pair<const ClassInfo*, std::int32_t>> layout_of_;
