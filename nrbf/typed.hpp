@@ -289,6 +289,14 @@ public:
         prev_id_ = *id;
         return *id;
     }
+    // A referenced object with identity that nothing else can name (its one holder is this slot).
+    std::int32_t sole_id(const void* object, RecordFn record) {
+        const std::int32_t n = next_++;
+        queue_.push_back({record, object, 0, n});
+        prev_ = reinterpret_cast<std::uint64_t>(object);
+        prev_id_ = n;
+        return n;
+    }
     // A referenced object made for this one slot (an array or collection held by value).
     std::int32_t fresh_id(const void* object, RecordFn record, std::size_t extra) {
         const std::int32_t n = next_++;
@@ -521,6 +529,8 @@ struct Emit<std::shared_ptr<P>> {
     static bool is_null(const std::shared_ptr<P>& p) { return !p; }
     static void member(Writer& w, const std::shared_ptr<P>& p) {
         if (!p) return w.null();
+        // A pointee with no other holder is met in this one slot only: no need to look it up.
+        if (p.use_count() == 1) return w.reference(w.sole_id(p.get(), &Emit<P>::shared_record));
         w.reference(w.shared_id(p.get(), &Emit<P>::shared_record, 0));
     }
 };
