@@ -223,6 +223,15 @@ TEST_F(SaveFiles, BufferStreamReadsSeeksAndGrows) {
     b.Position = 0;
     EXPECT_EQ(b.Read(out, 0, 8), 8);
     EXPECT_TRUE(std::all_of(out, out + 8, [](std::uint8_t v) { return v == 0; }));
+    // So does a write past the end: the gap before it is zeros, the written bytes are the new ones.
+    b.Position = 0;
+    b.Write(data, 0, 20);
+    b.SetLength(2);
+    b.Position = 6;
+    b.Write(data, 0, 1);
+    const Bytes written = b.ToArray();
+    EXPECT_EQ(b.Length(), 7);
+    EXPECT_EQ(Bytes(written.begin(), written.begin() + 7), (Bytes{1, 2, 0, 0, 0, 0, 1}));
     EXPECT_THROW(b.SetLength(std::int64_t{1} << 40), IOException);
 }
 
@@ -357,6 +366,15 @@ TEST_F(SaveFiles, TheDirectWriterAndReaderAgreeWithTheGraphPath) {
              stamp.knotTaken = std::make_shared<nrbf::List<std::string>>();
              stamp.inkVariableAtEachChoice->push_back(std::make_shared<savecontent::Table>());
              stamp.inkVariableAtEachChoice->push_back(nullptr);
+             // The layout without pairs met first: the one with pairs is then written in full each time.
+             const auto empty = std::make_shared<savecontent::Table>();
+             auto emptyFirst = [&](savecontent::TimeStamp& t) {
+                 t.inkVariableAtEachChoice->insert(t.inkVariableAtEachChoice->begin(), empty);
+             };
+             emptyFirst(s._lastCheckpoint->timeStamp);
+             emptyFirst(s._failSafe->timeStamp);
+             for (auto& door : s._listDoorMet) emptyFirst(door->timeStamp);
+             for (auto& door : s._lastCheckpoint->listDoorMet) emptyFirst(door->timeStamp);
              stamp.reconstructor->reconstructorList.clear();
              s._listDoorMet[2]->timeStamp.reconstructor->reconstructorList.emplace_back();
              s._jumpingBridges.push_back({});

@@ -95,7 +95,17 @@ TEST(NrbfTyped, DeclinesWhatItDoesNotExpect) {
         EXPECT_EQ(nrbf::read_typed<SaveData>(bytes, l), nullptr) << name;
         EXPECT_THROW(nrbf::load<SaveData>(bytes, l), nrbf::Error) << name;
     }
-    // A list whose count runs past the end of the stream and a 1 GiB string length.
+    // A list that claims more elements than its items array holds.
+    nrbf::Graph g = nrbf::to_graph(save);
+    const nrbf::Object* doors = std::get<nrbf::Object*>(*nrbf::find_member(*g.root, "_listDoorMet"));
+    const nrbf::Object* door = std::get<nrbf::Object*>(doors->items[0]);
+    const nrbf::Object* stamp = std::get<nrbf::Object*>(*nrbf::find_member(*door, "timeStamp"));
+    auto* choices = std::get<nrbf::Object*>(*nrbf::find_member(*stamp, "choiceTaken"));
+    choices->members[1] = nrbf::Primitive{std::int32_t{100}};
+    const Bytes overlong = nrbf::write_graph(g);
+    EXPECT_EQ(nrbf::read_typed<SaveData>(overlong), nullptr);
+    EXPECT_THROW(nrbf::load<SaveData>(overlong), nrbf::Error);
+    // A 1 GiB string length, and an array whose count runs past the end of the stream.
     const auto at = std::search(bytes.begin(), bytes.end(), std::begin("Keeper"), std::end("Keeper") - 1);
     ASSERT_NE(at, bytes.end());
     Bytes huge(bytes.begin(), at - 1);
