@@ -724,7 +724,8 @@ struct Take;
 
 // What a referenced record must be, and how it is read into its target.
 struct Expect {
-    void (*parse)(Reader&, void* target, std::uint8_t record_type, std::int32_t id);
+    // extra: what the referring slot told about the record (a list's size, for its items).
+    void (*parse)(Reader&, void* target, std::uint8_t record_type, std::int32_t id, std::uint32_t extra);
 };
 
 class Reader {
@@ -885,10 +886,11 @@ public:
         return entries_.back();
     }
     // A record referred to from one slot only: an array or collection held by value.
-    void expect_by_value(std::int32_t id, const Expect& e, void* target) {
+    void expect_by_value(std::int32_t id, const Expect& e, void* target, std::uint32_t extra = 0) {
         Entry& entry = add(id);
         entry.expect = &e;
         entry.target = target;
+        entry.b = extra;
         entry.by_value = true;
     }
     // A record with identity: every slot naming it shares one object of the same type.
@@ -984,7 +986,8 @@ public:
             e->done = true;
             const Expect* expect = e->expect;
             void* target = e->target;
-            expect->parse(*this, target, rt, id);  // may add entries: e is not used past here
+            const std::uint32_t extra = e->b;
+            expect->parse(*this, target, rt, id, extra);  // may add entries: e is not used past here
         }
         for (const Entry& e : entries_)
             if (!e.done) decline();
@@ -1086,7 +1089,7 @@ struct Take<T> {
 template <Bound T>
     requires(Binding<T>::kind == Kind::Class)
 struct Take<T> {
-    static void parse(Reader& r, void* target, std::uint8_t rt, std::int32_t id) {
+    static void parse(Reader& r, void* target, std::uint8_t rt, std::int32_t id, std::uint32_t) {
         r.class_head(rt, id, detail::class_info<T>());
         take_members(r, *static_cast<T*>(target));
     }
@@ -1173,7 +1176,7 @@ template <class E>
 struct Take<std::vector<E>> {
     static constexpr bool nullable = true;
     static void null(std::vector<E>& out) { out.clear(); }
-    static void parse(Reader& r, void* target, std::uint8_t rt, std::int32_t) {
+    static void parse(Reader& r, void* target, std::uint8_t rt, std::int32_t, std::uint32_t) {
         take_array(r, *static_cast<std::vector<E>*>(target), rt);
     }
     static constexpr Expect expect{&parse};
@@ -1241,15 +1244,14 @@ struct Take<List<E>> {
     static constexpr bool nullable = true;
     static void null(List<E>& out) { out.clear(); }
     // The items array as its list holds it: read whole, cut to the list's size at the end.
-    static void parse_items(Reader& r, void* target, std::uint8_t rt, std::int32_t) {
+    static void parse_items(Reader& r, void* target, std::uint8_t rt, std::int32_t, std::uint32_t size) {
         auto* v = static_cast<std::vector<E>*>(target);
-        const std::size_t size = v->size();  // the size the list announced, parked here
         take_array(r, *v, rt);
         if (size > v->size()) r.decline();
         r.cut_later(v, size);
     }
     static constexpr Expect items_expect{&parse_items};
-    static void parse(Reader& r, void* target, std::uint8_t rt, std::int32_t id) {
+    static void parse(Reader& r, void* target, std::uint8_t rt, std::int32_t id, std::uint32_t) {
         auto& out = *static_cast<List<E>*>(target);
         r.class_head(rt, id, *detail::Codec<List<E>>::info_ptr());
         const std::int32_t items = r.reference_or_null();
@@ -1266,9 +1268,7 @@ struct Take<List<E>> {
             if (e->expect != &items_expect || size != 0) r.decline();
             return;
         }
-        if (static_cast<std::size_t>(size) > r.remaining()) r.decline();
-        out.resize(static_cast<std::size_t>(size));  // parked for parse_items
-        r.expect_by_value(items, items_expect, static_cast<std::vector<E>*>(&out));
+        r.expect_by_value(items, items_expect, static_cast<std::vector<E>*>(&out), static_cast<std::uint32_t>(size));
     }
     static constexpr Expect expect{&parse};
     static void member(Reader& r, List<E>& out) {
@@ -1282,11 +1282,11 @@ struct Take<Dictionary<V>> {
     using D = detail::Codec<Dictionary<V>>;
     static constexpr bool nullable = true;
     static void null(Dictionary<V>& out) { out.clear(); }
-    static void parse_comparer(Reader& r, void*, std::uint8_t rt, std::int32_t id) {
+    static void parse_comparer(Reader& r, void*, std::uint8_t rt, std::int32_t id, std::uint32_t) {
         r.class_head(rt, id, *D::infos().comparer);
     }
     static constexpr Expect comparer_expect{&parse_comparer};
-    static void parse_pairs(Reader& r, void* target, std::uint8_t rt, std::int32_t) {
+    static void parse_pairs(Reader& r, void* target, std::uint8_t rt, std::int32_t, std::uint32_t) {
         auto& out = *static_cast<Dictionary<V>*>(target);
         if (rt != static_cast<std::uint8_t>(RecordType::BinaryArray)) r.decline();
         if (r.u8() != static_cast<std::uint8_t>(ArrayShape::Single) || r.i32() != 1) r.decline();
@@ -1316,7 +1316,7 @@ struct Take<Dictionary<V>> {
         }
     }
     static constexpr Expect pairs_expect{&parse_pairs};
-    static void parse(Reader& r, void* target, std::uint8_t rt, std::int32_t id) {
+    static void parse(Reader& r, void* target, std::uint8_t rt, std::int32_t id, std::uint32_t) {
         auto& out = *static_cast<Dictionary<V>*>(target);
         out.clear();
         // Without entries the record leaves its pairs out.

@@ -40,14 +40,17 @@ struct Codec<ink::Value> {
         }
     }
     static Value tail(WriteCtx& wc) { return Inner::tail(wc); }
+    static ink::Value unboxed(Boxed&& b) {
+        if (auto* i = std::get_if<std::int32_t>(&b)) return ink::Value::fromInt(*i);
+        if (auto* f = std::get_if<bool>(&b)) return ink::Value::fromBool(*f);
+        if (auto* x = std::get_if<float>(&b)) return ink::Value::fromFloat(*x);
+        if (auto* t = std::get_if<std::string>(&b)) return ink::Value::fromString(std::move(*t));
+        return ink::Value();
+    }
     static void from(ReadCtx& rc, const Value& v, ink::Value& out) {
         Boxed b;
         Inner::from(rc, v, b);
-        if (auto* i = std::get_if<std::int32_t>(&b)) out = ink::Value::fromInt(*i);
-        else if (auto* f = std::get_if<bool>(&b)) out = ink::Value::fromBool(*f);
-        else if (auto* x = std::get_if<float>(&b)) out = ink::Value::fromFloat(*x);
-        else if (auto* t = std::get_if<std::string>(&b)) out = ink::Value::fromString(std::move(*t));
-        else out = ink::Value();
+        out = unboxed(std::move(b));
     }
 };
 }  // namespace nrbf::detail
@@ -77,11 +80,7 @@ struct Take<ink::Value> {
     static void member(Reader& r, ink::Value& out) {
         Boxed b;
         Take<Boxed>::member(r, b);
-        if (auto* i = std::get_if<std::int32_t>(&b)) out = ink::Value::fromInt(*i);
-        else if (auto* f = std::get_if<bool>(&b)) out = ink::Value::fromBool(*f);
-        else if (auto* x = std::get_if<float>(&b)) out = ink::Value::fromFloat(*x);
-        else if (auto* t = std::get_if<std::string>(&b)) out = ink::Value::fromString(std::move(*t));
-        else out = ink::Value();
+        out = detail::Codec<ink::Value>::unboxed(std::move(b));
     }
 };
 }  // namespace nrbf::typed
