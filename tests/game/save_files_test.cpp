@@ -320,12 +320,14 @@ TEST_F(SaveFiles, TheGameWritesWhatMonoWritesAndReadsItBackByteForByte) {
         EXPECT_TRUE(StreamSaveAndLoad::SerializeSave(slot.make()) == mono) << slot.file;
         auto read = StreamSaveAndLoad::DeserializeSave(mono);
         ASSERT_TRUE(read) << slot.file;
+        EXPECT_TRUE(nrbf::read_typed<GameData::SaveData>(mono)) << slot.file << " is not read the direct way";
         EXPECT_TRUE(StreamSaveAndLoad::SerializeSave(*read) == mono) << slot.file;
     }
     const Bytes mono = Fixture("options.bin");
     EXPECT_EQ(StreamSaveAndLoad::SerializeOptions(savecontent::Options()), mono);
     auto options = StreamSaveAndLoad::DeserializeOptions(mono);
     ASSERT_TRUE(options);
+    EXPECT_TRUE(nrbf::read_typed<OptionData::OptionSerializeData>(mono));
     EXPECT_EQ(StreamSaveAndLoad::SerializeOptions(*options), mono);
 #ifdef GAME_WRITTEN_DIR
     // What Mono's serializer reads back (tools/nrbf-fixtures/GameSaves.cs check).
