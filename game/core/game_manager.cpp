@@ -13,6 +13,7 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
+#include "game/core/ui_translation_manager.hpp"
 #include "game/platform/mobile_manager.hpp"
 #include "game/platform/platform_manager.hpp"
 #include "game/platform/timescale_manager.hpp"
@@ -468,7 +469,7 @@ void GameManager::ChangeTextLanguage() {
 }
 
 void GameManager::Resize() {
-    // The text-size components come with the interface texts; the choice buttons are resized here.
+    for (auto* ratio : engine::Object::FindAll<FontSizeRatio>(true)) ratio->Resize();
     for (auto* choices : engine::Object::FindAll<Choice_Manager>(true)) choices->ReSizeButton();
 }
 

@@ -14,6 +14,7 @@
 #include "game/audio/voiceline_player.hpp"
 #include "game/core/control_management.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/ui_translation_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/interface/in_game_interface.hpp"
@@ -104,6 +105,9 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<ForceRootPos>("ForceRootPos");
     engine::RegisterComponentType<HeadAimIdle>("HeadAimIdle");
     engine::RegisterComponentType<PointOfInterest>("PointOfInterest");
+    engine::RegisterComponentType<UITranslatable>("UITranslatable");
+    engine::RegisterComponentType<FontSizeRatio>("FontSizeRatio");
+    engine::RegisterComponentType<SubtitlesHelp>("SubtitlesHelp");
 }
 
 void RegisterLastDayScene() {
