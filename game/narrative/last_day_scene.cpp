@@ -34,6 +34,8 @@
 #include "game/staging/scene_components.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/staging/timeline_markers.hpp"
+#include "game/scenes/memorie_manager.hpp"
+#include "game/scenes/memory_item.hpp"
 
 namespace {
 const char* const kSceneName = "Tusquel-redoProto";
@@ -72,6 +74,7 @@ void AddLampFlare() {
     lamp->AddComponent<ScreenFlareLauncher>()->asset = std::move(asset);
     lamp->SetActive(true);
 }
+}  // namespace
 
 void BindTimelineObjects(engine::timeline::Director& director) {
     if (!director.playableAsset) return;
@@ -82,7 +85,6 @@ void BindTimelineObjects(engine::timeline::Director& director) {
                 BindByPath(director, it->get<std::string>());
     }
 }
-}  // namespace
 
 void RegisterGameComponentTypes() {
     engine::RegisterComponentType<GameManager>("GameManager");
@@ -105,6 +107,9 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<InteractionHandler>("InteractionHandler");
     engine::RegisterComponentType<FalseMemory>("FalseMemory");
     engine::RegisterComponentType<ThoughDoor>("ThoughDoor");
+    engine::RegisterComponentType<MemoryItem>("MemoryItem");
+    engine::RegisterComponentType<MemoryItemOutline>("MemoryItemOutline");
+    engine::RegisterComponentType<Memorie_Manager>("Memorie_Manager");
     engine::RegisterComponentType<FollowTransformWithOffset>("FollowTransformWithOffset");
     engine::RegisterComponentType<ForceRootPos>("ForceRootPos");
     engine::RegisterComponentType<HeadAimIdle>("HeadAimIdle");
