@@ -251,11 +251,11 @@ TEST(Menu, ThePlayersSlotNameIsShownAsTyped) {
 
 TEST(Menu, AnUnloadIsLoggedOnceItIsDone) {
     Hub s;
-    engine::Scenes::RegisterBuilder("Memory_Bird", [](engine::Scene) { engine::Entity::Create("Bird"); });
-    engine::Scenes::LoadScene("Memory_Bird", engine::LoadSceneMode::Additive);
+    engine::Scenes::RegisterBuilder("Memory_Church", [](engine::Scene) { engine::Entity::Create("Bird"); });
+    engine::Scenes::LoadScene("Memory_Church", engine::LoadSceneMode::Additive);
     s.Frames(1);
     s.log.Clear();
-    s.hub->UnloadScene(SceneName::Memory_Bird);
+    s.hub->UnloadScene(SceneName::Memory_Church);
     EXPECT_FALSE(s.log.Contains("Unloading Assets"));
     s.Frames(2);
     EXPECT_EQ(s.log.Count("Unloading Assets"), 1u);
