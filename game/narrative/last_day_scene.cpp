@@ -16,6 +16,7 @@
 #include "game/audio/voiceline_player.hpp"
 #include "game/core/control_management.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/ui_translation_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/interface/in_game_interface.hpp"
@@ -173,6 +174,9 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<CreateStepObject>("CreateStepObject");
     engine::RegisterComponentType<DrawGizmoMesh>("DrawGizmoMesh");
     engine::RegisterComponentType<DrawGizmoPosition>("DrawGizmoPosition");
+    engine::RegisterComponentType<UITranslatable>("UITranslatable");
+    engine::RegisterComponentType<FontSizeRatio>("FontSizeRatio");
+    engine::RegisterComponentType<SubtitlesHelp>("SubtitlesHelp");
 }
 
 void RegisterLastDayScene() {

@@ -17,7 +17,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
-#include "game/interface/stand_ins.hpp"
+#include "game/interface/menu_os.hpp"
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/segment.hpp"
 #include "game/narrative/though_door.hpp"
@@ -491,15 +491,19 @@ void Bedroom_Manager::OpenMenu(int i) {
         hub->endingChoose = hub->endingChoose == 0 ? i + 1 : -(i + 1);
     }
     engine::Ref<Bedroom_Manager> self = this;
-    MenuOS::OpenTheEnd(text, [self] {
-        if (self) self->ReturnFromMenu();
-    });
+    if (MenuOS::I) {
+        MenuOS::I->OpenTheEnd(text, [self] {
+            if (self) self->ReturnFromMenu();
+        });
+    } else {
+        Log::Error("Bedroom_Manager.OpenMenu \u25ba no menu to show the end of the game");
+    }
     if (Cursor()) Cursor()->ChangeToMenuCursor();
 }
 
 void Bedroom_Manager::ReturnFromMenu() {
     if (GameManager* hub = GameManager::instance.get()) hub->onFinalMenuChoice = false;
-    MenuOS::Close();
+    if (MenuOS::I) MenuOS::I->Close();
     if (Cursor()) Cursor()->ChangeToGameCursor();
     tp_state = Stage::choice;
     ProcessTeleport();

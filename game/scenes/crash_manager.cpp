@@ -21,7 +21,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/option_data.hpp"
 #include "game/core/stand_ins.hpp"
-#include "game/interface/stand_ins.hpp"
+#include "game/interface/menu_os.hpp"
 #include "game/narrative/though_door.hpp"
 #include "game/narrative/though_ui_manager.hpp"
 #include "game/staging/camera_manager.hpp"

@@ -10,6 +10,7 @@
 #include "game/core/game_data.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/interface/in_game_interface.hpp"
+#include "game/interface/menu_os.hpp"
 #include "game/interface/stand_ins.hpp"
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/though_door.hpp"
@@ -103,8 +104,8 @@ struct BedroomScene {
         hub->Switch();
     }
     ~BedroomScene() {
-        MenuOS::Close();
-        MenuOS::returnFromTheEnd = nullptr;
+        MenuOS::state = MenuOS::State::closed;
+        MenuOS::mode = MenuOS::Mode::unset;
         engine::Application::SetContentPath(GAME_CONTENT_DIR);
         engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
     }
@@ -118,6 +119,11 @@ struct BedroomScene {
         for (const auto& i : bedroom->memoryItemUsed)
             if (i) out.push_back(i.get());
         return out;
+    }
+    // The menu the hub made; its end screen types the ending on the writer page.
+    static MenuOS* Menu() { return MenuOS::I.get(); }
+    static Mirevand::UI::MenuOS::ScreenplayerWriter* Writer() {
+        return engine::Object::FindFirst<Mirevand::UI::MenuOS::ScreenplayerWriter>(true);
     }
     std::string Line() const { return bedroom->GetCurrentText(); }
     // Frames until the script stands on the line (a spoken line without voice stays 2 s and its
@@ -272,16 +278,19 @@ TEST(BedroomChoice, EachPickOpensItsEndingAndGoingBackLetsAnotherBeRecordedAsNeg
         s.bedroom->Choose(c.first);
         EXPECT_EQ(s.Line(), c.line);
         s.Seconds(6.0f);
-        ASSERT_EQ(MenuOS::state, MenuOS::State::open);
+        ASSERT_EQ(MenuOS::mode, MenuOS::Mode::gameEnd);
+        ASSERT_TRUE(s.Menu() && s.Menu()->isOpen());
+        ASSERT_TRUE(s.Writer());
         EXPECT_EQ(s.hub->endingChoose, c.endingFirst);
         EXPECT_TRUE(s.hub->onFinalMenuChoice);
         const char* texts[] = {"You refused.", "You agreed.",
                                "Screenplay text return nothing, so, here's nothing as a remplacement : \n\n\n\n\n\t\t\tNothing. 2"};
-        EXPECT_EQ(MenuOS::theEndText, texts[c.first]);
+        EXPECT_EQ(s.Writer()->page->text(), texts[c.first]);
 
-        MenuOS::BackFromTheEnd();
+        ASSERT_TRUE(s.Writer()->onCancelEnding);
+        s.Writer()->onCancelEnding();
         EXPECT_FALSE(s.hub->onFinalMenuChoice);
-        EXPECT_EQ(MenuOS::state, MenuOS::State::closed);
+        EXPECT_FALSE(s.Menu()->isOpen());
         EXPECT_EQ(s.bedroom->currentStory->currentChoices().size(), 3u);
         s.bedroom->Choose(c.second);
         s.Seconds(6.0f);
@@ -305,7 +314,7 @@ TEST(BedroomChoice, AnEndWithoutAFinalPickOpensNoEndScreen) {
     s.Frames(1);
     s.bedroom->OpenMenu(-1);
     EXPECT_TRUE(s.Logged("Didn't came from the final choice on td !"));
-    EXPECT_EQ(MenuOS::state, MenuOS::State::closed);
+    EXPECT_TRUE(!s.Menu() || !s.Menu()->isOpen());
 }
 
 }  // namespace
