@@ -13,6 +13,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/text/rich_text.hpp"
 #include "app/player.hpp"
+#include "game/core/cursor_emulator.hpp"
 #include "game/core/enums.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
@@ -137,6 +138,11 @@ void RegisterPlatformStart(engine::Engine& eng, const std::string& gameScene) {
 std::string DefaultGameScene() { return SceneIndex::StringFromSceneName(SceneName::LastDay); }
 
 void ConnectGameToPlayer(engine::Engine& eng, Player& player) {
+    player.SetPointerSource([]() -> std::optional<PointerMark> {
+        auto* cursor = CursorEmulator::instance.get();
+        if (!cursor || !cursor->enabled() || !cursor->entity()->activeInHierarchy()) return std::nullopt;
+        return PointerMark{cursor->GetCursorPosition(), cursor->opacity()};
+    });
     player.SetChapterSource([]() -> std::string {
         auto* data = GameData::instance.get();
         return data ? std::to_string(data->currentChapter) : std::string();

@@ -92,6 +92,7 @@ void CursorEmulator::OnDeactivate() {
 }
 
 void CursorEmulator::PairWithPlayer() {
+    if (!playerInput) playerInput = entity()->GetComponent<engine::PlayerInput>();
     if (!playerInput || !virtualMouse) return;
     auto& user = playerInput->user();
     if (!user.IsPaired(*virtualMouse)) engine::InputUser::PerformPairingWithDevice(*virtualMouse, user);
@@ -180,6 +181,8 @@ void CursorEmulator::UpdatePointer() {
 }
 
 void CursorEmulator::CheckScheme() {
+    // The scene's code may give the object its player input after the file made this component.
+    if (!playerInput) playerInput = entity()->GetComponent<engine::PlayerInput>();
     if (!playerInput) return;
     const std::string scheme = playerInput->currentControlScheme();
     if (scheme == currentControlerScheme) return;
