@@ -59,11 +59,11 @@ engine::ui::Button* MakeButton(const std::string& name, engine::Transform* paren
     auto* button = rect->entity()->AddComponent<engine::ui::Button>();
     auto* text = Label("Text", rect, {0.0f, 0.0f}, {1.0f, 1.0f});
     Localize(text, std::move(texts));
-    // The label is what the pointer meets.
     button->targetGraphic = text;
     return button;
 }
 
+// A text that takes no pointer hits, so that the dialog's buttons stay its only targets.
 engine::ui::Text* Message(const std::string& name, engine::Transform* parent, Vector2 min, Vector2 max) {
     auto* text = Label(name, parent, min, max);
     text->raycastTarget = false;

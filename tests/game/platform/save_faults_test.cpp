@@ -135,3 +135,47 @@ TEST(FullDisk, AWriteThatDoesNotFitFailsAndKeepsTheOldImage) {
 }
 
 }  // namespace
+
+#include "engine/ui/event_system.hpp"
+#include "game/platform/platform_object.hpp"
+
+namespace {
+
+engine::Entity* Below(engine::Entity* root, const std::string& path) {
+    auto* t = root->transform()->Find(path);
+    return t ? t->entity() : nullptr;
+}
+
+// The platform object as the program makes it: its dialogs' buttons are interface buttons that
+// answer the platform, and the dialogs say what they are about.
+TEST_F(Faults, TheProgramsPlatformObjectAnswersThroughItsButtons) {
+    Service(R"({"signIn": "NetworkError"})");
+    PutLocal(Image({{"/SaveFiles0.tph", "here"}}));
+    auto* made = CreatePlatformObject();
+    ASSERT_EQ(CreatePlatformObject(), made) << "one platform object";
+    auto* root = made->entity();
+    Frames(3);
+    auto* error = Below(root, "GSGErrorMessage");
+    ASSERT_TRUE(error && error->activeSelf());
+    EXPECT_NE(engine::ui::UIDriver::ShownText(error).find("The game service cannot be reached."), std::string::npos);
+    ASSERT_TRUE(engine::ui::UIDriver::Click(Below(root, "GSGErrorMessage/PlayOfflineButton/Text")));
+    EXPECT_EQ(made->Status(), PlatformStatus::Offline);
+    EXPECT_FALSE(error->activeSelf());
+    Frames(1);
+    auto* syncLoop = root->GetComponent<PlatformSyncManager>();
+    ASSERT_TRUE(syncLoop && syncLoop->IsSync);
+
+    // No room: the dialog shows the size and its buttons retry or give the version up.
+    auto* noRoom = root->GetComponentInChildren<PlatformNoSpaceUI>(true);
+    ASSERT_NE(noRoom, nullptr);
+    made->ShowNoEnoughSave([] {}, [] {}, 1234);
+    Frames(1);
+    EXPECT_NE(engine::ui::UIDriver::ShownText(noRoom->entity()).find("free 1.24 MB"), std::string::npos)
+        << engine::ui::UIDriver::ShownText(noRoom->entity());
+    EXPECT_EQ(engine::Time::scale(), 0.0f);
+    ASSERT_TRUE(engine::ui::UIDriver::Click(Below(root, "PlatformNoSpaceUI/CancelButton/Text")));
+    EXPECT_FALSE(noRoom->entity()->activeSelf());
+    EXPECT_EQ(engine::Time::scale(), 1.0f);
+}
+
+}  // namespace
