@@ -217,6 +217,29 @@ TEST_F(Cursor, AnUnmovedPadCursorStartsFadingAtOnce) {
     EXPECT_FLOAT_EQ(cursor->opacity(), 0.0f);
 }
 
+// Resetting the look direction lets the pointer go for two short waits, then takes the cursor the
+// pointer's lock calls for: the game cursor when it was confined, the menu cursor when it was free.
+TEST_F(Cursor, ResettingTheLookDirectionKeepsTheCursorThePointerCallsFor) {
+    Make();
+    struct Case {
+        const char* what;
+        void (CursorEmulator::*before)();
+        float mode;
+    };
+    const Case cases[] = {{"confined in play", &CursorEmulator::SetFree, 0.0f},
+                          {"free in the pause menu", &CursorEmulator::Pause, 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        (cursor->*c.before)();
+        cursor->immobilityTiming.z = -1.0f;
+        cursor->ResetLookDirection();
+        Frames(1);
+        EXPECT_EQ(cursor->immobilityTiming.z, -1.0f) << "not before the waits are over";
+        Frames(1);
+        EXPECT_EQ(cursor->immobilityTiming.z, c.mode);
+    }
+}
+
 TEST_F(Cursor, TheHoverRegistryHoldsEachIdOnce) {
     Make();
     cursor->HoveringAdd("Window");
