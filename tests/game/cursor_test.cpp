@@ -223,14 +223,16 @@ TEST_F(Cursor, ResettingTheLookDirectionKeepsTheCursorThePointerCallsFor) {
     Make();
     struct Case {
         const char* what;
-        void (CursorEmulator::*before)();
+        bool paused;
         float mode;
     };
-    const Case cases[] = {{"confined in play", &CursorEmulator::SetFree, 0.0f},
-                          {"free in the pause menu", &CursorEmulator::Pause, 1.0f}};
+    const Case cases[] = {{"confined in play", false, 0.0f}, {"free in the pause menu", true, 1.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        (cursor->*c.before)();
+        if (c.paused)
+            cursor->Pause();
+        else
+            cursor->SetFree();
         cursor->immobilityTiming.z = -1.0f;
         cursor->ResetLookDirection();
         Frames(1);
