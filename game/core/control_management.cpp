@@ -14,6 +14,8 @@
 #include "game/interface/ui_manager.hpp"
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/scenes/bedroom_manager.hpp"
+#include "game/scenes/crash_manager.hpp"
 #include "game/narrative/though_utils.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/platform/platform_manager.hpp"
@@ -339,9 +341,9 @@ Though_Utils* ThoughtsOf(Kind_ kind) {
         case Kind_::Crash:
         case Kind_::Bedroom: {
             auto* hub = HubDirectorOf(kind);
-            return hub ? hub->though.get() : nullptr;
+            return hub ? hub->GetThoughUtils() : nullptr;
         }
-        case Kind_::Memories: return Hub()->memorie_manager ? Hub()->memorie_manager->though.get() : nullptr;
+        case Kind_::Memories: return Hub()->memorie_manager ? Hub()->memorie_manager->GetThoughUtils() : nullptr;
         default: return nullptr;
     }
 }

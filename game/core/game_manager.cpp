@@ -18,6 +18,8 @@
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/segment.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/scenes/bedroom_manager.hpp"
+#include "game/scenes/crash_manager.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/narrative/story_manager.hpp"
 
@@ -90,7 +92,9 @@ std::shared_ptr<engine::TextAsset> GameManager::SeekInkByName(const std::string&
 
 void GameManager::Update() {
     if (pauseTimer > 0) pauseTimer = std::max(0.0f, pauseTimer - engine::Time::unscaledDelta());
-    if ((crash_manager && !crash_manager->on) || currentType == sceneType::Menu) return;
+    // While a memory runs its scene hub and the hub's are both alive; only the current one takes
+    // the pause key, so one press pauses once.
+    if (!main || (crash_manager && !crash_manager->on) || currentType == sceneType::Menu) return;
     if (ControlManagement::GetPauseKey(0)) {
         if (pauseTimer <= 0 && !escapePress) {
             if (pause) {

@@ -1,6 +1,8 @@
 #include "game/narrative/last_day_scene.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/camera/camera.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
@@ -33,6 +35,10 @@
 #include "game/staging/scene_components.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/staging/timeline_markers.hpp"
+#include "game/scenes/memorie_manager.hpp"
+#include "game/scenes/memory_item.hpp"
+#include "game/scenes/bedroom_manager.hpp"
+#include "game/scenes/crash_manager.hpp"
 
 namespace {
 const char* const kSceneName = "Tusquel-redoProto";
@@ -71,6 +77,21 @@ void AddLampFlare() {
     lamp->AddComponent<ScreenFlareLauncher>()->asset = std::move(asset);
     lamp->SetActive(true);
 }
+}  // namespace
+
+// Each character's controller is the resource named after it under Characters/ (a file's field
+// cannot give an engine animator its controller).
+void GiveCharactersTheirControllers() {
+    for (auto* animator : engine::Object::FindAll<engine::Animator>(true)) {
+        if (animator->runtimeAnimatorController() || !animator->entity()) continue;
+        const std::string path = "Characters/" + animator->entity()->name();
+        try {
+            animator->SetRuntimeAnimatorController(engine::AssetKind<engine::AnimatorController>::Load(path));
+        } catch (const std::exception& e) {
+            engine::Log::Error("The character " + animator->entity()->name() + " has no controller: " + e.what());
+        }
+    }
+}
 
 void BindTimelineObjects(engine::timeline::Director& director) {
     if (!director.playableAsset) return;
@@ -81,7 +102,6 @@ void BindTimelineObjects(engine::timeline::Director& director) {
                 BindByPath(director, it->get<std::string>());
     }
 }
-}  // namespace
 
 void RegisterGameComponentTypes() {
     engine::RegisterComponentType<GameManager>("GameManager");
@@ -104,10 +124,17 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<InteractionHandler>("InteractionHandler");
     engine::RegisterComponentType<FalseMemory>("FalseMemory");
     engine::RegisterComponentType<ThoughDoor>("ThoughDoor");
+    engine::RegisterComponentType<MemoryItem>("MemoryItem");
+    engine::RegisterComponentType<MemoryItemOutline>("MemoryItemOutline");
+    engine::RegisterComponentType<Memorie_Manager>("Memorie_Manager");
+    engine::RegisterComponentType<Crash_Manager>("Crash_Manager");
+    engine::RegisterComponentType<Bedroom_Manager>("Bedroom_Manager");
     engine::RegisterComponentType<FollowTransformWithOffset>("FollowTransformWithOffset");
     engine::RegisterComponentType<ForceRootPos>("ForceRootPos");
     engine::RegisterComponentType<HeadAimIdle>("HeadAimIdle");
     engine::RegisterComponentType<PointOfInterest>("PointOfInterest");
+    engine::RegisterComponentType<LookAtNearby>("LookAtNearby");
+    engine::RegisterComponentType<engine::Animator>("Animator");
     engine::RegisterComponentType<MouseLook>("MouseLook");
     engine::RegisterComponentType<CopyCamMovement>("CopyCamMovement");
     engine::RegisterComponentType<SecondaryCameraManager>("SecondaryCameraManager");
@@ -164,6 +191,7 @@ void RegisterLastDayScene() {
                 cameras->mainCamera = main->GetComponent<engine::Camera>();
             AddLampFlare();
         }
+        GiveCharactersTheirControllers();
         // The length table is made ahead of time from the resources, as the editor would.
         if (auto* audio = engine::Object::FindFirst<Audio_Manager>(true); audio && audio->idForDuration.empty())
             audio->LoadAllDuration();

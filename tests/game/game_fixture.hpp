@@ -34,6 +34,8 @@
 #include "game/narrative/dialog_manager.hpp"
 #include "game/narrative/segment.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/scenes/bedroom_manager.hpp"
+#include "game/scenes/crash_manager.hpp"
 #include "game/narrative/though_door.hpp"
 #include "engine/camera/camera.hpp"
 #include "engine/physics/physics.hpp"
@@ -287,8 +289,8 @@ public:
 class RecordingCrash : public RecordingDirector<Crash_Manager> {
 public:
     void ContinueTimeline() override { Record("Hub.ContinueTimeline"); }
-    void TPTo(int i, TimelineFlagEnum f) override {
-        Record("TPTo " + std::to_string(i) + " " + FlagUtils<TimelineFlagEnum>::stringFromEnumValue(f));
+    void TPTo(double i, TimelineFlagEnum f) override {
+        Record("TPTo " + engine::ValueText(i) + " " + FlagUtils<TimelineFlagEnum>::stringFromEnumValue(f));
     }
 };
 class RecordingBedroom : public RecordingDirector<Bedroom_Manager> {
