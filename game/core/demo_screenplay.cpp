@@ -6,7 +6,8 @@
 #include "game/core/game_data.hpp"
 #include "game/core/stream_save_and_load.hpp"
 #include "game/interface/menu_os.hpp"
-#include "game/platform/local_save_file.hpp"
+#include "game/platform/mobile_manager.hpp"
+#include "game/platform/platform_sync_manager.hpp"
 
 namespace DemoScreenplay {
 
@@ -29,14 +30,15 @@ void ContinueOrCreate() {
 }
 
 void Keep(engine::Engine& eng) {
-    Durvik::Porting::LocalSaveFile::Load();
     auto started = std::make_shared<bool>(false);
     eng.AddPlayerLoopUpdate([started] {
-        if (!*started && GameData::instance) {
-            *started = true;
-            ContinueOrCreate();
-        }
-        Durvik::Porting::LocalSaveFile::StoreIfChanged();
+        if (*started || !GameData::instance) return;
+        // The slot is looked for only once the platform has put the stored image into the table.
+        auto* platform = Durvik::Porting::MobileManager::Instance.get();
+        auto* sync = platform ? platform->entity()->GetComponent<Durvik::Porting::PlatformSyncManager>() : nullptr;
+        if (sync && !sync->IsSync) return;
+        *started = true;
+        ContinueOrCreate();
     });
 }
 

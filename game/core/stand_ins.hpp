@@ -18,6 +18,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/timeline/asset.hpp"
 #include "engine/core/log.hpp"
+#include "game/core/cursor_emulator.hpp"
 #include "game/core/option_data.hpp"
 #include "game/core/stream_save_and_load.hpp"
 
@@ -40,62 +41,4 @@ public:
     bool crashInSameScene = true;
     bool displayErrorForVoiceLine = false;
     bool debug_on = false;
-};
-
-// The virtual cursor, as far as the input facade, the hub and the thought doors reach it: what it
-// hovers, its position and movement, and its pause.
-class CursorEmulator : public engine::Component {
-public:
-    static inline engine::Ref<CursorEmulator> instance;
-    // The ids of what the pointer hovers, each once.
-    bool hovering = false;
-    std::vector<std::string> hovering_id;
-    bool isUsingSelection = false;
-    engine::Vector2 position{};
-    engine::Vector2 delta{};
-    bool forceToReCenter = false;
-    float speedBooster = 1.0f;
-
-    void OnCreate() override { instance = this; }
-    void OnDestroy() override {
-        if (instance.get() == this) instance.reset();
-    }
-    virtual engine::Vector2 GetCursorPosition() const { return position; }
-    virtual engine::Vector2 GetCursorDelta() const { return delta; }
-    virtual void Pause() {}
-    virtual void Resume() {}
-    virtual void SetFree() {}
-    virtual void EndMoveCursor() {}
-    void HoveringAdd(const std::string& id) {
-        if (std::find(hovering_id.begin(), hovering_id.end(), id) == hovering_id.end()) hovering_id.push_back(id);
-        hovering = true;
-    }
-    void HoveringRemove(const std::string& id) {
-        std::erase(hovering_id, id);
-        if (hovering_id.empty()) hovering = false;
-    }
-    virtual void HoveringReset() {
-        hovering_id.clear();
-        hovering = false;
-    }
-    int HoveringCount() const { return static_cast<int>(hovering_id.size()); }
-    // The last day takes the cursor back in the state it has after a memory.
-    virtual void ChangeToBackFromMemories() {}
-    virtual void ChangeToMemories_MotionSickness() {}
-    // The hubs' and memories' hold on the cursor: put back in the middle, pulled to the centre while
-    // a door's camera is up, shown hovering over a door, and the cursor's look for the game or menu.
-    virtual void StartForceToCenter() {}
-    virtual void StopForceToCenter() {}
-    virtual void SetMiddle() {}
-    virtual void Overing() {}
-    virtual void ResetLookDirection() {}
-    virtual void ChangeToGameCursor() {}
-    virtual void ChangeToMenuCursor() {}
-    // The save icon, shown while a slot is written.
-    virtual void SaveAppear() {}
-    // Relative to the screen centre; stopControl: the player cannot move it until it is freed.
-    virtual void SetCursorPosition(float x, float y, bool stopControl) {
-        (void)stopControl;
-        position = {x, y};
-    }
 };
