@@ -23,6 +23,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "game/core/demo_screenplay.hpp"
+#include "game/core/enums.hpp"
 
 namespace {
 
@@ -95,7 +96,9 @@ int main(int argc, char** argv) {
                   [&audio] { audio.Advance(engine::Time::unscaledDelta()); });
     app::Player player(eng, std::move(playerSettings));
     app::ConnectGameToPlayer(eng, player);
-    if (!eng.Boot(opts->scene.empty() ? app::DefaultGameScene() : opts->scene)) return 1;
+    // The game boots through its start-up chain, from the logos.
+    const std::string firstScene = SceneIndex::StringFromSceneName(SceneName::Logos);
+    if (!eng.Boot(opts->scene.empty() ? firstScene : opts->scene)) return 1;
 
     engine::Engine::RunOptions run;
     run.maxFrames = opts->frames;

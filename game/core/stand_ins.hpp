@@ -16,31 +16,11 @@
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/sequence.hpp"
 #include "engine/timeline/asset.hpp"
 #include "engine/core/log.hpp"
 #include "game/core/option_data.hpp"
 #include "game/core/stream_save_and_load.hpp"
-
-// The developer data asset: lock-door names that matched no key.
-class Debug_scriptable {
-public:
-    std::vector<std::string> flagNameNeverSee;
-    void AddFlagName(const std::string& name) {
-        for (const auto& n : flagNameNeverSee)
-            if (n == name) return;
-        flagNameNeverSee.push_back(name);
-    }
-};
-
-// The developer tools' switches read by the text tables.
-class DebugAndToolsManager : public engine::Component {
-public:
-    std::shared_ptr<Debug_scriptable> debugSave;
-    bool cinematicTimelineMode = false;
-    bool crashInSameScene = true;
-    bool displayErrorForVoiceLine = false;
-    bool debug_on = false;
-};
 
 // The virtual cursor, as far as the input facade, the hub and the thought doors reach it: what it
 // hovers, its position and movement, and its pause.
@@ -55,6 +35,9 @@ public:
     engine::Vector2 delta{};
     bool forceToReCenter = false;
     float speedBooster = 1.0f;
+    // x, y: the idle fade's start and end; z: the cursor mode (0 game, 1 menu, -1 hidden).
+    engine::Vector3 immobilityTiming{3.0f, 6.0f, 0.0f};
+    OptionData* optionData = nullptr;
 
     void OnCreate() override { instance = this; }
     void OnDestroy() override {
@@ -66,6 +49,7 @@ public:
     virtual void Resume() {}
     virtual void SetFree() {}
     virtual void EndMoveCursor() {}
+    virtual void ChangeToGameCursor() {}
     void HoveringAdd(const std::string& id) {
         if (std::find(hovering_id.begin(), hovering_id.end(), id) == hovering_id.end()) hovering_id.push_back(id);
         hovering = true;
@@ -84,6 +68,32 @@ public:
     virtual void ChangeToMemories_MotionSickness() {}
     // The save icon, shown while a slot is written.
     virtual void SaveAppear() {}
+};
+
+// The interface text table, as far as the start-up chain waits for it: a load that is ready on the
+// next frame.
+class UITranslationManager {
+public:
+    static inline bool isReady = false;
+    static inline bool isLoading = false;
+    static inline engine::Event<> OnReady;
+    static engine::Sequence StartupCoroutine() {
+        isLoading = true;
+        co_await engine::Wait::NextFrame();
+        isReady = true;
+        isLoading = false;
+        Dispatch_OnReady();
+    }
+    static void Dispatch_OnReady() {
+        engine::Log::Info("UITranslationManager \u25ba Loaded and ready");
+        OnReady.Invoke();
+    }
+};
+
+// Sizes a dialogue text from the options' text-size setting.
+class FontSizeRatio : public engine::Component {
+public:
+    virtual void Resize() {}
 };
 
 // The menu's facade, as far as the options file goes: settings changed during a frame are written
