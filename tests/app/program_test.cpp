@@ -62,7 +62,7 @@ TEST(Program, KeyScriptPlaysTheDemoToItsEndAndQuits) {
     for (int i = 0; i < 11; ++i) keys << 1760 + 50 * i << " space\n";
     keys << "2400 q\n2401 y\n";
     keys.close();
-    const int status = RunProgram("--lines --dt 0.02 --frames 4000 --seed 1 --data-dir '" + (dir / "data").string() +
+    const int status = RunProgram("--scene Tusquel-redoProto --lines --dt 0.02 --frames 4000 --seed 1 --data-dir '" + (dir / "data").string() +
                                       "' --keys '" + (dir / "keys.txt").string() + "'",
                                   dir / "out.txt", dir / "err.txt");
     ASSERT_TRUE(WIFEXITED(status));

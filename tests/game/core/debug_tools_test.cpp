@@ -76,6 +76,7 @@ TEST(DebugTeleport, SavedPointsAreNumberedAndJumpTheDayBack) {
     EXPECT_EQ(s.tools->teleportPoints->front()->id, "Save 01 : Hello ♪_01");
     EXPECT_EQ(s.tools->debugSave->tpPoint, s.tools->teleportPoints) << "the asset keeps the same list";
     for (int i = 0; i < 8; ++i) s.tools->SavePointHere();
+    EXPECT_EQ(s.tools->teleportPoints->back()->id, "Save 09 : Hello ♪_01");
     s.tools->SavePointHere();
     EXPECT_EQ(s.tools->teleportPoints->back()->id, "Save 10 : Hello ♪_01");
 
