@@ -49,7 +49,6 @@ public:
     virtual void Resume() {}
     virtual void SetFree() {}
     virtual void EndMoveCursor() {}
-    virtual void ChangeToGameCursor() {}
     void HoveringAdd(const std::string& id) {
         if (std::find(hovering_id.begin(), hovering_id.end(), id) == hovering_id.end()) hovering_id.push_back(id);
         hovering = true;
@@ -68,25 +67,13 @@ public:
     virtual void ChangeToMemories_MotionSickness() {}
     // The save icon, shown while a slot is written.
     virtual void SaveAppear() {}
-};
-
-// The interface text table, as far as the start-up chain waits for it: a load that is ready on the
-// next frame.
-class UITranslationManager {
-public:
-    static inline bool isReady = false;
-    static inline bool isLoading = false;
-    static inline engine::Event<> OnReady;
-    static engine::Sequence StartupCoroutine() {
-        isLoading = true;
-        co_await engine::Wait::NextFrame();
-        isReady = true;
-        isLoading = false;
-        Dispatch_OnReady();
-    }
-    static void Dispatch_OnReady() {
-        engine::Log::Info("UITranslationManager \u25ba Loaded and ready");
-        OnReady.Invoke();
+    // The menu's and the game's cursor looks.
+    virtual void ChangeToMenuCursor() {}
+    virtual void ChangeToGameCursor() {}
+    // Relative to the screen centre; stopControl: the player cannot move it until it is freed.
+    virtual void SetCursorPosition(float x, float y, bool stopControl) {
+        (void)stopControl;
+        position = {x, y};
     }
 };
 
@@ -94,22 +81,4 @@ public:
 class FontSizeRatio : public engine::Component {
 public:
     virtual void Resize() {}
-};
-
-// The menu's facade, as far as the options file goes: settings changed during a frame are written
-// once, in the next update.
-class OS_SaveAndScene : public engine::Component {
-public:
-    OptionData* optionData = nullptr;
-    bool needOptionSave = false;
-
-    void Update() override {
-        if (!needOptionSave) return;
-        needOptionSave = false;
-        SaveOption();
-    }
-    void SaveOption() {
-        engine::Log::Info("Save option.");
-        if (optionData) StreamSaveAndLoad::SaveOptionData(*optionData);
-    }
 };

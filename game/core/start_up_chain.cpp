@@ -13,7 +13,8 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
-#include "game/interface/stand_ins.hpp"
+#include "game/core/ui_translation_manager.hpp"
+#include "game/interface/menu_os.hpp"
 #include "game/platform/platform_manager.hpp"
 
 using engine::video::VideoPlayer;

@@ -18,7 +18,8 @@
 #include "game/core/control_management.hpp"
 #include "game/core/debug_tools.hpp"
 #include "game/core/stand_ins.hpp"
-#include "game/interface/stand_ins.hpp"
+#include "game/core/ui_translation_manager.hpp"
+#include "game/interface/menu_os.hpp"
 #include "game/narrative/last_day_scene.hpp"
 #include "game/platform/platform_sync_manager.hpp"
 #include "game/platform/virtual_file_system.hpp"
@@ -51,8 +52,8 @@ struct Chain : ::testing::Test {
 
     void SetUp() override {
         platformtest::ResetPlatformStatics();
-        UITranslationManager::isReady = false;
-        UITranslationManager::OnReady.Clear();
+        UITranslationManager::Reset();
+        engine::Application::SetContentPath(GAME_CONTENT_DIR);
         eng = std::make_unique<engine::Engine>();
         keyboard = &in.AddKeyboard();
         in.AddMouse();
@@ -66,7 +67,7 @@ struct Chain : ::testing::Test {
     }
     void TearDown() override {
         eng.reset();
-        UITranslationManager::OnReady.Clear();
+        UITranslationManager::Reset();
         platformtest::ResetPlatformStatics();
     }
     void Frames(int n) { in.Frames(n); }
@@ -276,19 +277,19 @@ TEST_F(Loading, TheMenuWaitsForTheTextTableAndIsHeldAtNineTenths) {
 }
 
 TEST_F(Loading, NoTextTableNoMenu) {
-    // The table never becomes ready: the chain stops here.
-    auto* host = engine::Entity::Create("InitialLoading");
-    UITranslationManager::OnReady.Clear();
-    host->AddComponent<InitialLoading>();
-    UITranslationManager::OnReady.Clear();  // what the ready table would have told
+    // The table is not there: the chain stops here, and the log says why.
+    engine::Application::SetStreamingAssetsPath(std::string(GAME_CONTENT_DIR) + "/no-such-folder");
+    Make();
     Frames(20);
+    engine::Application::SetStreamingAssetsPath("");
     EXPECT_FALSE(menuBuilt);
+    EXPECT_EQ(log.texts(engine::LogLevel::Error).size(), 1u);
+    EXPECT_FLOAT_EQ(rect->sizeDelta().x, 0.0f);
 }
 
 // The whole chain from the content's scene files ------------------------------------------------
 
 TEST_F(Chain, TheContentBootsFromTheLogosThroughTheSyncAndTheLoadingIntoTheMenu) {
-    engine::Application::SetContentPath(GAME_CONTENT_DIR);
     RegisterGameComponentTypes();
     bool menu = false;
     engine::Scenes::RegisterBuilder("Menu", [&menu](engine::Scene) { menu = true; });
@@ -300,7 +301,6 @@ TEST_F(Chain, TheContentBootsFromTheLogosThroughTheSyncAndTheLoadingIntoTheMenu)
 }
 
 TEST_F(Chain, AClickSkipsTheContentsLogos) {
-    engine::Application::SetContentPath(GAME_CONTENT_DIR);
     RegisterGameComponentTypes();
     ASSERT_TRUE(eng->Boot("Logos"));
     Frames(10);
@@ -320,7 +320,6 @@ struct OpeningScene : Chain {
     engine::ui::TextGraphic* caption = nullptr;
     DebugAndToolsManager* tools = nullptr;
     bool lastDayBuilt = false;
-    Mirevand::UI::MenuOS::MenuOS menu;
     void SetUp() override {
         Chain::SetUp();
         // The last day of this test is its builder alone, not the content's scene file: a content
@@ -334,10 +333,12 @@ struct OpeningScene : Chain {
         engine::Scenes::RegisterBuilder(SceneIndex::StringFromSceneName(SceneName::LastDay),
                                         [this](engine::Scene) { lastDayBuilt = true; });
         ASSERT_TRUE(eng->Boot("Boot"));
-        Mirevand::UI::MenuOS::MenuOS::I = &menu;
+        // The menu the opening is reached from, with its text table ready.
+        UITranslationManager::isReady = true;
+        engine::Object::KeepAcrossLoads(engine::Entity::Create("MenuOS"));
+        engine::Entity::Find("MenuOS")->AddComponent<Mirevand::UI::MenuOS::MenuOS>();
     }
     void TearDown() override {
-        Mirevand::UI::MenuOS::MenuOS::I = nullptr;
         Chain::TearDown();
         std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("opening-content-" + std::to_string(::getpid())));
     }
