@@ -35,6 +35,16 @@ Matrix4x4 Oblique(const Matrix4x4& projection, Vector4 clipPlane) {
     return out;
 }
 
+Matrix4x4 PlaneReflection(Vector4 plane) {
+    const float n[3] = {plane.x, plane.y, plane.z};
+    Matrix4x4 r = Matrix4x4::Identity();
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) r(row, col) -= 2.0F * n[row] * n[col];
+        r(row, 3) = -2.0F * plane.w * n[row];
+    }
+    return r;
+}
+
 Vector3 WorldToViewport(const Viewport& v, Vector3 world) {
     const Vector3 view = v.view.MultiplyPoint3x4(world);
     const Vector4 clip = v.projection * Vector4(view, 1.0F);

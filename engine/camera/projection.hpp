@@ -19,6 +19,10 @@ Matrix4x4 OrthographicProjection(float orthographicSize, float aspect, float nea
 // clipped while the far plane stays where it was as far as possible.
 Matrix4x4 Oblique(const Matrix4x4& projection, Vector4 clipPlane);
 
+// The reflection across the plane (n, d), n of unit length, points with n.p + d = 0 on it: the 3 x 3
+// part is identity - 2 n n^T and the translation -2 d n.
+Matrix4x4 PlaneReflection(Vector4 plane);
+
 struct Viewport {
     Matrix4x4 view;
     Matrix4x4 projection;

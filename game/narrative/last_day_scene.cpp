@@ -25,10 +25,14 @@
 #include "game/narrative/stand_ins.hpp"
 #include "game/narrative/though_door.hpp"
 #include "game/narrative/story_manager.hpp"
+#include "game/staging/camera_look.hpp"
 #include "game/staging/character_animation_track.hpp"
 #include "game/staging/character_rig.hpp"
 #include "game/staging/scene_state_tracks.hpp"
 #include "game/staging/lens_flare.hpp"
+#include "game/staging/mirror.hpp"
+#include "game/staging/render_adapters.hpp"
+#include "game/staging/scene_components.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/staging/timeline_markers.hpp"
 
@@ -109,6 +113,44 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<ForceRootPos>("ForceRootPos");
     engine::RegisterComponentType<HeadAimIdle>("HeadAimIdle");
     engine::RegisterComponentType<PointOfInterest>("PointOfInterest");
+    engine::RegisterComponentType<MouseLook>("MouseLook");
+    engine::RegisterComponentType<CopyCamMovement>("CopyCamMovement");
+    engine::RegisterComponentType<SecondaryCameraManager>("SecondaryCameraManager");
+    engine::RegisterComponentType<ScreenLensFlare>("ScreenLensFlare");
+    engine::RegisterComponentType<ScreenFlareLauncher>("ScreenFlareLauncher");
+    engine::RegisterComponentType<Mirror>("Mirror");
+    engine::RegisterComponentType<ManualMirrorRender>("ManualMirrorRender");
+    engine::RegisterComponentType<OptimizedShadow>("OptimizedShadow");
+    engine::RegisterComponentType<CameraBackgroundColor>("CameraBackgroundColor");
+    engine::RegisterComponentType<DisableCameraPostProcessing>("DisableCameraPostProcessing");
+    engine::RegisterComponentType<DisableRenderer>("DisableRenderer");
+    engine::RegisterComponentType<OverrideLight>("OverrideLight");
+    engine::RegisterComponentType<DisableCameraRenderShadows>("DisableCameraRenderShadows");
+    engine::RegisterComponentType<MaterialSwap>("MaterialSwap");
+    engine::RegisterComponentType<LowQualityFullLightsRenderPipeline>("LowQualityFullLightsRenderPipeline");
+    engine::RegisterComponentType<SwitchRendererOnTarget>("SwitchRendererOnTarget");
+    engine::RegisterComponentType<DepthEnabler>("DepthEnabler");
+    engine::RegisterComponentType<ViewportLimiter>("ViewportLimiter");
+    engine::RegisterComponentType<RenderTargetAspectFixer>("RenderTargetAspectFixer");
+    engine::RegisterComponentType<CameraCopy>("CameraCopy");
+    engine::RegisterComponentType<SetTarget>("SetTarget");
+    engine::RegisterComponentType<ForceWeight>("ForceWeight");
+    engine::RegisterComponentType<RimLightController>("RimLightController");
+    engine::RegisterComponentType<DissolveWithTransform>("DissolveWithTransform");
+    engine::RegisterComponentType<WorldMask>("WorldMask");
+    engine::RegisterComponentType<LightLeaksOffset>("LightLeaksOffset");
+    engine::RegisterComponentType<BakeSkinnedMeshRenderer>("BakeSkinnedMeshRenderer");
+    engine::RegisterComponentType<EnableRenderer>("EnableRenderer");
+    engine::RegisterComponentType<RotateTrail>("RotateTrail");
+    engine::RegisterComponentType<SpinCube>("SpinCube");
+    engine::RegisterComponentType<LightFlicker>("LightFlicker");
+    engine::RegisterComponentType<NoiseMovement>("NoiseMovement");
+    engine::RegisterComponentType<ActivateList>("ActivateList");
+    engine::RegisterComponentType<AutoReplace>("AutoReplace");
+    engine::RegisterComponentType<SetSpeed>("SetSpeed");
+    engine::RegisterComponentType<CreateStepObject>("CreateStepObject");
+    engine::RegisterComponentType<DrawGizmoMesh>("DrawGizmoMesh");
+    engine::RegisterComponentType<DrawGizmoPosition>("DrawGizmoPosition");
 }
 
 void RegisterLastDayScene() {

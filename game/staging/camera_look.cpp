@@ -168,3 +168,32 @@ void SecondaryCameraManager::GoBack() {
     reachedOut.assign(secondaryCamera.size(), false);
     lerpSpeed = 1.0f;
 }
+
+// Scene-file fields ---------------------------------------------------------------------------------
+void MouseLook::InfoCamMove::DeclareFields(engine::FieldList<MouseLook::InfoCamMove>& f) {
+    f("transformToRotate", &MouseLook::InfoCamMove::transformToRotate)(
+        "originalRotation", &MouseLook::InfoCamMove::originalRotation);
+}
+
+void MouseLook::DeclareFields(engine::FieldList<MouseLook>& f) {
+    f("camList", &MouseLook::camList)("folderCamera", &MouseLook::folderCamera)("on", &MouseLook::on)(
+        "trackMouse", &MouseLook::trackMouse)("forceZValue", &MouseLook::forceZValue)(
+        "eulerRotation", &MouseLook::eulerRotation)("speed", &MouseLook::speed);
+}
+
+void CopyCamMovement::CamData::DeclareFields(engine::FieldList<CopyCamMovement::CamData>& f) {
+    f("targetRef", &CopyCamMovement::CamData::targetRef)("cameraSec", &CopyCamMovement::CamData::cameraSec)(
+        "targetSec", &CopyCamMovement::CamData::targetSec)("rotationOffset", &CopyCamMovement::CamData::rotationOffset);
+}
+
+void CopyCamMovement::DeclareFields(engine::FieldList<CopyCamMovement>& f) {
+    f("cameraRef", &CopyCamMovement::cameraRef)("camToMove", &CopyCamMovement::camToMove);
+}
+
+void SecondaryCameraManager::DeclareFields(engine::FieldList<SecondaryCameraManager>& f) {
+    f("secondaryCamera", &SecondaryCameraManager::secondaryCamera)(
+        "toFollowDefault", &SecondaryCameraManager::toFollowDefault)(
+        "cameraRenderTexture_speed", &SecondaryCameraManager::cameraRenderTexture_speed)(
+        "reachedOutDist", &SecondaryCameraManager::reachedOutDist)(
+        "reachedOutRot", &SecondaryCameraManager::reachedOutRot);
+}

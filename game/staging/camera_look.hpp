@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/fields.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
@@ -19,6 +20,7 @@ public:
     struct InfoCamMove {
         engine::Ref<engine::Transform> transformToRotate;
         engine::Quaternion originalRotation = engine::Quaternion::identity;
+        static void DeclareFields(engine::FieldList<InfoCamMove>& f);
     };
 
     std::vector<InfoCamMove> camList;
@@ -32,6 +34,8 @@ public:
     float currentYVal = 0.0f;
     engine::Quaternion lastLocalRotation = engine::Quaternion::identity;
     engine::Quaternion nextLocalRotation = engine::Quaternion::identity;
+
+    static void DeclareFields(engine::FieldList<MouseLook>& f);
 
     void Start() override;
     void AfterUpdate() override;
@@ -53,9 +57,12 @@ public:
         engine::Ref<engine::Camera> cameraSec;
         engine::Ref<engine::Transform> targetSec;
         engine::Vector3 rotationOffset;
+        static void DeclareFields(engine::FieldList<CamData>& f);
     };
     engine::Ref<engine::Camera> cameraRef;
     std::vector<CamData> camToMove;
+
+    static void DeclareFields(engine::FieldList<CopyCamMovement>& f);
 
     void Update() override;
 };
@@ -72,6 +79,8 @@ public:
     std::vector<bool> reachedOut;
     float reachedOutDist = 0.01f;
     float reachedOutRot = 0.5f;
+
+    static void DeclareFields(engine::FieldList<SecondaryCameraManager>& f);
 
     void Start() override;
     void Update() override;

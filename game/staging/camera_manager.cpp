@@ -58,7 +58,8 @@ void Camera_Manager::DeclareFields(engine::FieldList<Camera_Manager>& f) {
         "cameraSwitch", &Camera_Manager::cameraSwitch)("focusPoint", &Camera_Manager::focusPoint)(
         "noiseIntensity", &Camera_Manager::noiseIntensity)("noiseSpeed", &Camera_Manager::noiseSpeed)(
         "currentCameraSegment", &Camera_Manager::currentCameraSegment)(
-        "postProcessSettings", &Camera_Manager::postProcessSettings)("correspondance", &Camera_Manager::correspondance);
+        "postProcessSettings", &Camera_Manager::postProcessSettings)("correspondance", &Camera_Manager::correspondance)(
+        "blit", &Camera_Manager::blit);
 }
 
 void Camera_Manager::Start() {
@@ -79,8 +80,10 @@ void Camera_Manager::Start() {
 
 void Camera_Manager::Update() {
     if (!focusPoint) return;
+    // The one clamp of the step: a long frame or a fast speed lands on the target, a negative speed
+    // holds the point where it is.
     const float t = engine::math::Clamp01(engine::Time::delta() * focusSpeed);
-    focusPoint->SetPosition(engine::Vector3::Lerp(focusPoint->position(), targetFocusPosition, t));
+    focusPoint->SetPosition(engine::Vector3::LerpUnclamped(focusPoint->position(), targetFocusPosition, t));
 }
 
 void Camera_Manager::OnDestroy() { ResetPostProcess(); }

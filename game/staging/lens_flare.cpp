@@ -204,3 +204,15 @@ bool ScreenLensFlare::BuildMesh(std::size_t i) {
     mesh->SetColors(std::move(colors));
     return true;
 }
+
+// Scene-file fields ---------------------------------------------------------------------------------
+void ScreenFlareLauncher::DeclareFields(engine::FieldList<ScreenFlareLauncher>& f) {
+    f("directionalLight", &ScreenFlareLauncher::directionalLight)(
+        "useLightIntensity", &ScreenFlareLauncher::useLightIntensity)("asset", &ScreenFlareLauncher::asset)(
+        "lightSource", &ScreenFlareLauncher::lightSource);
+}
+
+void ScreenLensFlare::DeclareFields(engine::FieldList<ScreenLensFlare>& f) {
+    f("material", &ScreenLensFlare::material)("fadeoutTime", &ScreenLensFlare::fadeoutTime)(
+        "_disableOnNintendoSwitch", &ScreenLensFlare::_disableOnNintendoSwitch)("DebugMode", &ScreenLensFlare::DebugMode);
+}

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/fields.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
@@ -50,6 +51,8 @@ public:
     engine::Ref<engine::Light> lightSource;
     std::shared_ptr<engine::Texture2D> tex;
 
+    static void DeclareFields(engine::FieldList<ScreenFlareLauncher>& f);
+
     void OnActivate() override;
 };
 
@@ -71,6 +74,8 @@ public:
     float fadeoutTime = 1.0f;
     bool _disableOnNintendoSwitch = false;
     bool DebugMode = false;
+
+    static void DeclareFields(engine::FieldList<ScreenLensFlare>& f);
 
     void AddLight(ScreenFlareLauncher& launcher);
     // The mesh drawn for launcher i (its last good picture when a frame's quads were refused).

@@ -2,6 +2,8 @@
 
 #include "engine/camera/camera.hpp"
 #include "engine/camera/screen.hpp"
+#include "engine/camera/virtual_camera.hpp"
+#include "engine/render/render_settings.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
 #include "game/core/game_data.hpp"
@@ -133,3 +135,80 @@ void LightLeaksOffset::Reposition(float posX, float posY, float speed) {
     mat->SetVector("_Position", {engine::math::LerpUnclamped(now.x, goal.x, t),
                                  engine::math::LerpUnclamped(now.y, goal.y, t), 0.0f, 0.0f});
 }
+
+// DisableCameraRenderShadows ------------------------------------------------------------------------
+void DisableCameraRenderShadows::OnActivate() {
+    if (!OptimizedShadow::OptimizationEnabled) return;
+    if (auto* cam = GetComponent<engine::Camera>()) cam->renderShadows = false;
+}
+
+// SwitchRendererOnTarget ----------------------------------------------------------------------------
+void SwitchRendererOnTarget::OnCreate() {
+    brain_ = GetComponent<engine::CameraBrain>();
+    cameraData_ = GetComponent<engine::Camera>();
+}
+
+void SwitchRendererOnTarget::Update() {
+    if (!brain_ || !cameraData_) return;
+    const engine::VirtualCamera* live = brain_->activeVirtualCamera();
+    bool onTarget = false;
+    if (live)
+        for (const auto& target : Targets)
+            if (target && (live->entity() == target.get() || live->transform()->IsChildOf(target->transform()))) {
+                onTarget = true;
+                break;
+            }
+    cameraData_->SetRenderer(onTarget ? OptimizedRenderer : DefaultRenderer);
+}
+
+// DepthEnabler --------------------------------------------------------------------------------------
+void DepthEnabler::OnActivate() {
+    renderer_ = GetComponent<engine::Renderer>();
+    if (!renderer_) return;
+    visibleSub_ = renderer_->becameVisible.Add([this] { Seen(true); });
+    invisibleSub_ = renderer_->becameInvisible.Add([this] { Seen(false); });
+    if (renderer_->isVisible()) Seen(true);
+}
+
+void DepthEnabler::OnDeactivate() {
+    if (renderer_) {
+        renderer_->becameVisible.Remove(visibleSub_);
+        renderer_->becameInvisible.Remove(invisibleSub_);
+    }
+    renderer_.reset();
+    visibleSub_ = invisibleSub_ = 0;
+    Seen(false);  // a switched-off object is seen by no camera
+}
+
+void DepthEnabler::Seen(bool visible) {
+    if (visible == counted_) return;
+    counted_ = visible;
+    s_visibleCount += visible ? 1 : -1;
+    if (auto* pipeline = engine::GraphicsSettings::currentRenderPipeline())
+        pipeline->supportsCameraDepthTexture = s_visibleCount > 0;
+}
+
+// Scene-file fields ---------------------------------------------------------------------------------
+void CameraBackgroundColor::DeclareFields(engine::FieldList<CameraBackgroundColor>& f) {
+    f("m_backgroundColor", &CameraBackgroundColor::m_backgroundColor);
+}
+
+void OverrideLight::DeclareFields(engine::FieldList<OverrideLight>& f) {
+    f("m_intensityInLowQuality", &OverrideLight::m_intensityInLowQuality);
+}
+
+void ViewportLimiter::DeclareFields(engine::FieldList<ViewportLimiter>& f) {
+    f("TargetRatio", &ViewportLimiter::TargetRatio)("Bars", &ViewportLimiter::Bars);
+}
+
+void LightLeaksOffset::DeclareFields(engine::FieldList<LightLeaksOffset>& f) {
+    f("mat", &LightLeaksOffset::mat)("offsetIntensity", &LightLeaksOffset::offsetIntensity)(
+        "speedLerp", &LightLeaksOffset::speedLerp);
+}
+
+void SwitchRendererOnTarget::DeclareFields(engine::FieldList<SwitchRendererOnTarget>& f) {
+    f("Targets", &SwitchRendererOnTarget::Targets)("DefaultRenderer", &SwitchRendererOnTarget::DefaultRenderer)(
+        "OptimizedRenderer", &SwitchRendererOnTarget::OptimizedRenderer);
+}
+
+void MaterialSwap::DeclareFields(engine::FieldList<MaterialSwap>& f) { f("materials", &MaterialSwap::materials); }

@@ -219,6 +219,11 @@ TEST(CameraManager, TheFocusPointEasesTowardItsTargetByTheFrameTimesItsSpeed) {
     s.cameras->ChangeFocusTarget({0, 0, 0}, 100.0f);  // the fraction is clamped to the whole way
     s.Frames(1, 0.1f);
     EXPECT_EQ(point->position().x, 0.0f);
+    s.Frames(1, 0.1f);
+    EXPECT_EQ(point->position().x, 0.0f) << "and stays there";
+    s.cameras->ChangeFocusTarget({10, 0, 0}, -5.0f);  // and at none for a negative speed
+    s.Frames(1, 0.1f);
+    EXPECT_EQ(point->position().x, 0.0f);
 }
 
 TEST(CameraManager, TheNoiseScaleReachesEveryVirtualCameraInactiveOnesIncluded) {

@@ -99,6 +99,21 @@ TEST_F(ShotTrackScene, TheLiveShotAndItsMixFollowThePlayheadAtChosenTimes) {
     }
 }
 
+TEST_F(ShotTrackScene, ACrossFadeBlendsFromTheEarlierClipToTheLaterWhicheverWeighsMore) {
+    const struct {
+        double time;
+        float weight;  // the later clip's share
+    } cases[] = {{3.25, 0.25F}, {3.5, 0.5F}, {3.75, 0.75F}};
+    for (const auto& c : cases) {
+        At(c.time);
+        const auto blend = brain->ActiveBlend();
+        ASSERT_TRUE(blend.has_value()) << "at " << c.time;
+        EXPECT_EQ(blend->from.get(), Entity::Find("Wide")->GetComponent<VirtualCamera>()) << "at " << c.time;
+        EXPECT_EQ(blend->to.get(), Entity::Find("Close")->GetComponent<VirtualCamera>()) << "at " << c.time;
+        EXPECT_NEAR(blend->weight, c.weight, 1e-4F) << "at " << c.time;
+    }
+}
+
 TEST_F(ShotTrackScene, PlayingBackwardsAndWhilePausedStillDrivesTheBrain) {
     director->SetTime(7.0);
     director->Play();
