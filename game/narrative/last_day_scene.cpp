@@ -16,6 +16,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/debug_tools.hpp"
 #include "game/core/start_up_chain.hpp"
+#include "game/core/ui_translation_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/interface/in_game_interface.hpp"
@@ -35,6 +36,8 @@
 #include "game/staging/scene_components.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/staging/timeline_markers.hpp"
+#include "game/scenes/memorie_manager.hpp"
+#include "game/scenes/memory_item.hpp"
 
 namespace {
 const char* const kSceneName = "Tusquel-redoProto";
@@ -73,6 +76,7 @@ void AddLampFlare() {
     lamp->AddComponent<ScreenFlareLauncher>()->asset = std::move(asset);
     lamp->SetActive(true);
 }
+}  // namespace
 
 void BindTimelineObjects(engine::timeline::Director& director) {
     if (!director.playableAsset) return;
@@ -83,7 +87,6 @@ void BindTimelineObjects(engine::timeline::Director& director) {
                 BindByPath(director, it->get<std::string>());
     }
 }
-}  // namespace
 
 void RegisterGameComponentTypes() {
     engine::RegisterComponentType<GameManager>("GameManager");
@@ -109,6 +112,9 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<InteractionHandler>("InteractionHandler");
     engine::RegisterComponentType<FalseMemory>("FalseMemory");
     engine::RegisterComponentType<ThoughDoor>("ThoughDoor");
+    engine::RegisterComponentType<MemoryItem>("MemoryItem");
+    engine::RegisterComponentType<MemoryItemOutline>("MemoryItemOutline");
+    engine::RegisterComponentType<Memorie_Manager>("Memorie_Manager");
     engine::RegisterComponentType<FollowTransformWithOffset>("FollowTransformWithOffset");
     engine::RegisterComponentType<ForceRootPos>("ForceRootPos");
     engine::RegisterComponentType<HeadAimIdle>("HeadAimIdle");
@@ -151,6 +157,9 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<CreateStepObject>("CreateStepObject");
     engine::RegisterComponentType<DrawGizmoMesh>("DrawGizmoMesh");
     engine::RegisterComponentType<DrawGizmoPosition>("DrawGizmoPosition");
+    engine::RegisterComponentType<UITranslatable>("UITranslatable");
+    engine::RegisterComponentType<FontSizeRatio>("FontSizeRatio");
+    engine::RegisterComponentType<SubtitlesHelp>("SubtitlesHelp");
 }
 
 void RegisterLastDayScene() {

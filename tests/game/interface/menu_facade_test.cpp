@@ -208,6 +208,19 @@ TEST_F(Facade, BindingRowsForEveryAction) {
     EXPECT_TRUE(facade->needOptionSave);
 }
 
+TEST_F(Facade, AnOptionsFileThatDoesNotReadLeavesTheMenuUsable) {
+    Write("/OptionGlobal.tph", {0x00, 0x01, 0x02, 0x03});
+    options.darkBGDialog.a = 0.7f;
+    facade->LoadOption();
+    EXPECT_TRUE(log.Contains("Load option finish."));
+    EXPECT_FALSE(log.texts(engine::LogLevel::Error).empty());
+    EXPECT_EQ(options.busVolume.size(), 5u);
+    facade->SetFontSize(1.5f);
+    eng.Step(0.016f);
+    eng.Step(0.016f);
+    EXPECT_FLOAT_EQ(StreamSaveAndLoad::DeserializeOptions(VFS::files.Find("/OptionGlobal.tph")->Content())->dialogueSizeMultiplier, 1.5f);
+}
+
 TEST_F(Facade, BinImagesAndChapters) {
     options.binUnlock = {"Rain|icons/rain.png|images/rain.png", "broken entry", "Sea|icons/sea.png|images/sea.png"};
     EXPECT_TRUE(facade->HasUnlockedImages());

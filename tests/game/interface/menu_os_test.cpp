@@ -8,6 +8,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -183,6 +184,7 @@ TEST(Menu, TheMenuScenesHubHandsTheMenuItsStartUp) {
 TEST(Menu, TheEndScreenThroughTheCreditsBackToTheStartUp) {
     Hub s;
     bool cancelled = false;
+    s.hub->GoesOnMenuFinalChoice(0);  // the end screen follows the final choice
     s.menu->OpenTheEnd("THE END", [&] { cancelled = true; });
     EXPECT_EQ(MenuOS::mode, MenuOS::Mode::gameEnd);
     EXPECT_TRUE(s.log.Contains("\u25ba Open THE END"));
@@ -197,10 +199,12 @@ TEST(Menu, TheEndScreenThroughTheCreditsBackToTheStartUp) {
 
     writer->ConfirmTheEnd();
     EXPECT_EQ(MenuOS::mode, MenuOS::Mode::startup);  // the game in progress is stopped
+    // The hub is a menu hub from now on: no pause key during the credits or on the desktop.
     EXPECT_EQ(s.hub->currentType, GameManager::sceneType::Menu);
     s.Seconds(1.1f);
     EXPECT_TRUE(s.menu->_endCreditsPanel->shown);
     s.Seconds(1.1f);
+    EXPECT_TRUE(s.log.Contains("Unlock achiev ACH_Adaptation"));
     EXPECT_TRUE(s.log.Contains("Unlock achiev ACH_Credits"));
     s.Seconds(4.0f);
     EXPECT_FALSE(s.menu->_endCreditsPanel->shown);
@@ -234,6 +238,28 @@ TEST(Menu, StoppingTheWritingReturnsToTheStartUpPage) {
     EXPECT_EQ(MenuOS::currSelectedPlayerSaveIndex, -1);
     EXPECT_EQ(s.Screenplayer()->current, ScreenplayerPanel::Subsection::startupPanel);
     EXPECT_EQ(s.hub->currentType, GameManager::sceneType::Menu);
+}
+
+TEST(Menu, ThePlayersSlotNameIsShownAsTyped) {
+    Hub s;
+    MenuOS::currSelectedPlayerSaveIndex = MenuOS::saveData()->Save_CreateSave("<b>Mine</b> & <color=red>");
+    s.hub->Pause();
+    s.Seconds(0.8f);
+    const auto shown = s.Screenplayer()->writer->page->shownText();
+    EXPECT_NE(shown.find("<b>Mine</b> & <color=red>"), std::string::npos) << shown;
+}
+
+TEST(Menu, AnUnloadIsLoggedOnceItIsDone) {
+    Hub s;
+    engine::Scenes::RegisterBuilder("Memory_Bird", [](engine::Scene) { engine::Entity::Create("Bird"); });
+    engine::Scenes::LoadScene("Memory_Bird", engine::LoadSceneMode::Additive);
+    s.Frames(1);
+    s.log.Clear();
+    s.hub->UnloadScene(SceneName::Memory_Bird);
+    EXPECT_FALSE(s.log.Contains("Unloading Assets"));
+    s.Frames(2);
+    EXPECT_EQ(s.log.Count("Unloading Assets"), 1u);
+    EXPECT_EQ(engine::Entity::Find("Bird"), nullptr);
 }
 
 struct PopupBox : ::testing::Test {

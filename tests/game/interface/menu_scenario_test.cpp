@@ -165,4 +165,36 @@ TEST(LastDayWithTheMenu, PauseResumeAndTheEndScreen) {
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
 }
 
+TEST(LastDayWithTheMenu, AScreenplayLaunchedFromThePauseMenuHoldsOnBlackUntilItsSceneHasLoaded) {
+    Day day;
+    day.FramesUntil([] { return GameData::instance && GameData::instance->lastCheckpoint; }, 1200);
+    ASSERT_TRUE(GameData::instance->lastCheckpoint);
+    auto* firstHub = GameManager::instance.get();
+    day.Key(day.kb->escapeKey());
+    day.Frames(60);
+    ASSERT_EQ(MenuOS::state, MenuOS::State::open);
+
+    // The screenplay at that checkpoint, picked on the desktop and launched.
+    auto* facade = MenuOS::saveData();
+    auto record = std::make_shared<GameData::SaveData>(GameData::instance->GetSerializeData());
+    record->id = "Continued";
+    facade->dataSaves[2] = record;
+    MenuOS::currSelectedPlayerSaveIndex = 2;
+    day.log.Clear();
+    MenuOS::I->Close("Scene Name");
+    day.Frames(2);
+    EXPECT_EQ(MenuOS::state, MenuOS::State::closing);
+    day.FramesUntil([] { return MenuOS::state == MenuOS::State::closed; }, 300);
+    EXPECT_EQ(MenuOS::state, MenuOS::State::closed);
+    EXPECT_TRUE(day.log.Contains("Load scene from point :LastDay"));
+    EXPECT_NE(GameManager::instance.get(), firstHub);  // the day's scene was loaded anew
+    EXPECT_EQ(GameManager::instance->menu.get(), MenuOS::I.get());
+    EXPECT_EQ(engine::Object::FindAll<MenuOS>(true).size(), 1u);
+    EXPECT_EQ(engine::Time::scale(), 1.0f);
+    EXPECT_EQ(GameData::instance->currentID, "Continued");
+    EXPECT_TRUE(day.OnScreen().empty());
+    const auto errors = day.log.texts(engine::LogLevel::Error);
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
+}
+
 }  // namespace

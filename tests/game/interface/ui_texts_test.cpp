@@ -276,3 +276,47 @@ TEST_F(Loading, TranslatedElementsWaitForTheTableAndFollowTheLanguage) {
 }
 
 }  // namespace
+
+#include "engine/ui/canvas.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/option_data.hpp"
+#include "game/narrative/though_utils.hpp"
+
+namespace {
+
+TEST(DialogueTextSize, FollowsTheOptionAndWaitsForAThoughtChoicesText) {
+    engine::Engine eng;
+    engine::LogCapture log;
+    OptionData options;
+    engine::BuildScope* scope = new engine::BuildScope;
+    auto* hub = engine::Entity::Create("Hub")->AddComponent<GameManager>();
+    hub->optionData = &options;
+    auto make = [](const std::string& name, bool choice) {
+        auto* go = engine::ui::CreateUIObject(name);
+        go->GetComponent<engine::ui::RectTransform>()->SetSizeDelta({400.0f, 100.0f});
+        auto* text = go->AddComponent<engine::text::RichText>();
+        auto* ratio = go->AddComponent<FontSizeRatio>();
+        ratio->ratioFromTheRect = true;
+        ratio->ratio = 0.5f;
+        if (choice) go->AddComponent<Though_Choice>();
+        return std::pair{text, ratio};
+    };
+    auto [plain, plainRatio] = make("Dialogue", false);
+    auto [choice, choiceRatio] = make("Choice", true);
+    delete scope;
+    options.dialogueSizeMultiplier = 1.5f;  // after the hub has read the options file
+    eng.Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(plain->fontSize(), 1.5f * 1.2f * 0.5f * 100.0f);
+    const float before = choice->fontSize();
+    EXPECT_NE(before, plain->fontSize());
+    EXPECT_TRUE(choiceRatio->scheduleResize);
+    choice->SetText("[now] written");
+    eng.Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(choice->fontSize(), plain->fontSize());
+    // The setting changes: the hub resizes every dialogue text.
+    options.dialogueSizeMultiplier = 1.0f;
+    hub->Resize();
+    EXPECT_FLOAT_EQ(plain->fontSize(), 1.2f * 0.5f * 100.0f);
+}
+
+}  // namespace
