@@ -19,6 +19,8 @@
 #include "engine/core/sequence.hpp"
 #include "engine/timeline/asset.hpp"
 #include "engine/core/log.hpp"
+// The developer tools used to stand in here; code that reached them through this file still does.
+#include "game/core/debug_tools.hpp"
 #include "game/core/option_data.hpp"
 #include "game/core/stream_save_and_load.hpp"
 
@@ -81,10 +83,4 @@ public:
         (void)stopControl;
         position = {x, y};
     }
-};
-
-// Sizes a dialogue text from the options' text-size setting.
-class FontSizeRatio : public engine::Component {
-public:
-    virtual void Resize() {}
 };
