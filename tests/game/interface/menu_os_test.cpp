@@ -12,6 +12,7 @@
 #include "engine/core/time.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/audio/audio_manager.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/os_save_and_scene.hpp"
@@ -133,6 +134,29 @@ TEST(Menu, PauseAndResumeCrossFadeWhileTheGameStandsStill) {
     EXPECT_TRUE(s.log.texts(engine::LogLevel::Error).empty()) << s.log.texts(engine::LogLevel::Error).front();
 }
 
+TEST(Menu, ThePauseRemarkComesAfterItsDelayUnlessTheMenuClosesFirst) {
+    Hub s;
+    auto* audio = engine::Entity::Create("Audio")->AddComponent<Audio_Manager>();
+    audio->chanceOfhavingALine = 1.0f;  // drawn always: the draw takes the chance itself too
+    audio->allPausePair = {Audio_Manager::pauseVoicelinesPair{}};
+    s.Frames(1);
+    s.hub->Pause();
+    EXPECT_TRUE(MenuOS::willPlayPauseResumeVO);
+    s.Seconds(0.9f);
+    EXPECT_FALSE(audio->allPausePair[0].alreadyPlayed);
+    s.Seconds(0.2f);  // one second of real time while the game stands still
+    EXPECT_TRUE(audio->allPausePair[0].alreadyPlayed);
+
+    s.hub->Resume();
+    s.Seconds(0.8f);
+    audio->allPausePair[0].alreadyPlayed = false;
+    s.hub->Pause();
+    s.Seconds(0.5f);
+    s.hub->Resume();
+    s.Seconds(1.5f);
+    EXPECT_FALSE(audio->allPausePair[0].alreadyPlayed);
+}
+
 TEST(Menu, ALaunchHoldsOnBlackUntilTheSceneHasLoaded) {
     Hub s;
     s.menu->Open(MenuOS::Mode::gamePause);
@@ -251,11 +275,11 @@ TEST(Menu, ThePlayersSlotNameIsShownAsTyped) {
 
 TEST(Menu, AnUnloadIsLoggedOnceItIsDone) {
     Hub s;
-    engine::Scenes::RegisterBuilder("Memory_Bird", [](engine::Scene) { engine::Entity::Create("Bird"); });
-    engine::Scenes::LoadScene("Memory_Bird", engine::LoadSceneMode::Additive);
+    engine::Scenes::RegisterBuilder("Memory_Church", [](engine::Scene) { engine::Entity::Create("Bird"); });
+    engine::Scenes::LoadScene("Memory_Church", engine::LoadSceneMode::Additive);
     s.Frames(1);
     s.log.Clear();
-    s.hub->UnloadScene(SceneName::Memory_Bird);
+    s.hub->UnloadScene(SceneName::Memory_Church);
     EXPECT_FALSE(s.log.Contains("Unloading Assets"));
     s.Frames(2);
     EXPECT_EQ(s.log.Count("Unloading Assets"), 1u);
