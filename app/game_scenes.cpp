@@ -137,7 +137,8 @@ void RegisterPlatformStart(engine::Engine& eng, const std::string& gameScene) {
     });
 }
 
-std::string DefaultGameScene() { return SceneIndex::StringFromSceneName(SceneName::LastDay); }
+// The game boots through its start-up chain, from the logos.
+std::string DefaultGameScene() { return SceneIndex::StringFromSceneName(SceneName::Logos); }
 
 void ConnectGameToPlayer(engine::Engine& eng, Player& player) {
     player.SetPointerSource([]() -> std::optional<PointerMark> {

@@ -23,6 +23,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "game/core/demo_screenplay.hpp"
+#include "game/core/enums.hpp"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "game/core/control_management.hpp"
 #include "game/core/stream_save_and_load.hpp"
 #include "game/audio/audio_manager.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/core/ui_translation_manager.hpp"

@@ -16,29 +16,12 @@
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/sequence.hpp"
 #include "engine/timeline/asset.hpp"
 #include "engine/core/log.hpp"
+// The virtual cursor and the developer tools used to stand in here; code that reached them through
+// this file still does.
 #include "game/core/cursor_emulator.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/core/option_data.hpp"
 #include "game/core/stream_save_and_load.hpp"
-
-// The developer data asset: lock-door names that matched no key.
-class Debug_scriptable {
-public:
-    std::vector<std::string> flagNameNeverSee;
-    void AddFlagName(const std::string& name) {
-        for (const auto& n : flagNameNeverSee)
-            if (n == name) return;
-        flagNameNeverSee.push_back(name);
-    }
-};
-
-// The developer tools' switches read by the text tables.
-class DebugAndToolsManager : public engine::Component {
-public:
-    std::shared_ptr<Debug_scriptable> debugSave;
-    bool cinematicTimelineMode = false;
-    bool crashInSameScene = true;
-    bool displayErrorForVoiceLine = false;
-    bool debug_on = false;
-};

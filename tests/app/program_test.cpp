@@ -62,7 +62,7 @@ TEST(Program, KeyScriptPlaysTheDemoToItsEndAndQuits) {
     for (int i = 0; i < 11; ++i) keys << 1760 + 50 * i << " space\n";
     keys << "2400 q\n2401 y\n";
     keys.close();
-    const int status = RunProgram("--lines --dt 0.02 --frames 4000 --seed 1 --data-dir '" + (dir / "data").string() +
+    const int status = RunProgram("--scene Tusquel-redoProto --lines --dt 0.02 --frames 4000 --seed 1 --data-dir '" + (dir / "data").string() +
                                       "' --keys '" + (dir / "keys.txt").string() + "'",
                                   dir / "out.txt", dir / "err.txt");
     ASSERT_TRUE(WIFEXITED(status));
@@ -141,7 +141,7 @@ TEST(Program, ADamagedSaveImageAsksThePlayerBeforeTheDay) {
     const std::string damaged("\x07\x00\x00\x00garbage", 11);
     std::ofstream(dir / "data" / "LocalSave.sav", std::ios::binary) << damaged;
     std::ofstream(dir / "keys.txt") << "30 a\n60 b\n";
-    const int status = RunProgram("--lines --dt 0.02 --frames 200 --data-dir '" + (dir / "data").string() + "' --keys '" +
+    const int status = RunProgram("--scene Tusquel-redoProto --lines --dt 0.02 --frames 200 --data-dir '" + (dir / "data").string() + "' --keys '" +
                                       (dir / "keys.txt").string() + "'",
                                   dir / "out.txt", dir / "err.txt");
     ASSERT_TRUE(WIFEXITED(status));
@@ -166,7 +166,7 @@ TEST(Program, ADamagedSaveImageAsksThePlayerBeforeTheDay) {
 // The day's slot is kept in the save image the platform stores: a second start continues it.
 TEST(Program, ASecondStartContinuesTheScreenplay) {
     const fs::path dir = TempDir("continue");
-    const std::string args = "--lines --dt 0.02 --frames 120 --data-dir '" + (dir / "data").string() + "'";
+    const std::string args = "--scene Tusquel-redoProto --lines --dt 0.02 --frames 120 --data-dir '" + (dir / "data").string() + "'";
     ASSERT_EQ(RunProgram(args, dir / "out1.txt", dir / "err1.txt"), 0);
     EXPECT_EQ(ReadFile(dir / "err1.txt").find("Continue the screenplay"), std::string::npos);
     ASSERT_EQ(RunProgram(args, dir / "out2.txt", dir / "err2.txt"), 0);

@@ -25,6 +25,7 @@
 #include "game/audio/voiceline_player.hpp"
 #include "game/core/checkpoint.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/interface/in_game_interface.hpp"
