@@ -5,7 +5,7 @@
 #include "game/core/checkpoint.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/stream_save_and_load.hpp"
-#include "game/interface/stand_ins.hpp"
+#include "game/interface/menu_os.hpp"
 #include "game/platform/local_save_file.hpp"
 
 namespace DemoScreenplay {

@@ -84,22 +84,12 @@ public:
     virtual void ChangeToMemories_MotionSickness() {}
     // The save icon, shown while a slot is written.
     virtual void SaveAppear() {}
-};
-
-// The menu's facade, as far as the options file goes: settings changed during a frame are written
-// once, in the next update.
-class OS_SaveAndScene : public engine::Component {
-public:
-    OptionData* optionData = nullptr;
-    bool needOptionSave = false;
-
-    void Update() override {
-        if (!needOptionSave) return;
-        needOptionSave = false;
-        SaveOption();
-    }
-    void SaveOption() {
-        engine::Log::Info("Save option.");
-        if (optionData) StreamSaveAndLoad::SaveOptionData(*optionData);
+    // The menu's and the game's cursor looks.
+    virtual void ChangeToMenuCursor() {}
+    virtual void ChangeToGameCursor() {}
+    // Relative to the screen centre; stopControl: the player cannot move it until it is freed.
+    virtual void SetCursorPosition(float x, float y, bool stopControl) {
+        (void)stopControl;
+        position = {x, y};
     }
 };

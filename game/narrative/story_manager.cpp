@@ -10,7 +10,7 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
-#include "game/interface/stand_ins.hpp"
+#include "game/interface/menu_os.hpp"
 #include "game/interface/ui_manager.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/narrative/choice_manager.hpp"

@@ -12,6 +12,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/engine.hpp"
 #include "game/core/save_records.hpp"
+#include "game/core/os_save_and_scene.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/stream_save_and_load.hpp"
 #include "game/platform/virtual_file_system.hpp"
@@ -548,7 +549,7 @@ TEST(OptionsFile, SettingsChangedInAFrameAreWrittenOnceInTheNext) {
     eng.Step(0.016f);
     eng.Step(0.016f);
     EXPECT_EQ(Durvik::Porting::VirtualFileSystem::Version, 1);
-    EXPECT_EQ(log.texts(engine::LogLevel::Info), std::vector<std::string>{"Save option."});
+    EXPECT_EQ(log.texts(engine::LogLevel::Info), (std::vector<std::string>{"Found 0 save file.", "Save option."}));
     EXPECT_FLOAT_EQ(StreamSaveAndLoad::DeserializeOptions(
                         Durvik::Porting::VirtualFileSystem::files.Find("/OptionGlobal.tph")->Content())->darkBGDialog,
                     0.3f);

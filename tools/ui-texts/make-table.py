@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Writes the interface text table content/StreamingAssets/UI/LocalizableUIText.csv (UTF-16 LE with
+its byte-order mark, TAB between cells, CR LF after rows) from the rows below: id, en, fr, de, tc, sc."""
+import os
+
+ROWS = [
+    ("Quality - Ultra", "Ultra", "Ultra", "Ultra", "極高", "极高"),
+    ("Quality - High", "High", "Élevée", "Hoch", "高", "高"),
+    ("Quality - Medium", "Medium", "Moyenne", "Mittel", "中", "中"),
+    ("Quality - Low", "Low", "Basse", "Niedrig", "低", "低"),
+    ("Popup - Got It", "Got it", "Compris", "Verstanden", "知道了", "知道了"),
+    ("Popup - Confirm", "Confirm", "Confirmer", "Bestätigen", "確認", "确认"),
+    ("Popup - Cancel", "Cancel", "Annuler", "Abbrechen", "取消", "取消"),
+    ("Popup - Yes", "Yes", "Oui", "Ja", "是", "是"),
+    ("Popup - No", "No", "Non", "Nein", "否", "否"),
+    ("Popup - Keep Editing", "Keep editing", "Continuer l'écriture", "Weiter bearbeiten", "繼續編輯", "继续编辑"),
+    ("Popup - Close", "Close", "Fermer", "Schließen", "關閉", "关闭"),
+    ("Popup - Delete Save Game", "Delete this screenplay?", "Supprimer ce scénario ?", "Dieses Drehbuch löschen?", "刪除這份劇本？", "删除这份剧本？"),
+    ("Popup - Too Many Saves - Title", "No free slot", "Aucun emplacement libre", "Kein freier Platz", "沒有空位", "没有空位"),
+    ("Popup - Too Many Saves", "Delete a screenplay to start a new one.", "Supprimez un scénario pour en commencer un nouveau.", "Lösche ein Drehbuch, um ein neues zu beginnen.", "刪除一份劇本以開始新的劇本。", "删除一份剧本以开始新的剧本。"),
+    ("Popup - Quit", "Quit the game?", "Quitter le jeu ?", "Spiel beenden?", "離開遊戲？", "退出游戏？"),
+    ("Popup - Stop Writing", "Stop writing this screenplay?", "Arrêter d'écrire ce scénario ?", "Das Schreiben beenden?", "停止撰寫這份劇本？", "停止撰写这份剧本？"),
+    ("Popup - End Validate", "Validate the screenplay?", "Valider le scénario ?", "Drehbuch abschließen?", "確認完成劇本？", "确认完成剧本？"),
+    ("Popup - Script Validated", "Script validated", "Scénario validé", "Drehbuch abgeschlossen", "劇本已完成", "剧本已完成"),
+    ("Popup - Rebind Title", "Press a key", "Appuyez sur une touche", "Drücke eine Taste", "請按一個鍵", "请按一个键"),
+    ("Popup - Rebind Keyboard", "Press the new key for this action.", "Appuyez sur la nouvelle touche de cette action.", "Drücke die neue Taste für diese Aktion.", "請按下此動作的新按鍵。", "请按下此动作的新按键。"),
+    ("Popup - Rebind Gamepad", "Press the new button for this action.", "Appuyez sur le nouveau bouton de cette action.", "Drücke die neue Schaltfläche für diese Aktion.", "請按下此動作的新按鈕。", "请按下此动作的新按钮。"),
+    ("Save - Completed Percentage", "completed", "terminé", "abgeschlossen", "已完成", "已完成"),
+    ("Screenplayer - Chapter", "Chapter", "Chapitre", "Kapitel", "章節", "章节"),
+    ("Screenplayer - Last Saved Time", "Last saved", "Dernière sauvegarde", "Zuletzt gespeichert", "上次儲存", "上次保存"),
+    ("Screenplayer - Time Ago", "ago", "plus tôt", "her", "前", "前"),
+    ("Input - Validate Button", "Validate", "Valider", "Bestätigen", "確認", "确认"),
+    ("Input - Choice Up", "Choice up", "Choix précédent", "Auswahl hoch", "上一個選項", "上一个选项"),
+    ("Input - Choice Down", "Choice down", "Choix suivant", "Auswahl runter", "下一個選項", "下一个选项"),
+    ("Input - Forward Memory", "Memory forward", "Souvenir en avant", "Erinnerung vor", "回憶前進", "回忆前进"),
+    ("Input - Backward Memory", "Memory backward", "Souvenir en arrière", "Erinnerung zurück", "回憶倒退", "回忆倒退"),
+    ("Input - Pause", "Pause", "Pause", "Pause", "暫停", "暂停"),
+    ("Input - Screenshot", "Screenshot", "Capture d'écran", "Bildschirmfoto", "截圖", "截图"),
+    ("Desktop - Settings", "Settings", "Réglages", "Einstellungen", "設定", "设置"),
+    ("Desktop - Screenplayer", "Screenplayer", "Scénariste", "Drehbuch", "劇本機", "剧本机"),
+    ("Desktop - Bin", "Bin", "Corbeille", "Papierkorb", "垃圾桶", "回收站"),
+    ("Desktop - Log Out", "Log out", "Déconnexion", "Abmelden", "登出", "注销"),
+    ("Settings - Title", "Settings", "Réglages", "Einstellungen", "設定", "设置"),
+    ("Screenplayer - Title", "Screenplayer", "Scénariste", "Drehbuch", "劇本機", "剧本机"),
+    ("Bin - Title", "Bin", "Corbeille", "Papierkorb", "垃圾桶", "回收站"),
+    ("Screenplayer - Welcome", "Welcome back. Your screenplays are waiting.", "Bon retour. Vos scénarios vous attendent.", "Willkommen zurück. Deine Drehbücher warten.", "歡迎回來，你的劇本正等著你。", "欢迎回来，你的剧本正等着你。"),
+    ("Writer - Resume Writing", "Resume writing", "Reprendre l'écriture", "Weiterschreiben", "繼續撰寫", "继续撰写"),
+    ("Writer - Stop Writing", "Stop writing", "Arrêter d'écrire", "Schreiben beenden", "停止撰寫", "停止撰写"),
+    ("Writer - Validate", "Validate", "Valider", "Abschließen", "完成", "完成"),
+    ("Credits - Text", "Thank you for playing.", "Merci d'avoir joué.", "Danke fürs Spielen.", "感謝遊玩。", "感谢游玩。"),
+]
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = os.path.join(here, "..", "..", "content", "StreamingAssets", "UI", "LocalizableUIText.csv")
+    ids = [r[0] for r in ROWS]
+    assert len(ids) == len(set(ids)), "text ids must be unique"
+    lines = ["TEXT ID\tEN\tFR\tDE\tTC\tSC"] + ["\t".join(r) for r in ROWS]
+    with open(out, "wb") as f:
+        f.write(b"\xff\xfe" + "\r\n".join(lines).encode("utf-16-le") + "\r\n".encode("utf-16-le"))
+
+if __name__ == "__main__":
+    main()
