@@ -1,10 +1,13 @@
 #include "game/interface/desktop.hpp"
 
 #include <algorithm>
-#include <fmt/format.h>
+#include <cstdio>
 
 #include "engine/tween/shortcuts.hpp"
 #include "game/audio/audio_manager.hpp"
+#include "game/core/os_save_and_scene.hpp"
+#include "game/interface/menu_os.hpp"
+#include "game/platform/platform_manager.hpp"
 
 namespace Mirevand::UI::MenuOS::MenuOSComponents {
 
@@ -70,6 +73,12 @@ void Activate(const engine::Ref<engine::Entity>& e) {
 
 }  // namespace
 
+std::string TwoDigits(long long v) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, v < 0 ? "-%02lld" : "%02lld", v < 0 ? -v : v);
+    return buf;
+}
+
 // Desktop -----------------------------------------------------------------------------------------
 
 void Desktop::Init() {
@@ -108,6 +117,97 @@ void Desktop::SetInteractable(bool interactable) {
 }
 
 bool Desktop::IsInteractable() const { return _initialized && _cg && _cg->interactable; }
+
+// Dock ----------------------------------------------------------------------------------------------
+
+void DockBarButton::OnCreate() {
+    DeUIButton::OnCreate();
+    if (_content) {
+        _rollOverTween = tw::AnchorYTo(_content.get(), _rolloverShift, 0.25f).SetRelative();
+        _toggleTween = tw::AnchorYTo(_content.get(), _toggleShift, 0.25f).SetRelative();
+        for (auto* t : {&_rollOverTween, &_toggleTween}) t->SetId(kTweenId).SetUpdate(true).SetAutoKill(false).Pause().ForceInit();
+    }
+    if (_dot) {
+        engine::Ref<engine::ui::Graphic> dot(_dot.get());
+        _dotTween = FromTo(AlphaOf(dot), 0.0f, 1.0f, 0.2f).SetId(kTweenId).SetUpdate(true).SetAutoKill(false).Pause();
+    }
+}
+
+void DockBarButton::OnDestroy() {
+    DeUIButton::OnDestroy();
+    _rollOverTween.Kill();
+    _toggleTween.Kill();
+    _dotTween.Kill();
+}
+
+void DockBarButton::OnPointerEnter(engine::ui::PointerEventData& e) {
+    DeUIButton::OnPointerEnter(e);
+    if (interactable() && !isOn() && _rollOverTween) _rollOverTween.Restart();
+}
+
+void DockBarButton::OnPointerExit(engine::ui::PointerEventData& e) {
+    DeUIButton::OnPointerExit(e);
+    if (interactable() && !isOn() && _rollOverTween) _rollOverTween.PlayBackwards();
+}
+
+bool DockBarButton::DoToggle(bool toggleOn, bool ignoreGroup, bool dispatchEvents) {
+    const bool changed = DeUIButton::DoToggle(toggleOn, ignoreGroup, dispatchEvents);
+    if (!changed) return changed;
+    for (auto* t : {&_toggleTween, &_dotTween}) {
+        if (!*t) continue;
+        if (isOn()) t->PlayForward();
+        else t->PlayBackwards();
+    }
+    return changed;
+}
+
+void DockBar::OnCreate() {
+    engine::Ref<DockBar> self(this);
+    for (auto* b : {&_settingsToggle, &_screenplayerToggle, &_binToggle}) {
+        if (!*b) continue;
+        engine::Ref<DockBarButton> button = *b;
+        button->onToggleOn.Add(this, [self, button] { if (self && button) self->OnToggleOn(button.get()); });
+    }
+    if (_achievementsToggle) {
+        engine::Ref<DockBarButton> button = _achievementsToggle;
+        button->onClick.AddListener([self, button] { if (self && button) self->OnToggleOn(button.get()); });
+    }
+}
+
+void DockBar::OnToggleOn(DockBarButton* button) {
+    _currToggled = button;
+    if (button == _settingsToggle.get()) Dispatch_OnToggle(MenuOSSection::settings);
+    else if (button == _screenplayerToggle.get()) Dispatch_OnToggle(MenuOSSection::screenplayer);
+    else if (button == _binToggle.get()) Dispatch_OnToggle(MenuOSSection::bin);
+    else if (button == _achievementsToggle.get()) Dispatch_OnToggle(MenuOSSection::achievements);
+}
+
+void DockBar::SelectSection(MenuOSSection section, bool dispatchEvents) {
+    DockBarButton* target = nullptr;
+    switch (section) {
+        case MenuOSSection::settings: target = _settingsToggle.get(); break;
+        case MenuOSSection::screenplayer: target = _screenplayerToggle.get(); break;
+        case MenuOSSection::bin: target = _binToggle.get(); break;
+        default: break;
+    }
+    if (target) {
+        _currToggled = target;
+        target->Toggle(true, dispatchEvents);
+        return;
+    }
+    // The achievements button is a plain button: there is nothing to switch off on it.
+    if (_currToggled && _currToggled->isToggle()) _currToggled->Toggle(false, false);
+    _currToggled = nullptr;
+}
+
+void DockBar::Update() {
+    if (!_achievementsToggle) return;
+    auto* facade = MenuOS::saveData();
+    auto* platform = Durvik::Porting::SinglePlayerPlatformManager::Instance();
+    const bool show = facade && facade->HasUnlockedImages() && platform &&
+                      platform->Status() == Durvik::Porting::PlatformStatus::Online;
+    if (_achievementsToggle->entity()->activeSelf() != show) _achievementsToggle->entity()->SetActive(show);
+}
 
 // Boot animation ----------------------------------------------------------------------------------
 
@@ -260,7 +360,7 @@ void CurrentDateComponent::Update() {
 }
 
 void CurrentDateComponent::UpdateTime(const engine::DateTime& time) {
-    if (_tf) _tf->SetText(fmt::format("{:02}:{:02} {:02}/{:02}/{}", time.hour, time.minute, time.day, time.month, time.year));
+    if (_tf) _tf->SetText(TwoDigits(time.hour) + ":" + TwoDigits(time.minute) + " " + TwoDigits(time.day) + "/" + TwoDigits(time.month) + "/" + std::to_string(time.year));
     _lastDateTime = time;
 }
 

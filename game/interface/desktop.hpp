@@ -1,8 +1,9 @@
 #pragma once
 // The fictional computer's desktop: its background and content, the boot animation that plays at
-// start-up and after the end credits, and the top bar's clock. The dock lives in dock_bar.hpp.
+// start-up and after the end credits, the dock with a button per section, and the top bar's clock.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/clock.hpp"
@@ -11,8 +12,14 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/interface/menu_os_components.hpp"
+#include "game/interface/menu_os_section.hpp"
 
 namespace Mirevand::UI::MenuOS::MenuOSComponents {
+
+// A number written with at least two digits ("05", "12", "2024"), as the clock and the screenplayer
+// show dates and times.
+std::string TwoDigits(long long v);
 
 class Desktop : public engine::Component {
 public:
@@ -35,6 +42,41 @@ public:
 private:
     bool _initialized = false;
     engine::Ref<engine::ui::CanvasGroup> _cg;
+};
+
+// A dock button: it rises under the pointer and when its section is open, with a dot beneath.
+class DockBarButton : public DeUIButton {
+public:
+    float _rolloverShift = 10.0f;
+    float _toggleShift = 30.0f;
+    engine::Ref<engine::ui::RectTransform> _content;
+    engine::Ref<engine::ui::Image> _dot;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnPointerEnter(engine::ui::PointerEventData& e) override;
+    void OnPointerExit(engine::ui::PointerEventData& e) override;
+    bool DoToggle(bool toggleOn, bool ignoreGroup, bool dispatchEvents) override;
+
+private:
+    engine::tween::Tween _rollOverTween, _toggleTween, _dotTween;
+};
+
+class DockBar : public engine::Component {
+public:
+    engine::Event<MenuOSSection> OnToggle;
+    engine::Ref<DockBarButton> _settingsToggle, _screenplayerToggle, _binToggle, _achievementsToggle;
+
+    void SelectSection(MenuOSSection section, bool dispatchEvents);
+    void OnToggleOn(DockBarButton* button);
+    void Dispatch_OnToggle(MenuOSSection section) { OnToggle.Invoke(section); }
+    DockBarButton* currToggled() const { return _currToggled.get(); }
+
+    void OnCreate() override;
+    void Update() override;
+
+private:
+    engine::Ref<DockBarButton> _currToggled;
 };
 
 // The boot animation: a content warning, rings filling and turning, the motto and the progress bar
