@@ -94,6 +94,14 @@ void ScreenplayerWriter::Init() {
     if (_btStop) _btStop->onClick.AddListener([self] { if (self) self->StopWriting(false); });
 }
 
+// Hiding the page ends its sequences; a typing cut short this way counts as finished, so that the
+// menu waiting on it goes on.
+void ScreenplayerWriter::OnDeactivate() {
+    if (!_typing) return;
+    _typing = false;
+    isResumeTextComplete = true;
+}
+
 void ScreenplayerWriter::OnDestroy() {
     StopSequences(true);
     _openTween.Kill();
@@ -265,7 +273,9 @@ engine::Sequence ScreenplayerWriter::CO_TypeText(engine::Ref<engine::text::RichT
                                                  float waitTimeBeforeDispatchingResume, bool dispatchResumeWriting,
                                                  float speedMultiplier) {
     isResumeTextComplete = false;
+    _typing = true;
     if (!tf) {
+        _typing = false;
         isResumeTextComplete = true;
         co_return;
     }
@@ -292,6 +302,7 @@ engine::Sequence ScreenplayerWriter::CO_TypeText(engine::Ref<engine::text::RichT
             if (dispatchResumeWriting) MenuOSNotifier::Dispatch_OnResumeWritingClicked();
         }
     }
+    _typing = false;
     isResumeTextComplete = true;
 }
 

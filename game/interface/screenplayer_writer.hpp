@@ -78,6 +78,7 @@ public:
     static std::vector<std::string> SinceSaved(const engine::DateTime& saved, const engine::DateTime& now);
 
     void OnCreate() override;
+    void OnDeactivate() override;
     void OnDestroy() override;
 
 private:
@@ -93,6 +94,7 @@ private:
     std::string _currText;
     std::string _lastParagraphText;
     engine::DateTime _lastSaveTime;
+    bool _typing = false;
     engine::SequenceHandle _coNewGame, _coTheEnd, _coTyping, _coDelayedOpen;
     engine::tween::Sequence _openTween;
     engine::tween::Sequence _resumeTween;
