@@ -20,6 +20,7 @@
 #include "game/narrative/dialog_manager.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/narrative/last_day_scene.hpp"
+#include "game/scenes/memory_scenes.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/platform/timescale_manager.hpp"
 
@@ -82,6 +83,7 @@ void RegisterGameScenes([[maybe_unused]] engine::Engine& eng) {
         if (e.value != SceneName::None) names.push_back(SceneIndex::StringFromSceneName(e.value));
     engine::Scenes::SetBuildList(names);
     RegisterLastDayScene();
+    RegisterMemoryScenes();
     RouteLogLines();
     // From the first scene on, the engine's time scale is the game's factor times the platform's.
     eng.AddStartupHook(engine::StartupStage::AfterFirstSceneLoad, [] { Durvik::Porting::TimescaleManager::Initialize(); });

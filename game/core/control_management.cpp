@@ -339,9 +339,9 @@ Though_Utils* ThoughtsOf(Kind_ kind) {
         case Kind_::Crash:
         case Kind_::Bedroom: {
             auto* hub = HubDirectorOf(kind);
-            return hub ? hub->though.get() : nullptr;
+            return hub ? hub->GetThoughUtils() : nullptr;
         }
-        case Kind_::Memories: return Hub()->memorie_manager ? Hub()->memorie_manager->though.get() : nullptr;
+        case Kind_::Memories: return Hub()->memorie_manager ? Hub()->memorie_manager->GetThoughUtils() : nullptr;
         default: return nullptr;
     }
 }

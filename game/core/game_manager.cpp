@@ -13,6 +13,7 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
+#include "game/core/ui_translation_manager.hpp"
 #include "game/platform/mobile_manager.hpp"
 #include "game/platform/platform_manager.hpp"
 #include "game/platform/timescale_manager.hpp"
@@ -114,7 +115,10 @@ std::shared_ptr<engine::TextAsset> GameManager::SeekInkByName(const std::string&
 void GameManager::Update() {
     using Mirevand::UI::MenuOS::MenuOS;
     if (pauseTimer > 0) pauseTimer = std::max(0.0f, pauseTimer - engine::Time::unscaledDelta());
-    if ((crash_manager && !crash_manager->on) || currentType == sceneType::Menu || MenuOS::mode == MenuOS::Mode::gameEnd)
+    // While a memory runs its scene hub and the hub's are both alive; only the current one takes
+    // the pause key, so one press pauses once.
+    if (!main || (crash_manager && !crash_manager->on) || currentType == sceneType::Menu ||
+        MenuOS::mode == MenuOS::Mode::gameEnd)
         return;
     if (auto* platform = Durvik::Porting::MobileManager::Instance.get()) platform->ShowPauseButton(menu && !menu->isOpen());
     if (ControlManagement::GetPauseKey(0)) {
@@ -468,7 +472,7 @@ void GameManager::ChangeTextLanguage() {
 }
 
 void GameManager::Resize() {
-    // The text-size components come with the interface texts; the choice buttons are resized here.
+    for (auto* ratio : engine::Object::FindAll<FontSizeRatio>(true)) ratio->Resize();
     for (auto* choices : engine::Object::FindAll<Choice_Manager>(true)) choices->ReSizeButton();
 }
 

@@ -88,10 +88,16 @@ void OS_SaveAndScene::Update() {
 // Save slots ---------------------------------------------------------------------------------------
 void OS_SaveAndScene::ReachAllExistingSave() {
     dataSaves = {};
+    damagedSaves = {};
     int count = 0;
     for (int slot = 0; slot < MAX_NUMBER_SAVEFILES; ++slot) {
         if (!StreamSaveAndLoad::TestSaveFileExistence(slot)) continue;
-        dataSaves[static_cast<std::size_t>(slot)] = StreamSaveAndLoad::LoadSaveFile(slot);
+        auto record = StreamSaveAndLoad::LoadSaveFile(slot);
+        if (!record) {
+            damagedSaves[static_cast<std::size_t>(slot)] = true;
+            engine::Log::Error("The save file of slot " + std::to_string(slot) + " cannot be read: it is kept as it is.");
+        }
+        dataSaves[static_cast<std::size_t>(slot)] = std::move(record);
         ++count;
     }
     engine::Log::Info(CountLine(count));
@@ -99,12 +105,17 @@ void OS_SaveAndScene::ReachAllExistingSave() {
 
 std::int32_t OS_SaveAndScene::Save_NextFreeIndex() {
     for (int slot = MAX_NUMBER_SAVEFILES - 1; slot >= 0; --slot)
-        if (!dataSaves[static_cast<std::size_t>(slot)]) return slot;
+        if (!dataSaves[static_cast<std::size_t>(slot)] && !damagedSaves[static_cast<std::size_t>(slot)]) return slot;
     engine::Log::Error("Cannot create new save files : already reach the maximum of files.");
     return -1;
 }
 
 std::int32_t OS_SaveAndScene::Save_CreateSave(const std::string& name) {
+    // The name is the player's own text: it must say something.
+    if (engine::text::Trim(name).empty()) {
+        engine::Log::Error("Cannot create a save without a name.");
+        return -1;
+    }
     const std::int32_t slot = Save_NextFreeIndex();
     // All slots full: the live game state and every slot stay as they are.
     if (slot < 0) return -1;
@@ -130,6 +141,10 @@ bool OS_SaveAndScene::ValidSlot(std::int32_t slot, const char* what) const {
     if (slot >= 0 && slot < MAX_NUMBER_SAVEFILES && dataSaves[static_cast<std::size_t>(slot)]) return true;
     engine::Log::Error(std::string(what) + " : no save in slot " + std::to_string(slot) + ".");
     return false;
+}
+
+bool OS_SaveAndScene::Save_IsDamaged(std::int32_t slot) const {
+    return slot >= 0 && slot < MAX_NUMBER_SAVEFILES && damagedSaves[static_cast<std::size_t>(slot)];
 }
 
 OS_SaveAndScene::saveInfo OS_SaveAndScene::Save_GetInfoFromSave(std::int32_t slot) const {
@@ -167,22 +182,23 @@ OS_SaveAndScene::saveInfo OS_SaveAndScene::Save_GetInfoFromSave(std::int32_t slo
 }
 
 void OS_SaveAndScene::Save_DeleteSave(std::int32_t slot) {
-    if (slot < 0 || slot >= MAX_NUMBER_SAVEFILES || !dataSaves[static_cast<std::size_t>(slot)]) {
+    if (slot < 0 || slot >= MAX_NUMBER_SAVEFILES ||
+        (!dataSaves[static_cast<std::size_t>(slot)] && !damagedSaves[static_cast<std::size_t>(slot)])) {
         engine::Log::Error("Try delete a non existent save files !");
         return;
     }
     StreamSaveAndLoad::DeleteSaveFile(slot);
     dataSaves[static_cast<std::size_t>(slot)].reset();
+    damagedSaves[static_cast<std::size_t>(slot)] = false;
 }
 
 void OS_SaveAndScene::Save_DeleteAllSave() {
     for (int slot = 0; slot < MAX_NUMBER_SAVEFILES; ++slot) {
-        if (!dataSaves[static_cast<std::size_t>(slot)]) {
+        if (!dataSaves[static_cast<std::size_t>(slot)] && !damagedSaves[static_cast<std::size_t>(slot)]) {
             engine::Log::Error("Try delete a non existent save files !");
             return;
         }
-        StreamSaveAndLoad::DeleteSaveFile(slot);
-        dataSaves[static_cast<std::size_t>(slot)].reset();
+        Save_DeleteSave(slot);
     }
 }
 

@@ -52,6 +52,9 @@ public:
     OptionData* optionData = nullptr;
     bool needOptionSave = false;
     std::array<std::shared_ptr<GameData::SaveData>, MAX_NUMBER_SAVEFILES> dataSaves{};
+    // A slot whose file is there but does not read: not free (creating a screenplay never writes
+    // over it), deleted only when the player asks.
+    std::array<bool, MAX_NUMBER_SAVEFILES> damagedSaves{};
     engine::Vector2 fontSizeMinMax{0.5f, 2.0f};
     std::vector<ActionInputInfo> listAction;
     bool listActionBuilt = false;
@@ -66,6 +69,7 @@ public:
     std::int32_t Save_NextFreeIndex();
     std::int32_t Save_CreateSave(const std::string& name);
     std::int32_t Save_GetSaveNumber() const;
+    bool Save_IsDamaged(std::int32_t slot) const;
     saveInfo Save_GetInfoFromSave(std::int32_t slot) const;
     void Save_DeleteSave(std::int32_t slot);
     void Save_DeleteAllSave();

@@ -82,6 +82,12 @@ public:
     // The last day takes the cursor back in the state it has after a memory.
     virtual void ChangeToBackFromMemories() {}
     virtual void ChangeToMemories_MotionSickness() {}
+    // The memories' hold on the cursor: pulled to the centre while a door's camera is up, put back
+    // in the middle after a thought, shown hovering over a door.
+    virtual void StartForceToCenter() {}
+    virtual void StopForceToCenter() {}
+    virtual void SetMiddle() {}
+    virtual void Overing() {}
     // The save icon, shown while a slot is written.
     virtual void SaveAppear() {}
     // The menu's and the game's cursor looks.

@@ -4,7 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/camera/screen.hpp"
 #include "engine/core/application.hpp"
+#include "engine/core/time.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/narrative/though_utils.hpp"
 #include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
@@ -381,4 +386,101 @@ void UITranslatable::SetUp() {
 void UITranslatable::OnDestroy() {
     UITranslationManager::OnReady.RemoveAll(this);
     UITranslationManager::OnLanguageChanged.RemoveAll(this);
+}
+
+// FontSizeRatio -----------------------------------------------------------------------------------
+namespace {
+
+// The options of the scene in play; the opening's options stand in for the hub's before there is one.
+OptionData* SceneOptions() {
+    if (GameManager::instance && GameManager::instance->optionData) return GameManager::instance->optionData;
+    return nullptr;
+}
+
+engine::Vector2 ScreenSize() {
+    return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+}
+
+}  // namespace
+
+void FontSizeRatio::Start() {
+    if (!myRectTransform) myRectTransform = GetComponent<engine::ui::RectTransform>();
+    if (!myText) myText = GetComponent<engine::ui::Text>();
+    if (!myGlyph_Text) myGlyph_Text = GetComponent<engine::text::RichText>();
+    started_ = true;
+    Resize();
+    screenSize = ScreenSize();
+}
+
+void FontSizeRatio::OnActivate() {
+    if (started_) Resize();
+}
+
+void FontSizeRatio::Resize() {
+    // A thought choice's text is sized once it has been written.
+    if (!forceResize && entity()->GetComponentInChildren<Though_Choice>(true)) {
+        prevText = myGlyph_Text ? myGlyph_Text->text() : std::string();
+        scheduleResize = true;
+        return;
+    }
+    forceResize = false;
+    const OptionData* options = SceneOptions();
+    const float m = options ? options->dialogueSizeMultiplier * 1.2f : 1.0f;
+    float size = 0.0f;
+    if (ratioFromTheRect)
+        size = m * ratio * (myRectTransform ? myRectTransform->rect().height : 0.0f);
+    else
+        size = m * (isAlreadyScalingWithScreenSize ? 1080.0f : static_cast<float>(engine::Screen::height())) * ratio;
+    if (myText) myText->fontSize = static_cast<int>(size);
+    if (myGlyph_Text) myGlyph_Text->SetFontSize(size);
+}
+
+void FontSizeRatio::AfterUpdate() {
+    const bool textChanged = scheduleResize && myGlyph_Text && myGlyph_Text->text() != prevText;
+    if (!textChanged && ScreenSize() == screenSize) return;
+    scheduleResize = false;
+    forceResize = true;
+    Resize();
+    screenSize = ScreenSize();
+}
+
+void FontSizeRatio::ForceResizeIfScheduled() {
+    scheduleResize = false;
+    forceResize = true;
+    Resize();
+}
+
+// SubtitlesHelp -----------------------------------------------------------------------------------
+void SubtitlesHelp::Start() {
+    if (!squareBehind) engine::Log::Info("No square for subtitles here.");
+    if (!self) self = GetComponent<engine::ui::RectTransform>();
+}
+
+void SubtitlesHelp::Update() {
+    if (!squareBehind || !subtitlesToMimic) return;
+    const float opacity = subtitlesToMimic->color.a;
+    lastVal += (opacity - lastVal) * engine::math::Clamp01(engine::Time::delta() * 3.0f);
+    if (settingsSample) {
+        auto* facade = Mirevand::UI::MenuOS::MenuOS::I ? Mirevand::UI::MenuOS::MenuOS::saveData() : nullptr;
+        if (facade && facade->optionData) squareBehind->color = facade->optionData->darkBGDialog;
+    } else if (const OptionData* options = SceneOptions()) {
+        const float k = engine::math::Clamp01(lastVal);
+        const engine::Color c = options->darkBGDialog;
+        squareBehind->color = engine::Color{c.r * k, c.g * k, c.b * k, c.a * k};
+    } else {
+        return;  // no scene to take the options from
+    }
+    const auto bounds = subtitlesToMimic->textBounds();
+    auto* square = squareBehind->GetComponent<engine::ui::RectTransform>();
+    if (!square) return;
+    square->SetSizeDelta(engine::Vector2{bounds.size.x, bounds.size.y} * (1.0f + percentageAdd));
+    if (dialog) {
+        square->SetLocalPosition(bounds.center);
+    } else if (self) {
+        auto* subtitle = subtitlesToMimic->GetComponent<engine::ui::RectTransform>();
+        if (subtitle) {
+            self->SetLocalPosition(subtitle->localPosition());
+            square->SetLocalRotation(subtitle->localRotation());
+        }
+    }
 }

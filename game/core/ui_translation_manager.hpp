@@ -10,12 +10,20 @@
 #include <string_view>
 
 #include "engine/core/event.hpp"
+#include "engine/core/fields.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/sequence.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/core/translation_manager.hpp"
+
+namespace engine::text {
+class RichText;
+}
+namespace engine::ui {
+class RectTransform;
+}
 
 class UITranslationManager {
 public:
@@ -97,6 +105,11 @@ public:
     std::string combineSeparator = "<br>";
 
     bool isReady() const { return isReady_; }
+    static void DeclareFields(engine::FieldList<UITranslatable>& f) {
+        f("univocalId", &UITranslatable::univocalId)("colorizeSpriteTags", &UITranslatable::colorizeSpriteTags);
+        f("spriteTagsColor", &UITranslatable::spriteTagsColor)("combineWithAnother", &UITranslatable::combineWithAnother);
+        f("otherUnivocalId", &UITranslatable::otherUnivocalId)("combineSeparator", &UITranslatable::combineSeparator);
+    }
 
     void Start() override;
     void OnDestroy() override;
@@ -108,4 +121,53 @@ private:
     std::string _originalText;
     bool _hasLanguageChangedListener = false;
     bool _listeningReady = false;
+};
+
+// Sizes a dialogue text from the options' text-size setting.
+class FontSizeRatio : public engine::Component {
+public:
+    float ratio = 0.33f;
+    bool ratioFromTheRect = false;
+    bool isAlreadyScalingWithScreenSize = false;
+    engine::Ref<engine::ui::RectTransform> myRectTransform;
+    engine::Ref<engine::ui::Text> myText;
+    engine::Ref<engine::text::RichText> myGlyph_Text;
+    engine::Vector2 screenSize{};
+    bool scheduleResize = false;
+    bool forceResize = false;
+    std::string prevText;
+
+    void Resize();
+    void ForceResizeIfScheduled();
+    static void DeclareFields(engine::FieldList<FontSizeRatio>& f) {
+        f("ratio", &FontSizeRatio::ratio)("ratioFromTheRect", &FontSizeRatio::ratioFromTheRect);
+        f("isAlreadyScalingWithScreenSize", &FontSizeRatio::isAlreadyScalingWithScreenSize);
+    }
+
+    void Start() override;
+    void OnActivate() override;
+    void AfterUpdate() override;
+
+private:
+    bool started_ = false;
+};
+
+// Draws and fits the darkened square behind a subtitle.
+class SubtitlesHelp : public engine::Component {
+public:
+    engine::Ref<engine::text::RichText> subtitlesToMimic;
+    engine::Ref<engine::ui::Image> squareBehind;
+    engine::Ref<engine::ui::RectTransform> self;
+    float percentageAdd = 0.05f;
+    bool dialog = true;
+    bool settingsSample = false;
+    float lastVal = 0.0f;
+    static void DeclareFields(engine::FieldList<SubtitlesHelp>& f) {
+        f("subtitlesToMimic", &SubtitlesHelp::subtitlesToMimic)("squareBehind", &SubtitlesHelp::squareBehind);
+        f("self", &SubtitlesHelp::self)("percentageAdd", &SubtitlesHelp::percentageAdd)("dialog", &SubtitlesHelp::dialog);
+        f("settingsSample", &SubtitlesHelp::settingsSample);
+    }
+
+    void Start() override;
+    void Update() override;
 };

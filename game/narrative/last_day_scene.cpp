@@ -14,6 +14,7 @@
 #include "game/audio/voiceline_player.hpp"
 #include "game/core/control_management.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/ui_translation_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/interface/in_game_interface.hpp"
@@ -33,6 +34,8 @@
 #include "game/staging/scene_components.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/staging/timeline_markers.hpp"
+#include "game/scenes/memorie_manager.hpp"
+#include "game/scenes/memory_item.hpp"
 
 namespace {
 const char* const kSceneName = "Tusquel-redoProto";
@@ -71,6 +74,7 @@ void AddLampFlare() {
     lamp->AddComponent<ScreenFlareLauncher>()->asset = std::move(asset);
     lamp->SetActive(true);
 }
+}  // namespace
 
 void BindTimelineObjects(engine::timeline::Director& director) {
     if (!director.playableAsset) return;
@@ -81,7 +85,6 @@ void BindTimelineObjects(engine::timeline::Director& director) {
                 BindByPath(director, it->get<std::string>());
     }
 }
-}  // namespace
 
 void RegisterGameComponentTypes() {
     engine::RegisterComponentType<GameManager>("GameManager");
@@ -104,6 +107,9 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<InteractionHandler>("InteractionHandler");
     engine::RegisterComponentType<FalseMemory>("FalseMemory");
     engine::RegisterComponentType<ThoughDoor>("ThoughDoor");
+    engine::RegisterComponentType<MemoryItem>("MemoryItem");
+    engine::RegisterComponentType<MemoryItemOutline>("MemoryItemOutline");
+    engine::RegisterComponentType<Memorie_Manager>("Memorie_Manager");
     engine::RegisterComponentType<FollowTransformWithOffset>("FollowTransformWithOffset");
     engine::RegisterComponentType<ForceRootPos>("ForceRootPos");
     engine::RegisterComponentType<HeadAimIdle>("HeadAimIdle");
@@ -146,6 +152,9 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<CreateStepObject>("CreateStepObject");
     engine::RegisterComponentType<DrawGizmoMesh>("DrawGizmoMesh");
     engine::RegisterComponentType<DrawGizmoPosition>("DrawGizmoPosition");
+    engine::RegisterComponentType<UITranslatable>("UITranslatable");
+    engine::RegisterComponentType<FontSizeRatio>("FontSizeRatio");
+    engine::RegisterComponentType<SubtitlesHelp>("SubtitlesHelp");
 }
 
 void RegisterLastDayScene() {

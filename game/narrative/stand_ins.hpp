@@ -20,6 +20,8 @@
 #include "engine/text/rich_text.hpp"
 #include "game/core/enums.hpp"
 #include "game/narrative/ink_though_manager.hpp"
+#include "game/scenes/hub_memories_manager.hpp"
+#include "game/scenes/memorie_manager.hpp"
 #include "game/staging/character_animation_manager.hpp"
 #include "game/staging/camera_manager.hpp"
 
@@ -33,44 +35,25 @@ class Camera;
 class VirtualCamera;
 }
 
-// The director's side of the runner, as the later directors will have it: nothing shown yet.
-class InkDirectorStandIn : public InkThough_Manager {
-public:
-    engine::Ref<Though_Utils> though;
-    void AddAllIconPossible() override {}
-    void EmptyThough() override {}
-    void EmptyDial() override {}
-    void UpdateText(const std::string& text) override { (void)text; }
-    void UpdateTextWithVoiceline(const std::string& text, const std::string& id, float delay) override {
-        (void)text, (void)id, (void)delay;
-    }
-    void UpdateDialWithVoiceline(const std::string& text, const std::string& id, float delay) override {
-        (void)text, (void)id, (void)delay;
-    }
-    void UpdateChoiceText(const std::string& text, int count) override { (void)text, (void)count; }
-    void HandleCrash() override {}
-};
-
-class HubMemories_manager : public InkDirectorStandIn {
-public:
-    bool on = true;
-    // The running transition into a memory.
-    engine::SequenceHandle transition;
-    virtual void ContinueTimeline() {}
-    virtual void TPTo(int index, TimelineFlagEnum flag) { (void)index, (void)flag; }
-    virtual int GetThoughCurrentSize() const { return -1; }
-    virtual void Choose_ByController(int index) { (void)index; }
-};
-
 class Crash_Manager : public HubMemories_manager {
 public:
     // The key memories shown in this chapter, in door order.
     std::vector<KeyThough> keyFlagToShow;
+    engine::Sequence ActivateScene(MemoryItem& memItem) override { (void)memItem; co_return; }
+    void TPToException(TimelineFlagEnum flag) override { (void)flag; }
+    void ContinueTimeline() override {}
+    // The return from a memory: the key won, then the hub shown again.
+    virtual void MemoriesVisited(KeyThough key) { (void)key; }
+    virtual void ReactivateCrashScene(MemoryItemEnum item) { (void)item; }
 };
 
 class Bedroom_Manager : public HubMemories_manager {
 public:
     engine::Ref<Choice_Manager> choiceMng;
+    engine::Sequence ActivateScene(MemoryItem& memItem) override { (void)memItem; co_return; }
+    void TPToException(TimelineFlagEnum flag) override { (void)flag; }
+    void ContinueTimeline() override {}
+    virtual void ReactivateBedroomScene(KeyThough key, MemoryItemEnum item) { (void)key, (void)item; }
     virtual void WaitForTimelinePause() {}
     virtual void UnlockChoice(int number) { (void)number; }
     virtual int GetChoiceCurrentSize() const { return 0; }
@@ -78,16 +61,3 @@ public:
     virtual void Choose(int choice) { (void)choice; }
 };
 
-class GameManager;
-class Memorie_Manager : public InkDirectorStandIn {
-public:
-    // The hub the memory was entered from (none: the memory saves nothing), and its item.
-    engine::Ref<GameManager> hubGameManager;
-    MemoryItemEnum itemWhoBroughtYouHere = MemoryItemEnum::None;
-    engine::Ref<engine::VirtualCamera> currentCamToGo;
-    virtual void HoverTD(ThoughDoor& door, bool on) { (void)door, (void)on; }
-    virtual void SecondaryCam_GoOn(engine::Transform* target) { (void)target; }
-    virtual void ChangeDynamicItem(int index) { (void)index; }
-    virtual int GetThoughCurrentSize() const { return -1; }
-    virtual void Choose_ByController(int index) { (void)index; }
-};

@@ -287,8 +287,8 @@ public:
 class RecordingCrash : public RecordingDirector<Crash_Manager> {
 public:
     void ContinueTimeline() override { Record("Hub.ContinueTimeline"); }
-    void TPTo(int i, TimelineFlagEnum f) override {
-        Record("TPTo " + std::to_string(i) + " " + FlagUtils<TimelineFlagEnum>::stringFromEnumValue(f));
+    void TPTo(double i, TimelineFlagEnum f) override {
+        Record("TPTo " + engine::ValueText(i) + " " + FlagUtils<TimelineFlagEnum>::stringFromEnumValue(f));
     }
 };
 class RecordingBedroom : public RecordingDirector<Bedroom_Manager> {

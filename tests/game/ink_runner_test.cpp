@@ -36,8 +36,8 @@ public:
         VoicelinePlayAndAutoSkip(id, delay, true);
     }
     void UpdateChoiceText(const std::string& t, int count) override { Note("Choice " + t + "/" + std::to_string(count)); }
-    void TPTo(int index, TimelineFlagEnum flag) override {
-        Note("TPTo " + std::to_string(index) + " " + FlagUtils<TimelineFlagEnum>::stringFromEnumValue(flag));
+    void TPTo(double index, TimelineFlagEnum flag) override {
+        Note("TPTo " + engine::ValueText(index) + " " + FlagUtils<TimelineFlagEnum>::stringFromEnumValue(flag));
     }
     void HandleCrash() override {
         Note("Crash");
