@@ -9,12 +9,12 @@ Doctor : Good morning, Junon. ♪_01
 Junon : Is it morning already? ♪_02 -300
 ⌚ 500
 🏃 0
-🤸 1 -2
 🎵 Rain
 🎵 Rain +2
 🗻 3
 👇 false
 ▶
+🤸 1 0
 Doctor : Listen to me, just this once. ♪_03 200
 👇 true
 🗝️ CARE
@@ -33,6 +33,7 @@ Junon : That door again. ♪_13
 ↪️ Diner
 ⛺Checkpoint_Doctor_001
 Junon : The diner smells of coffee. ♪_04
+🤸 0 0
 ⛅ I should call her. ♪_05
 ~ metDoctor = true
 Doctor : Will you call her tonight? ♪_06

@@ -258,7 +258,14 @@ void InkThough_Manager::EndOfThisThough() {
 }
 
 void InkThough_Manager::LaunchThough(ThoughDoor& thoughToLaunch) {
-    ChangeStory(thoughToLaunch.textToPlay);
+    Crash_Manager* crash = Hub() ? Hub()->crash_manager.get() : nullptr;
+    if (thoughToLaunch.WhatHappened && crash) {
+        ChangeStory(thoughToLaunch.WhatHappenedScript(*crash));
+        crash->readWhatHappened = true;
+        crash->skybox_red_mult = 1.0f;
+    } else {
+        ChangeStory(thoughToLaunch.textToPlay);
+    }
     thoughFinish = false;
     NextStepOnInk();
     if (CursorEmulator::instance) CursorEmulator::instance->SetFree();
@@ -384,6 +391,13 @@ void InkThough_Manager::CheckIfAudioNeeded(double time, double speed) {
         if (Audio()) Audio()->PlayMarkerAudioEvent(*fired);
         nextAudioEventIs = NextAfter(listAudioEvent, fired->time);
     }
+}
+
+MemoryText_data::textMemory InkThough_Manager::getTextMemory(KeyThough id) const {
+    if (const auto* record = memoryText_data ? memoryText_data->Find(id) : nullptr) return *record;
+    Log::Error("No " + FlagUtils<KeyThough>::stringFromEnumValue(id) + " value in " +
+               (memoryText_data ? memoryText_data->name : std::string("no memory texts")));
+    return {};
 }
 
 std::string InkThough_Manager::BankNameFromKeyThough(KeyThough key) {

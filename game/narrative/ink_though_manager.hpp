@@ -13,6 +13,7 @@
 #include "game/core/enums.hpp"
 #include "game/narrative/icon.hpp"
 #include "game/narrative/regex.hpp"
+#include "game/scenes/memory_text_data.hpp"
 #include "ink/story.hpp"
 
 class ThoughDoor;
@@ -31,6 +32,7 @@ class Director;
 class InkThough_Manager : public engine::Component {
 public:
     std::unique_ptr<ink::Story> currentStory;
+    std::shared_ptr<MemoryText_data> memoryText_data;
     engine::Ref<engine::timeline::Director> timelineDirector;
     std::shared_ptr<engine::TextAsset> currentInk;
     bool thoughFinish = true;
@@ -93,6 +95,8 @@ public:
     virtual void ChangeThoughFocus(bool on);
     void UpdateNextAudioEventToDo(double offset);
     void UpdateNextAudioParamToDo(double offset);
+    // The first record of the key; an empty record (and an error line) when there is none.
+    MemoryText_data::textMemory getTextMemory(KeyThough id) const;
     static std::string BankNameFromKeyThough(KeyThough key);
     static std::string BankNameFromKeyThough_Outro(KeyThough key);
 

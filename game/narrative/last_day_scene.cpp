@@ -1,6 +1,8 @@
 #include "game/narrative/last_day_scene.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/camera/camera.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
@@ -76,6 +78,20 @@ void AddLampFlare() {
 }
 }  // namespace
 
+// Each character's controller is the resource named after it under Characters/ (a file's field
+// cannot give an engine animator its controller).
+void GiveCharactersTheirControllers() {
+    for (auto* animator : engine::Object::FindAll<engine::Animator>(true)) {
+        if (animator->runtimeAnimatorController() || !animator->entity()) continue;
+        const std::string path = "Characters/" + animator->entity()->name();
+        try {
+            animator->SetRuntimeAnimatorController(engine::AssetKind<engine::AnimatorController>::Load(path));
+        } catch (const std::exception& e) {
+            engine::Log::Error("The character " + animator->entity()->name() + " has no controller: " + e.what());
+        }
+    }
+}
+
 void BindTimelineObjects(engine::timeline::Director& director) {
     if (!director.playableAsset) return;
     for (const auto* track : director.playableAsset->GetOutputTracks()) {
@@ -114,6 +130,8 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<ForceRootPos>("ForceRootPos");
     engine::RegisterComponentType<HeadAimIdle>("HeadAimIdle");
     engine::RegisterComponentType<PointOfInterest>("PointOfInterest");
+    engine::RegisterComponentType<LookAtNearby>("LookAtNearby");
+    engine::RegisterComponentType<engine::Animator>("Animator");
     engine::RegisterComponentType<MouseLook>("MouseLook");
     engine::RegisterComponentType<CopyCamMovement>("CopyCamMovement");
     engine::RegisterComponentType<SecondaryCameraManager>("SecondaryCameraManager");
@@ -173,6 +191,7 @@ void RegisterLastDayScene() {
                 cameras->mainCamera = main->GetComponent<engine::Camera>();
             AddLampFlare();
         }
+        GiveCharactersTheirControllers();
         // The length table is made ahead of time from the resources, as the editor would.
         if (auto* audio = engine::Object::FindFirst<Audio_Manager>(true); audio && audio->idForDuration.empty())
             audio->LoadAllDuration();

@@ -22,7 +22,8 @@ GameManager* Hub() { return GameManager::instance.get(); }
 void Segment::DeclareFields(engine::FieldList<Segment>& f) {
     f("id", &Segment::id)("timelineStartValue", &Segment::timelineStartValue);
     f("mySegmentCamera", &Segment::mySegmentCamera)("allThoughDoor", &Segment::allThoughDoor);
-    f("animatorToIndex", &Segment::animatorToIndex)("dynamicItem", &Segment::dynamicItem);
+    f("animatorToIndex", &Segment::animatorToIndex)("animPresetForThis", &Segment::animPresetForThis);
+    f("animPresetForThis2", &Segment::animPresetForThis2)("dynamicItem", &Segment::dynamicItem);
     f("currentItemIndex", &Segment::currentItemIndex);
 }
 

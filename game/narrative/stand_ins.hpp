@@ -45,6 +45,9 @@ public:
     // The return from a memory: the key won, then the hub shown again.
     virtual void MemoriesVisited(KeyThough key) { (void)key; }
     virtual void ReactivateCrashScene(MemoryItemEnum item) { (void)item; }
+    // The what-happened thought is being read, and the way the red sky goes (1 in, -1 out).
+    bool readWhatHappened = false;
+    float skybox_red_mult = 0.0f;
 };
 
 class Bedroom_Manager : public HubMemories_manager {

@@ -326,17 +326,7 @@ void ThoughDoor::TestClickOnTD_OnClick() {
     if (Crash_Manager* crash = hub->crash_manager.get()) {
         if (!open) return;
         if (colorGradientValue == -1.0f) StartGradient(false);
-        std::shared_ptr<engine::TextAsset> script = textToPlay;
-        if (WhatHappened) {
-            std::size_t i = 0;
-            if (!crash->keyFlagToShow.empty()) {
-                const KeyThough held = GameData::instance ? GameData::instance->keyMemories : KeyThough::None;
-                i = 1 + ((held & KeyThough::NOT_ENOUGH) == KeyThough::NOT_ENOUGH ? 1 : 0) +
-                    ((held & KeyThough::STILL_WITH_ME) == KeyThough::STILL_WITH_ME ? 1 : 0);
-            }
-            script = textByStep[i];
-        }
-        currentThoughStory = StoryOf(script);
+        currentThoughStory = StoryOf(WhatHappened ? WhatHappenedScript(*crash) : textToPlay);
         crash->LaunchThough(*this);
         Focus(false);
         inactive = true;
@@ -371,6 +361,16 @@ void ThoughDoor::TestClickOnTD_OnClick() {
         if (auto* cursor = CursorEmulator::instance.get()) cursor->SetFree();
         if (Audio()) Audio()->Play_ClickThoughDoor(true);
     }
+}
+
+std::shared_ptr<engine::TextAsset> ThoughDoor::WhatHappenedScript(const Crash_Manager& crash) const {
+    std::size_t i = 0;
+    if (!crash.keyFlagToShow.empty()) {
+        const KeyThough held = GameData::instance ? GameData::instance->keyMemories : KeyThough::None;
+        i = 1 + ((held & KeyThough::NOT_ENOUGH) == KeyThough::NOT_ENOUGH ? 1 : 0) +
+            ((held & KeyThough::STILL_WITH_ME) == KeyThough::STILL_WITH_ME ? 1 : 0);
+    }
+    return textByStep[i];
 }
 
 void ThoughDoor::ReleaseStoryCount() {

@@ -28,6 +28,8 @@ class Camera;
 class VirtualCamera;
 }
 
+class Crash_Manager;
+
 class ThoughDoor : public engine::Component,
                    public engine::ui::IPointerEnterHandler,
                    public engine::ui::IPointerExitHandler,
@@ -122,6 +124,9 @@ public:
     void SetGlyphAnimator(std::shared_ptr<engine::text::CharAnimator> one, std::shared_ptr<engine::text::CharAnimator> two);
     void StartJitter(float intensity, float rhythm);
     void StopJitter();
+    // The what-happened door's script for the crash hub's progress: step 0 while the hub shows no
+    // lock door, else one more for each of NOT_ENOUGH and STILL_WITH_ME held.
+    std::shared_ptr<engine::TextAsset> WhatHappenedScript(const Crash_Manager& crash) const;
 
     // The pointer over the door's collider (hover) and a click released on it.
     void OnPointerEnter(engine::ui::PointerEventData& e) override;

@@ -351,13 +351,7 @@ void Though_Manager::TempThough(const std::string& sentenceToDisplay, const std:
 
 void Though_Manager::StartTempJitter(int slot) {
     if (_temp_though_jitter_tween && _temp_though_jitter_tween.IsActive()) return;
-    auto animator = Slot(slot) ? Slot(slot)->textGlyphAnimator : nullptr;
-    const float f = jitteringIntensity * (static_cast<float>(engine::Screen::height()) / 1920.0f);
-    engine::tween::Sequence loop = engine::tween::NewSequence();
-    loop.AppendCallback([animator, f] { Glyph_Helper::ApplyRandomCharVerticesShift(animator.get(), f); });
-    loop.AppendInterval(jitteringRhythm);
-    loop.SetLoops(-1).SetId(engine::tween::TweenId(static_cast<const Though_Manager*>(this)));
-    _temp_though_jitter_tween = loop;
+    _temp_though_jitter_tween = JitterLoop(Slot(slot) ? Slot(slot)->textGlyphAnimator : nullptr);
 }
 
 void Though_Manager::StopTempJitter() {

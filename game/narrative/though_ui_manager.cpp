@@ -11,19 +11,13 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
+#include "game/core/translation_manager.hpp"
 #include "game/narrative/glyph_helper.hpp"
 
 using engine::Log;
 
 namespace {
 
-// The floating-line timings and jitter of the last day's thoughts.
-constexpr engine::Vector2 kEntranceDuration{0.2f, 0.5f};
-constexpr float kEntranceDisplacement = 1.0f;
-constexpr float kExitDuration = 0.2f;
-constexpr float kExitDisplacement = 20.0f;
-constexpr float kJitteringIntensity = 1.3f;
-constexpr float kJitteringRhythm = 0.042f;
 constexpr float kStep = 1.0f / 60.0f;
 
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
@@ -32,6 +26,14 @@ void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
 }
 
 bool Paused() { return GameManager::instance && GameManager::instance->pause; }
+
+void MoveAnchored(engine::ui::Graphic* g, engine::Vector2 by) {
+    if (auto* rect = g ? g->rectTransform() : nullptr) rect->SetAnchoredPosition(rect->anchoredPosition() + by);
+}
+
+void White(engine::ui::Graphic* g, float alpha) {
+    if (g) g->color = engine::Color{1.0f, 1.0f, 1.0f, alpha};
+}
 
 }  // namespace
 
@@ -46,11 +48,31 @@ void Though_UI_Manager::Start() {
     for (auto& t : thoughText) thoughText_animator.push_back(t ? std::make_shared<engine::text::CharAnimator>(t.get()) : nullptr);
     // One element would wipe its own new line when its exit completes.
     if (thoughText.size() < 2) Log::Error("The thought display needs at least two line elements.");
+    invertArrows();
+}
+
+// Each hint stands on the side of the screen it names once the two have exchanged places.
+void Though_UI_Manager::invertArrows() {
+    if (!tutorialLeftArrow) return;
+    engine::Vector2 d{};
+    if (tutorialRightArrow) {
+        const engine::Vector3 delta = tutorialRightArrow->transform()->position() - tutorialLeftArrow->transform()->position();
+        d = {delta.x, delta.y};
+    }
+    MoveAnchored(tutorialLeftArrow.get(), d);
+    MoveAnchored(tutorialLeftText.get(), d);
+    MoveAnchored(tutorialRightArrow.get(), -d);
+    MoveAnchored(tutorialRightText.get(), -d);
 }
 
 void Though_UI_Manager::Update() {
     if (Paused()) return;
     Though_Utils::Update();
+}
+
+engine::text::CharAnimator* Though_UI_Manager::AnimatorOf(int index) const {
+    const auto i = static_cast<std::size_t>(index);
+    return index >= 0 && i < thoughText_animator.size() ? thoughText_animator[i].get() : nullptr;
 }
 
 void Though_UI_Manager::UpdateText(const std::string& rawText) {
@@ -66,15 +88,14 @@ void Though_UI_Manager::UpdateText(const std::string& rawText) {
         if (exitTween.IsActive()) exitTween.Kill();
         StartDisappear(currentThoughIndex);
     }
-    // The choice words of the line going away are released with it.
-    if (choiceCount_ > 0) {
-        CleanChoice();
-        choiceCount_ = 0;
-    }
+    // The choice words of the line going away go with it; left, their zones would stay clickable
+    // over the next line.
+    if (!allCurrentChoice.empty()) CleanChoice();
     currentThoughIndex = (currentThoughIndex < 0 || currentThoughIndex + 1 >= static_cast<int>(thoughText.size()))
                              ? 0
                              : currentThoughIndex + 1;
     auto& element = thoughText[static_cast<std::size_t>(currentThoughIndex)];
+    if (element) ReplaceThoughRandomly(*element);
     if (enterTween.IsActive()) {
         Log::Info("Kill a previous enter tween to let " + text);
         enterTween.Kill();
@@ -91,7 +112,9 @@ void Though_UI_Manager::UpdateText(const std::string& rawText) {
 
 void Though_UI_Manager::UpdateChoiceText(const std::string& text, int numberChoice) {
     UpdateText(text);
-    choiceCount_ = std::max(0, numberChoice);
+    if (currentThoughIndex < 0) return;
+    if (auto& element = thoughText[static_cast<std::size_t>(currentThoughIndex)])
+        DisplayThoughTextWithChoice(nullptr, *element, element->text(), numberChoice);
 }
 
 engine::Sequence Though_UI_Manager::AppearAtEndOfFrame(int index) {
@@ -101,19 +124,15 @@ engine::Sequence Though_UI_Manager::AppearAtEndOfFrame(int index) {
 }
 
 void Though_UI_Manager::StartAppear(int index) {
-    auto animator = thoughText_animator.size() > static_cast<std::size_t>(index)
-                        ? thoughText_animator[static_cast<std::size_t>(index)]
-                        : nullptr;
-    enterTween = Glyph_Helper::ThoughAppearance(animator.get(), kEntranceDuration, kEntranceDisplacement);
-    enterTween.OnKill([this, index] { AppearComplete(index); });
+    auto& element = thoughText[static_cast<std::size_t>(index)];
+    if (!element) return;
+    enterTween = Appear(enterTween, *element, AnimatorOf(index), index);
 }
 
 void Though_UI_Manager::StartDisappear(int index) {
-    auto animator = thoughText_animator.size() > static_cast<std::size_t>(index)
-                        ? thoughText_animator[static_cast<std::size_t>(index)]
-                        : nullptr;
-    exitTween = Glyph_Helper::ThoughDisappearance(animator.get(), kExitDuration, kExitDisplacement);
-    exitTween.OnKill([this, index] { DisappearComplete(index); });
+    auto& element = thoughText[static_cast<std::size_t>(index)];
+    if (!element) return;
+    exitTween = Disappear(exitTween, *element, AnimatorOf(index), index);
 }
 
 void Though_UI_Manager::AppearComplete(int indexReturn) {
@@ -137,10 +156,7 @@ void Though_UI_Manager::EmptyThough() {
     const int index = currentThoughIndex;
     currentThoughIndex = -1;
     if (enterTween.IsActive()) enterTween.Kill();
-    if (choiceCount_ > 0) {
-        CleanChoice();
-        choiceCount_ = 0;
-    }
+    if (!allCurrentChoice.empty()) CleanChoice();
     StartDisappear(index);
 }
 
@@ -159,27 +175,19 @@ void Though_UI_Manager::DisappearComplete(int indexReturn) {
 }
 
 void Though_UI_Manager::StartJitter(int index) {
-    if (jitterLoop_.IsRunning()) return;
-    const float amplitude = kJitteringIntensity * (static_cast<float>(engine::Screen::height()) / 1920.0f);
-    jitterLoop_ = StartSequence(Jitter(index, amplitude));
-}
-
-engine::Sequence Though_UI_Manager::Jitter(int index, float amplitude) {
-    for (;;) {
-        if (static_cast<std::size_t>(index) < thoughText_animator.size())
-            Glyph_Helper::ApplyRandomCharVerticesShift(thoughText_animator[static_cast<std::size_t>(index)].get(), amplitude);
-        co_await engine::Wait::Seconds(kJitteringRhythm);
-    }
+    if (_temp_though_jitter_tween) return;
+    const auto i = static_cast<std::size_t>(index);
+    _temp_though_jitter_tween = JitterLoop(i < thoughText_animator.size() ? thoughText_animator[i] : nullptr);
 }
 
 void Though_UI_Manager::StopJitter() {
-    if (jitterLoop_) StopSequence(jitterLoop_);
-    jitterLoop_.reset();
+    if (_temp_though_jitter_tween.IsActive()) _temp_though_jitter_tween.Kill();
+    _temp_though_jitter_tween.reset();
 }
 
 int Though_UI_Manager::GetThoughNumber() {
     if (currentThoughIndex == -1) return -1;
-    return choiceCount_;
+    return Though_Utils::GetThoughNumber();
 }
 
 void Though_UI_Manager::Choose(ThoughDoor* though, int choice) {
@@ -190,7 +198,6 @@ void Though_UI_Manager::Choose(ThoughDoor* though, int choice) {
     }
     if (though) Log::Error("We are in though ui, no multiple though door for now");
     CleanChoice();
-    choiceCount_ = 0;
     auto* hub = GameManager::instance.get();
     if (hub && hub->crash_manager) hub->crash_manager->Choose(choice);
     else if (hub && hub->memorie_manager) hub->memorie_manager->Choose(choice);
@@ -271,6 +278,47 @@ engine::Sequence Though_UI_Manager::PanelFadeIn() {
         co_await engine::Wait::Seconds(kStep);
     }
     whitePanel->color.a = 1.0f;
+}
+
+void Though_UI_Manager::DisplayTutorial() {
+    if (tutorialLeftText)
+        tutorialLeftText->SetText(TranslationManager::GetTextFromIdWithError("Tap right to advance", "Tutorial_Mem_RightTap", ""));
+    if (tutorialRightText)
+        tutorialRightText->SetText(TranslationManager::GetTextFromIdWithError("Tap left to rewind", "Tutorial_Mem_LeftTap", ""));
+    StartSequence(TutorialIn());
+}
+
+engine::Sequence Though_UI_Manager::TutorialIn() {
+    const engine::Ref<engine::ui::Graphic> parts[] = {tutorialLeftArrow.get(), tutorialLeftText.get(),
+                                                      tutorialRightArrow.get(), tutorialRightText.get()};
+    for (float t = 0.0f; t < 1.0f;) {
+        for (const auto& g : parts) White(g.get(), engine::math::Clamp(t, 0.0f, 1.0f));
+        t += engine::Time::delta();
+        co_await engine::Wait::Seconds(0.01f);
+    }
+    for (const auto& g : parts) White(g.get(), 1.0f);
+    if (auto* hub = GameManager::instance.get(); hub && hub->memorie_manager) {
+        hub->memorie_manager->tutorialFinishL = false;
+        hub->memorie_manager->tutorialFinishR = false;
+    }
+}
+
+void Though_UI_Manager::FinishLeftTutorial() { StartSequence(TutorialOut(tutorialLeftArrow.get(), tutorialLeftText.get())); }
+
+void Though_UI_Manager::FinishRightTutorial() {
+    StartSequence(TutorialOut(tutorialRightArrow.get(), tutorialRightText.get()));
+}
+
+engine::Sequence Though_UI_Manager::TutorialOut(engine::ui::Graphic* arrow, engine::ui::Graphic* text) {
+    const engine::Ref<engine::ui::Graphic> a(arrow), b(text);
+    for (float t = 0.0f; t < 1.0f;) {
+        White(a.get(), 1.0f - engine::math::Clamp(t, 0.0f, 1.0f));
+        White(b.get(), 1.0f - engine::math::Clamp(t, 0.0f, 1.0f));
+        t += engine::Time::delta();
+        co_await engine::Wait::Seconds(0.01f);
+    }
+    if (a) a->color = engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
+    if (b) b->color = engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
 }
 
 void Though_UI_Manager::ChangeDebugText(const std::string& text) {

@@ -1,7 +1,8 @@
 #pragma once
 // The thought overlay of the hubs and memories: thought lines float through a ring of line
-// elements, a spoken line fades in and out in one text coloured by its speaker, and a white
-// panel fades the memories in and out.
+// elements with the last day's placement, glyph animations, jitter and clickable choice words, a
+// spoken line fades in and out in one text coloured by its speaker, a white panel fades the
+// memories in and out, and two tap hints teach the memory scrub.
 
 #include <memory>
 #include <string>
@@ -33,6 +34,11 @@ public:
     engine::Ref<engine::ui::Image> whitePanel;
     float appearDuration = 1.0f;
     engine::SequenceHandle whitePanelCoroutine;
+    engine::Ref<engine::ui::Image> tutorialLeftArrow;
+    engine::Ref<engine::text::RichText> tutorialLeftText;
+    engine::Ref<engine::ui::Image> tutorialRightArrow;
+    engine::Ref<engine::text::RichText> tutorialRightText;
+    engine::tween::Sequence _temp_though_jitter_tween;
 
     void Start() override;
     void Update() override;
@@ -48,23 +54,26 @@ public:
     void EmptyDial();
     void WhitePanelDisappear();
     void WhitePanelAppear();
+    void DisplayTutorial();
+    void FinishLeftTutorial();
+    void FinishRightTutorial();
     void StartJitter(int index);
     void StopJitter();
     void ChangeDebugText(const std::string& text);
 
 private:
-    // The entrance and exit of a line element, with the timings of the last day's thoughts.
     void StartAppear(int index);
     void StartDisappear(int index);
+    engine::text::CharAnimator* AnimatorOf(int index) const;
     OptionData& Options() const;
+    void invertArrows();
+    engine::Sequence TutorialIn();
+    engine::Sequence TutorialOut(engine::ui::Graphic* arrow, engine::ui::Graphic* text);
     engine::Sequence AppearAtEndOfFrame(int index);
     engine::Sequence FadeDialIn(std::string text, std::string id);
     engine::Sequence FadeDialOut();
     engine::Sequence PanelFadeOut();
     engine::Sequence PanelFadeIn();
-    engine::Sequence Jitter(int index, float amplitude);
 
     engine::SequenceHandle pendingAppear_;
-    int choiceCount_ = 0;
-    engine::SequenceHandle jitterLoop_;
 };

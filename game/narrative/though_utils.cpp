@@ -180,6 +180,15 @@ engine::tween::Sequence Though_Utils::Disappear(engine::tween::Sequence& holder,
     return seq;
 }
 
+engine::tween::Sequence Though_Utils::JitterLoop(std::shared_ptr<engine::text::CharAnimator> animator) const {
+    const float f = jitteringIntensity * (static_cast<float>(engine::Screen::height()) / 1920.0f);
+    engine::tween::Sequence loop = engine::tween::NewSequence();
+    loop.AppendCallback([animator = std::move(animator), f] { Glyph_Helper::ApplyRandomCharVerticesShift(animator.get(), f); });
+    loop.AppendInterval(jitteringRhythm);
+    loop.SetLoops(-1).SetId(engine::tween::TweenId(this));
+    return loop;
+}
+
 Though_Choice* Though_Utils::TakeZone(RichText& parent) {
     Though_Choice* zone = nullptr;
     while (!activeThoughPool.empty() && !zone) {
@@ -197,8 +206,10 @@ Though_Choice* Though_Utils::TakeZone(RichText& parent) {
     return zone;
 }
 
-bool Though_Utils::DisplayThoughTextWithChoice(ThoughDoor* though, RichText& tmp, const std::string& text,
+bool Though_Utils::DisplayThoughTextWithChoice(ThoughDoor* though, RichText& tmp, const std::string& lineText,
                                                int numberChoice) {
+    // A copy: the line may be the element's own text, which is rewritten below.
+    const std::string text = lineText;
     tmp.ForceMeshUpdate();
     allCurrentChoice.clear();
     const std::vector<char32_t> chars = engine::text::ToCodePoints(text);

@@ -3,6 +3,7 @@
 // screen, its per-character appearance and disappearance, and the bracketed choice words of a line
 // turned into clickable zones with their hover colours.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,9 @@ public:
 protected:
     // Plays the hover cue of a choice word for this presenter.
     virtual void HoverCue() {}
+    // An endless shake of a line's characters by up to jitteringIntensity (for a 1920-high screen,
+    // scaled when the loop starts) every jitteringRhythm seconds; its id is the presenter.
+    engine::tween::Sequence JitterLoop(std::shared_ptr<engine::text::CharAnimator> animator) const;
 
 private:
     Though_Choice* TakeZone(engine::text::RichText& parent);

@@ -34,6 +34,9 @@ public:
     float currentYVal = 0.0f;
     engine::Quaternion lastLocalRotation = engine::Quaternion::identity;
     engine::Quaternion nextLocalRotation = engine::Quaternion::identity;
+    // The free look's ranges on the two axes (min, max), as the timeline's free-look track sets them.
+    engine::Vector2 minMaxX{};
+    engine::Vector2 minMaxY{};
 
     static void DeclareFields(engine::FieldList<MouseLook>& f);
 

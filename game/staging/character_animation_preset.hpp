@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/animation/animator_controller.hpp"
+#include "engine/core/fields.hpp"
 
 namespace CharacterAnimation {
 
@@ -36,4 +39,17 @@ public:
     std::shared_ptr<CharacterAnimation_Preset> Copy() const { return std::make_shared<CharacterAnimation_Preset>(*this); }
 };
 
+// Reads a preset resource:
+//   { "controller": resource path of the character's controller (its clips are named below),
+//     "name"?: str, and any of the preset's fields by name, clips by their names in that controller }
+// A clip the controller does not have, an unknown field or a value of the wrong kind throws,
+// naming the file and the field.
+std::shared_ptr<CharacterAnimation_Preset> ReadPreset(const nlohmann::json& data, const std::string& file);
+
 }  // namespace CharacterAnimation
+
+// A preset field of a scene file names its resource.
+template <>
+struct engine::AssetKind<CharacterAnimation::CharacterAnimation_Preset> {
+    static std::shared_ptr<CharacterAnimation::CharacterAnimation_Preset> Load(const std::string& path);
+};

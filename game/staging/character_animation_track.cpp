@@ -264,6 +264,8 @@ void CharacterAnimationMixerBehaviour::ForceTime(engine::Animator& animator, con
 void CharacterAnimationMixerBehaviour::ProcessFrame(const tl::FrameData& frame, engine::Object* boundObject,
                                                     std::span<const tl::MixerInput> inputs) {
     auto* animator = dynamic_cast<engine::Animator*>(boundObject);
+    // Bound by the character's path in the director's table: its animator is meant.
+    if (auto* e = dynamic_cast<engine::Entity*>(boundObject); e && !animator) animator = e->GetComponent<engine::Animator>();
     if (!animator) {
         if (!unboundLogged_) Log::Error("A character animation track is bound to no animator.");
         unboundLogged_ = true;

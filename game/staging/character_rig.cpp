@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/time.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 void FollowTransformWithOffset::DeclareFields(engine::FieldList<FollowTransformWithOffset>& f) {
     f("transformToFollow", &FollowTransformWithOffset::transformToFollow)(
@@ -17,7 +20,14 @@ void FollowTransformWithOffset::AfterUpdate() {
     offsetRotationQ = engine::Quaternion::Euler(offsetRotation);
     self->SetPosition(transformToFollow->position());
     self->SetRotation(followed * offsetRotationQ);
-    self->SetPosition(self->position() + followed * offsetPosition);
+    float s = 1.0f;
+    if (dynamic_cast<engine::ui::RectTransform*>(transformToFollow.get())) {
+        if (!rootCanvasTransform)
+            if (auto* canvas = transformToFollow->GetComponentInParent<engine::ui::Canvas>(true))
+                if (auto* root = canvas->rootCanvas()) rootCanvasTransform = root->transform();
+        if (rootCanvasTransform) s = rootCanvasTransform->localScale().x;
+    }
+    self->SetPosition(self->position() + followed * (s * offsetPosition));
 }
 
 void ForceRootPos::DeclareFields(engine::FieldList<ForceRootPos>& f) {
@@ -31,6 +41,11 @@ void ForceRootPos::AfterUpdate() {
     if (forcePos) t->SetLocalPosition(posToForceTo);
     if (forceRot) t->SetLocalEulerAngles(rotToForceTo);
     if (forceScale) t->SetLocalScale(scaleToForceTo);
+}
+
+void HeadAimIdle::DeclareFields(engine::FieldList<HeadAimIdle>& f) {
+    f("minLocalTransformation", &HeadAimIdle::minLocalTransformation)(
+        "maxLocalTransformation", &HeadAimIdle::maxLocalTransformation)("lerpSpeed", &HeadAimIdle::lerpSpeed);
 }
 
 void HeadAimIdle::Start() {
@@ -54,4 +69,28 @@ void HeadAimIdle::Update() {
     if ((at - target_).sqrMagnitude() < 1e-10f) return;
     const float k = std::clamp(lerpSpeed / 10.0f * engine::Time::delta(), 0.0f, 1.0f);
     t->SetLocalPosition(at + (target_ - at) * k);
+}
+
+void LookAtNearby::DeclareFields(engine::FieldList<LookAtNearby>& f) {
+    f("headTransform", &LookAtNearby::headTransform)("aimTargetTransform", &LookAtNearby::aimTargetTransform)(
+        "visionRadius", &LookAtNearby::visionRadius)("lerpSpeed", &LookAtNearby::lerpSpeed);
+}
+
+void LookAtNearby::Start() {
+    if (aimTargetTransform) origin = aimTargetTransform->position();
+}
+
+void LookAtNearby::Update() {
+    if (!headTransform || !aimTargetTransform) return;
+    const engine::Vector3 centre = headTransform->position() + transform()->forward();
+    pointOfInterest.reset();
+    for (engine::Collider* collider : engine::Physics::OverlapSphere(centre, visionRadius))
+        if (auto* poi = collider->GetComponent<PointOfInterest>()) {
+            pointOfInterest = poi;
+            break;
+        }
+    const engine::Vector3 goal = pointOfInterest ? pointOfInterest->GetLookTarget()->position() : origin;
+    const engine::Vector3 at = aimTargetTransform->position();
+    const float k = std::clamp(lerpSpeed / 10.0f * engine::Time::delta(), 0.0f, 1.0f);
+    aimTargetTransform->SetPosition(at + (goal - at) * k);
 }

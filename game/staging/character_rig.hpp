@@ -1,6 +1,7 @@
 #pragma once
 // Small components of the characters' rigs: following another transform with an offset, pinning
-// an animated root, and a head that drifts idly around its rest position.
+// an animated root, a head that drifts idly around its rest position, and eyes drawn to the
+// points of interest in front of the head.
 
 #include <cstdint>
 #include <utility>
@@ -18,6 +19,8 @@ public:
     engine::Vector3 offsetPosition{};
     engine::Vector3 offsetRotation{};
     engine::Quaternion offsetRotationQ = engine::Quaternion::identity;
+    // The root canvas above a followed interface element, whose scale the offset takes.
+    engine::Ref<engine::Transform> rootCanvasTransform;
 
     static void DeclareFields(engine::FieldList<FollowTransformWithOffset>& f);
     void AfterUpdate() override;
@@ -45,6 +48,7 @@ public:
     // The waits and targets draw from this; seeded for a repeatable run.
     engine::Rng random;
 
+    static void DeclareFields(engine::FieldList<HeadAimIdle>& f);
     void Start() override;
     void Update() override;
     engine::Vector3 target() const { return target_; }
@@ -58,5 +62,21 @@ private:
 class PointOfInterest : public engine::Component {
 public:
     engine::Ref<engine::Transform> lookTarget;
+    static void DeclareFields(engine::FieldList<PointOfInterest>& f) { f("lookTarget", &PointOfInterest::lookTarget); }
     engine::Transform* GetLookTarget() const { return lookTarget ? lookTarget.get() : transform(); }
+};
+
+class LookAtNearby : public engine::Component {
+public:
+    engine::Ref<engine::Transform> headTransform;
+    engine::Ref<engine::Transform> aimTargetTransform;
+    float visionRadius = 0.0f;
+    float lerpSpeed = 0.0f;
+    // Where the aim rests with nothing to look at, and what it looks at now (none: the rest).
+    engine::Vector3 origin{};
+    engine::Ref<PointOfInterest> pointOfInterest;
+
+    static void DeclareFields(engine::FieldList<LookAtNearby>& f);
+    void Start() override;
+    void Update() override;
 };

@@ -2,10 +2,12 @@
 #include "game/narrative/though_manager.hpp"
 #include "game/staging/scene_state_tracks.hpp"
 
+#include "engine/camera/virtual_camera.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/render_settings.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/staging/camera_look.hpp"
 
 namespace tl = engine::timeline;
 using engine::Color;
@@ -34,6 +36,22 @@ const B* As(const tl::MixerInput& in) {
 }
 // Colours blend on red, green and blue; the alpha is kept at 1.
 Color AddRgb(Color sum, float w, Color c) { return Color(sum.r + w * c.r, sum.g + w * c.g, sum.b + w * c.b, 1.0f); }
+void ReadBool(const nlohmann::json& p, const char* key, bool& out) {
+    if (auto it = p.find(key); it != p.end() && it->is_boolean()) out = it->get<bool>();
+}
+void ReadVector2(const nlohmann::json& p, const char* key, engine::Vector2& out) {
+    auto it = p.find(key);
+    if (it == p.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) return;
+    out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+// A track bound by an object's path in the director's table names the object; its component of
+// the kind the mixer writes is meant.
+template <class T>
+T* BoundAs(engine::Object* bound) {
+    if (auto* t = dynamic_cast<T*>(bound)) return t;
+    if (auto* e = dynamic_cast<engine::Entity*>(bound)) return e->GetComponent<T>();
+    return nullptr;
+}
 float SqrDistance(Color a, Color b) {
     return (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b) + (a.a - b.a) * (a.a - b.a);
 }
@@ -227,6 +245,55 @@ void EnvironmentLightControlMixerBehaviour::ProcessFrame(const tl::FrameData&, e
 }
 }  // namespace EnvironmentControl
 
+namespace MouseLookSpace {
+CameraFOVAsset CameraFOVAsset::FromClip(const tl::TimelineClip& clip) {
+    CameraFOVAsset a;
+    ReadFloat(Payload(clip), "FOV", a.FOV);
+    return a;
+}
+void CameraFOVMixerBehaviour::ProcessFrame(const tl::FrameData&, engine::Object* boundObject,
+                                           std::span<const tl::MixerInput> inputs) {
+    auto* camera = BoundAs<engine::VirtualCamera>(boundObject);
+    if (!camera) return;
+    float fov = 0.0f;
+    for (const auto& in : inputs)
+        if (const auto* b = As<CameraFOVBehaviour>(in)) fov += in.weight * b->FOV;
+    if (fov == lastFOV) return;
+    camera->lens.fieldOfView = fov;
+    lastFOV = fov;
+}
+
+MouseLookAsset MouseLookAsset::FromClip(const tl::TimelineClip& clip) {
+    MouseLookAsset a;
+    const auto& p = Payload(clip);
+    ReadBool(p, "sameMinAndMaxValue", a.sameMinAndMaxValue);
+    ReadFloat(p, "amplitudeX", a.amplitudeX);
+    ReadFloat(p, "amplitudeY", a.amplitudeY);
+    ReadVector2(p, "amplitudeX_diff", a.amplitudeX_diff);
+    ReadVector2(p, "amplitudeY_diff", a.amplitudeY_diff);
+    return a;
+}
+void MouseLookMixerBehaviour::ProcessFrame(const tl::FrameData&, engine::Object* boundObject,
+                                           std::span<const tl::MixerInput> inputs) {
+    auto* look = BoundAs<::MouseLook>(boundObject);
+    if (!look) return;
+    engine::Vector2 x{}, y{};
+    for (const auto& in : inputs) {
+        const auto* b = As<MouseLookBehaviour>(in);
+        if (!b) continue;
+        const engine::Vector2 rx = b->sameMinAndMaxValue ? engine::Vector2{-b->amplitudeX, b->amplitudeX} : b->amplitudeX_diff;
+        const engine::Vector2 ry = b->sameMinAndMaxValue ? engine::Vector2{-b->amplitudeY, b->amplitudeY} : b->amplitudeY_diff;
+        x = x + in.weight * rx;
+        y = y + in.weight * ry;
+    }
+    if ((x - lastAmplitudeX).sqrMagnitude() < 1e-10f && (y - lastAmplitudeY).sqrMagnitude() < 1e-10f) return;
+    look->minMaxX = x;
+    look->minMaxY = y;
+    lastAmplitudeX = x;
+    lastAmplitudeY = y;
+}
+}  // namespace MouseLookSpace
+
 void RegisterSceneStateTracks() {
     static bool done = false;
     if (done) return;
@@ -280,4 +347,16 @@ void RegisterSceneStateTracks() {
                                return b;
                            }),
                            .createMixer = &EnvironmentControl::EnvironmentLightControlTrack::CreateTrackMixer});
+    tl::RegisterTrackType("CameraFOVTrack", {.createBehaviour = simple([](const tl::TimelineClip& c) {
+                                                 auto b = std::make_unique<MouseLookSpace::CameraFOVBehaviour>();
+                                                 static_cast<MouseLookSpace::CameraFOVAsset&>(*b) = MouseLookSpace::CameraFOVAsset::FromClip(c);
+                                                 return b;
+                                             }),
+                                             .createMixer = &MouseLookSpace::CameraFOVTrack::CreateTrackMixer});
+    tl::RegisterTrackType("MouseLookTrack", {.createBehaviour = simple([](const tl::TimelineClip& c) {
+                                                 auto b = std::make_unique<MouseLookSpace::MouseLookBehaviour>();
+                                                 static_cast<MouseLookSpace::MouseLookAsset&>(*b) = MouseLookSpace::MouseLookAsset::FromClip(c);
+                                                 return b;
+                                             }),
+                                             .createMixer = &MouseLookSpace::MouseLookTrack::CreateTrackMixer});
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Timeline tracks that blend a piece of scene state along the story: how far each thought door is
 // available, the sky's colours, the shadow distance and cascades, an object's transform, the
-// ambient light and fog. Each mixer runs on every evaluation, also paused and while scrubbing.
+// ambient light and fog, a virtual camera's field of view and the free look's ranges. Each mixer
+// runs on every evaluation, also paused and while scrubbing.
 
 #include <cstdint>
 #include <memory>
@@ -141,6 +142,49 @@ struct EnvironmentLightControlTrack {
     }
 };
 }  // namespace EnvironmentControl
+
+namespace MouseLookSpace {
+struct CameraFOVAsset {
+    float FOV = 0.0f;
+    static CameraFOVAsset FromClip(const engine::timeline::TimelineClip& clip);
+};
+struct CameraFOVBehaviour : engine::timeline::ClipBehaviour, CameraFOVAsset {};
+// Writes the bound virtual camera's vertical field of view.
+class CameraFOVMixerBehaviour : public engine::timeline::TrackMixer {
+public:
+    float lastFOV = 50.0f;
+    void ProcessFrame(const engine::timeline::FrameData& frame, engine::Object* boundObject,
+                      std::span<const engine::timeline::MixerInput> inputs) override;
+};
+struct CameraFOVTrack {
+    static std::unique_ptr<engine::timeline::TrackMixer> CreateTrackMixer(const engine::timeline::TrackAsset&) {
+        return std::make_unique<CameraFOVMixerBehaviour>();
+    }
+};
+
+struct MouseLookAsset {
+    bool sameMinAndMaxValue = true;
+    float amplitudeX = 0.0f;
+    float amplitudeY = 0.0f;
+    engine::Vector2 amplitudeX_diff{};
+    engine::Vector2 amplitudeY_diff{};
+    static MouseLookAsset FromClip(const engine::timeline::TimelineClip& clip);
+};
+struct MouseLookBehaviour : engine::timeline::ClipBehaviour, MouseLookAsset {};
+// Writes the bound free look's ranges.
+class MouseLookMixerBehaviour : public engine::timeline::TrackMixer {
+public:
+    engine::Vector2 lastAmplitudeX{360.0f, 360.0f};
+    engine::Vector2 lastAmplitudeY{360.0f, 360.0f};
+    void ProcessFrame(const engine::timeline::FrameData& frame, engine::Object* boundObject,
+                      std::span<const engine::timeline::MixerInput> inputs) override;
+};
+struct MouseLookTrack {
+    static std::unique_ptr<engine::timeline::TrackMixer> CreateTrackMixer(const engine::timeline::TrackAsset&) {
+        return std::make_unique<MouseLookMixerBehaviour>();
+    }
+};
+}  // namespace MouseLookSpace
 
 // Registers the scene-state track families with the timeline loader.
 void RegisterSceneStateTracks();

@@ -275,6 +275,109 @@ TEST(CharacterRig, RootPinnedAndFollowerOffsetInTheFollowedFrame) {
     EXPECT_NEAR(root->transform()->localEulerAngles().y, 45.0f, 1e-3f);  // rotation not forced
     // One unit ahead in the leader's frame: turned 90 degrees, ahead is +x.
     EXPECT_EQ(follower->transform()->position(), (engine::Vector3{6.0f, 0.0f, 0.0f}));
+    // Following an interface element, the offset is in the scale of its root canvas.
+    engine::Entity* canvasObject = engine::ui::CreateUIObject("Canvas", nullptr);
+    canvasObject->AddComponent<engine::ui::Canvas>();
+    canvasObject->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+    engine::Entity* label = engine::ui::CreateUIObject("Label", canvasObject->transform());
+    follower->transformToFollow = label->transform();
+    eng.Step(1.0f / 60.0f);
+    EXPECT_EQ(follower->transform()->position(), (label->transform()->position() + engine::Vector3{0.0f, 0.0f, 0.5f}));
+}
+
+struct PresetCase {
+    const char* json;
+    const char* error;  // "" when the preset reads
+};
+
+TEST(CharacterPresets, ReadWithTheClipsOfTheirController) {
+    engine::Engine eng;
+    engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
+    const PresetCase cases[] = {
+        {R"({"controller": "Characters/Doctor", "name": "P", "BodyOverride": true, "bodyClipToPlay": "Doctor_Chart",
+             "bodyStepBySecond": 3, "blinkSpeed": 6})", ""},
+        {R"({"controller": "Characters/Doctor", "bodyClipToPlay": "Doctor_Dance"})",
+         "p.json: bodyClipToPlay names no clip of Characters/Doctor: Doctor_Dance"},
+        {R"({"controller": "Characters/Doctor", "bodyIntensity": "high"})", "p.json: bodyIntensity must be a number"},
+        {R"({"controller": "Characters/Doctor", "bodyStepBySecond": 2.5})", "p.json: bodyStepBySecond must be a whole number"},
+        {R"({"controller": "Characters/Doctor", "bodyClip": "Doctor_Chart"})", "p.json: bodyClip is no field of a preset"},
+        {R"({"BodyOverride": true})", "p.json: controller must name the character's controller"},
+        {R"({"controller": "Characters/Nobody"})", "p.json: controller cannot be loaded"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        std::shared_ptr<CharacterAnimation::CharacterAnimation_Preset> p;
+        try {
+            p = CharacterAnimation::ReadPreset(nlohmann::json::parse(c.json), "p.json");
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        if (std::string(c.error).empty()) {
+            ASSERT_TRUE(p) << error;
+            EXPECT_EQ(p->name, "P");
+            EXPECT_TRUE(p->BodyOverride);
+            ASSERT_TRUE(p->bodyClipToPlay);
+            EXPECT_EQ(p->bodyClipToPlay->name, "Doctor_Chart");
+            EXPECT_FLOAT_EQ(p->bodyClipToPlay->frameRate, 12.0f);
+            EXPECT_EQ(p->bodyStepBySecond, 3);
+            EXPECT_FLOAT_EQ(p->blinkSpeed, 6.0f);
+            EXPECT_FLOAT_EQ(p->bodyIntensity, 1.0f);  // left out: the default
+        } else {
+            EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        }
+    }
+    // As a scene file's field names it: the resource's own name when it gives none.
+    auto shipped = engine::AssetKind<CharacterAnimation::CharacterAnimation_Preset>::Load("Characters/Presets/Doctor_Hospital");
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(shipped->name, "Doctor_Hospital");
+    EXPECT_EQ(shipped->expressClipToPlay->name, "Doctor_Stern");
+}
+
+TEST(CharacterRig, EyesGoToThePointOfInterestAheadAndBackToRest) {
+    engine::Engine eng;
+    LookAtNearby* eyes = nullptr;
+    engine::Transform* aim = nullptr;
+    engine::Entity* plain = nullptr;
+    engine::Entity* lamp = nullptr;
+    engine::Transform* lampTarget = nullptr;
+    {
+        engine::BuildScope scope;
+        auto* head = engine::Entity::Create("Head");
+        eyes = head->AddComponent<LookAtNearby>();
+        eyes->headTransform = head->transform();
+        aim = engine::Entity::Create("Aim")->transform();
+        aim->SetPosition({0.0f, 0.0f, 5.0f});
+        eyes->aimTargetTransform = aim;
+        eyes->visionRadius = 1.0f;
+        eyes->lerpSpeed = 600.0f;  // the whole way in one frame of 1/60 s
+        // A collider ahead without interest comes first and is passed over.
+        plain = engine::Entity::Create("Wall");
+        plain->transform()->SetPosition({0.0f, 0.0f, 1.5f});
+        plain->AddComponent<engine::SphereCollider>()->radius = 0.2f;
+        lamp = engine::Entity::Create("Lamp");
+        // Within the vision sphere one unit ahead of the head, out of reach of the head itself.
+        lamp->transform()->SetPosition({0.5f, 0.0f, 1.8f});
+        lamp->AddComponent<engine::SphereCollider>()->radius = 0.2f;
+        lampTarget = engine::Entity::Create("LampTop")->transform();
+        lampTarget->SetPosition({0.5f, 2.0f, 1.8f});
+        lamp->AddComponent<PointOfInterest>()->lookTarget = lampTarget;
+    }
+    eng.Step(1.0f / 60.0f);
+    EXPECT_EQ(eyes->origin, (engine::Vector3{0.0f, 0.0f, 5.0f}));
+    EXPECT_EQ(eyes->pointOfInterest.get(), lamp->GetComponent<PointOfInterest>());
+    EXPECT_EQ(aim->position(), lampTarget->position());
+    // Nothing ahead: half the way back to rest at half the speed.
+    lamp->transform()->SetPosition({0.0f, 0.0f, -3.0f});
+    eyes->lerpSpeed = 300.0f;
+    eng.Step(1.0f / 60.0f);
+    EXPECT_FALSE(eyes->pointOfInterest);
+    EXPECT_EQ(aim->position(), (engine::Vector3{0.25f, 1.0f, 3.4f}));
+    // Without a target of its own the point of interest is looked at itself.
+    lamp->GetComponent<PointOfInterest>()->lookTarget.reset();
+    lamp->transform()->SetPosition({0.0f, 0.5f, 1.9f});
+    eyes->lerpSpeed = 600.0f;
+    eng.Step(1.0f / 60.0f);
+    EXPECT_EQ(aim->position(), (engine::Vector3{0.0f, 0.5f, 1.9f}));
 }
 
 }  // namespace

@@ -244,6 +244,67 @@ struct DoorCase {
     const char* name;
 };
 
+TEST(InkRunner, MemoryTextsFoundByKey) {
+    HubScene s("Hub_MidChoice");
+    auto texts = std::make_shared<MemoryText_data>();
+    texts->name = "MemoryTexts";
+    MemoryText_data::textMemory first, second, other;
+    first.mem = second.mem = KeyThough::CARE;
+    first.index = 1, second.index = 2;
+    other.mem = KeyThough::UNFAIR, other.index = 3;
+    texts->memoryTexts = {other, first, second};
+    s.director->memoryText_data = texts;
+    EXPECT_EQ(s.director->getTextMemory(KeyThough::CARE).index, 1);  // the first of two
+    EXPECT_EQ(s.director->getTextMemory(KeyThough::UNFAIR).index, 3);
+    const auto none = s.director->getTextMemory(KeyThough::TRUST_ME);
+    EXPECT_TRUE(s.log.Contains(engine::LogLevel::Error, "No TRUST_ME value in MemoryTexts"));
+    EXPECT_EQ(none.index, 0);
+    EXPECT_EQ(none.mem, MemoryText_data::textMemory{}.mem);
+    EXPECT_FALSE(none.inkToLoad);
+}
+
+struct StepCase {
+    bool lockDoorsToShow;
+    KeyThough held;
+    std::size_t step;
+};
+
+TEST(InkRunner, WhatHappenedDoorRunsTheStepOfTheHubsProgress) {
+    const StepCase cases[] = {
+        {false, KeyThough::NOT_ENOUGH | KeyThough::STILL_WITH_ME, 0},
+        {true, KeyThough::None, 1},
+        {true, KeyThough::NOT_ENOUGH, 2},
+        {true, KeyThough::STILL_WITH_ME, 2},
+        {true, KeyThough::NOT_ENOUGH | KeyThough::STILL_WITH_ME | KeyThough::CARE, 3},
+    };
+    for (const auto& c : cases) {
+        HubScene s("Hub_MidChoice");
+        GameData* data = GameData::instance ? GameData::instance.get()
+                                            : engine::Entity::Create("GameData")->AddComponent<GameData>();
+        data->keyMemories = c.held;
+        s.director->keyFlagToShow = c.lockDoorsToShow ? std::vector<KeyThough>{KeyThough::CARE} : std::vector<KeyThough>{};
+        auto* door = engine::Entity::Create("WhatHappened")->AddComponent<ThoughDoor>();
+        door->WhatHappened = true;
+        for (std::size_t i = 0; i < door->textByStep.size(); ++i) {
+            door->textByStep[i] = Fixture("Hub_MidChoice");
+            door->textByStep[i]->name = "Step" + std::to_string(i);
+        }
+        door->textToPlay = Fixture("Hub_Demo");
+        s.director->LaunchThough(*door);
+        EXPECT_EQ(s.director->currentInkName(), "Step" + std::to_string(c.step)) << c.step;
+        EXPECT_TRUE(s.director->readWhatHappened);
+        EXPECT_FLOAT_EQ(s.director->skybox_red_mult, 1.0f);
+        EXPECT_FALSE(s.director->thoughFinish);
+    }
+    // Any other door runs its own script and leaves the red sky alone.
+    HubScene s("Hub_MidChoice");
+    auto* door = engine::Entity::Create("Plain")->AddComponent<ThoughDoor>();
+    door->textToPlay = Fixture("Hub_Demo");
+    s.director->LaunchThough(*door);
+    EXPECT_EQ(s.director->currentInkName(), "Hub_Demo");
+    EXPECT_FALSE(s.director->readWhatHappened);
+}
+
 TEST(InkRunner, DoorNamesAndBanks) {
     const DoorCase cases[] = {
         {"Care_Door", false, KeyThough::None, "caredoor"},

@@ -19,6 +19,7 @@
 #include "game/narrative/last_day_scene.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game_fixture.hpp"
+#include "engine/animation/animator.hpp"
 #include "game/narrative/segment.hpp"
 
 namespace {
@@ -549,3 +550,40 @@ TEST(LastDayDemo, RewindingToTheLockDoorFindsTheStoryWhereItWas) {
     ASSERT_TRUE(tapUntil([&] { return shown.back() == diner; }));
     EXPECT_TRUE(log.texts(engine::LogLevel::Error).empty()) << log.texts(engine::LogLevel::Error).front();
 }
+
+namespace {
+
+std::string BodyClipOf(const char* character) {
+    auto* object = engine::Entity::Find(std::string("Characters/") + character);
+    auto* animator = object ? object->GetComponent<engine::Animator>() : nullptr;
+    if (!animator) return "(no animator)";
+    const auto clips = animator->GetCurrentAnimatorClipInfo(0);
+    return clips.empty() || !clips.front().clip ? "(none)" : clips.front().clip->name;
+}
+
+// The speakers' rigs: the timeline's idle clips, then the doctor's preset of the hospital taken by
+// the story's 🤸 as his line comes, shown in the debug text, until the timeline moves on.
+TEST(LastDayDemo, TheStoryOverridePlaysTheSegmentsPresetOfTheCharacter) {
+    Demo demo;
+    demo.Frames(30);
+    EXPECT_EQ(BodyClipOf("Junon"), "Junon_Sit");
+    EXPECT_EQ(BodyClipOf("Doctor"), "Doctor_Stand");
+    auto* animation = GameManager::instance->preset_manager.get();
+    ASSERT_NE(animation, nullptr);
+    for (int i = 0; i < 20 && demo.lines.size() < 3; ++i) demo.Tap();
+    ASSERT_GE(demo.lines.size(), 3u) << ::testing::PrintToString(demo.seen);
+    EXPECT_EQ(demo.lines[2], "Doctor : Listen to me, just this once.");
+    ASSERT_TRUE(animation->on2);
+    EXPECT_EQ(animation->currentPreset2->name, "Doctor_Hospital");
+    demo.Frames(2);
+    EXPECT_EQ(BodyClipOf("Doctor"), "Doctor_Chart");
+    EXPECT_EQ(BodyClipOf("Junon"), "Junon_Sit");  // the other character keeps the timeline's clips
+    EXPECT_EQ(demo.ui->debug_text->text(), "No override for Jen.\nCharacter animation override : on2 Doctor_Hospital");
+    // The story lets the timeline go on (its next ▶ or jump): the override ends.
+    demo.TapUntilChoices(40);
+    EXPECT_FALSE(animation->on2);
+    const auto errors = demo.log.texts(engine::LogLevel::Error);
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
+}
+
+}  // namespace

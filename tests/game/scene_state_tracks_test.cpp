@@ -1,9 +1,11 @@
 #include "game/narrative/though_door.hpp"
 #include "game/narrative/though_manager.hpp"
+#include "game/staging/camera_look.hpp"
 #include "game/staging/scene_state_tracks.hpp"
 
 #include <gtest/gtest.h>
 
+#include "engine/camera/virtual_camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/render_settings.hpp"
 #include "game_fixture.hpp"
@@ -147,6 +149,84 @@ TEST(SceneStateTracks, ObjectFollowsTheWeightedMarks) {
     EXPECT_EQ(s.mover->position(), (engine::Vector3{2.0f, 0.0f, 0.0f}));
     s.At(7.5);
     EXPECT_TRUE(s.log.Contains(engine::LogLevel::Info, "An empty clip here : Mover currently played 1.000000"));
+}
+
+// The lens and the free look, bound by their objects' paths as a scene file binds them: a clip
+// of 70 degrees fading out over 2 to 4 s, and free-look ranges given both ways.
+const char* const kLookTimeline = R"({
+  "name": "Look", "duration": 10,
+  "tracks": [
+    { "type": "CameraFOVTrack", "name": "Lens", "binding": "Shot",
+      "clips": [ { "start": 0, "end": 4, "easeOut": 2, "payload": { "FOV": 70 } } ] },
+    { "type": "MouseLookTrack", "name": "Free look", "binding": "Look",
+      "clips": [ { "start": 0, "end": 2, "payload": { "amplitudeX": 30, "amplitudeY": 10 } },
+                 { "start": 5, "end": 6, "payload": { "sameMinAndMaxValue": false,
+                                                      "amplitudeX_diff": [-5, 20], "amplitudeY_diff": [0, 8] } },
+                 { "start": 7, "end": 8, "payload": { "sameMinAndMaxValue": false,
+                                                      "amplitudeX_diff": [-5, 20], "amplitudeY_diff": [1, 9] } } ] }
+  ] })";
+
+struct LookCase {
+    double time;
+    float fov;
+    engine::Vector2 x, y;
+};
+
+TEST(SceneStateTracks, LensAndFreeLookForwardsBackwardsAndStill) {
+    RegisterSceneStateTracks();
+    engine::Engine eng;
+    engine::timeline::Director* director = nullptr;
+    engine::VirtualCamera* shot = nullptr;
+    MouseLook* look = nullptr;
+    {
+        engine::BuildScope scope;
+        director = engine::Entity::Create("Timeline")->AddComponent<engine::timeline::Director>();
+        director->playableAsset = engine::timeline::LoadTimelineText(kLookTimeline, "Look.json");
+        auto* shotObject = engine::Entity::Create("Shot");
+        shot = shotObject->AddComponent<engine::VirtualCamera>();
+        auto* lookObject = engine::Entity::Create("Look");
+        look = lookObject->AddComponent<MouseLook>();
+        director->SetReferenceValue("Shot", shotObject);
+        director->SetReferenceValue("Look", lookObject);
+    }
+    const LookCase forwards[] = {
+        {1.0, 70.0f, {-30.0f, 30.0f}, {-10.0f, 10.0f}},
+        {3.0, 35.0f, {0.0f, 0.0f}, {0.0f, 0.0f}},
+        {4.5, 0.0f, {0.0f, 0.0f}, {0.0f, 0.0f}},  // outside every clip: the neutral sums are written
+        {5.5, 0.0f, {-5.0f, 20.0f}, {0.0f, 8.0f}},
+        {7.5, 0.0f, {-5.0f, 20.0f}, {1.0f, 9.0f}},  // one range changed is enough to write both
+    };
+    auto at = [&](double t) {
+        director->SetTime(t);
+        director->Evaluate();
+    };
+    for (const auto& c : forwards) {
+        at(c.time);
+        EXPECT_FLOAT_EQ(shot->lens.fieldOfView, c.fov) << c.time;
+        EXPECT_EQ(look->minMaxX, c.x) << c.time;
+        EXPECT_EQ(look->minMaxY, c.y) << c.time;
+    }
+    for (auto it = std::rbegin(forwards); it != std::rend(forwards); ++it) {
+        at(it->time);
+        EXPECT_FLOAT_EQ(shot->lens.fieldOfView, it->fov) << "back " << it->time;
+        EXPECT_EQ(look->minMaxX, it->x) << "back " << it->time;
+        EXPECT_EQ(look->minMaxY, it->y) << "back " << it->time;
+    }
+    // Unchanged sums are not written again: a value set by hand stays until the blend moves.
+    shot->lens.fieldOfView = 12.0f;
+    look->minMaxX = {1.0f, 2.0f};
+    at(1.0);
+    at(1.5);
+    EXPECT_FLOAT_EQ(shot->lens.fieldOfView, 12.0f);
+    EXPECT_EQ(look->minMaxX, (engine::Vector2{1.0f, 2.0f}));
+    // Still at speed 0, the mixers run each frame.
+    at(3.0);
+    director->SetSpeed(0.0);
+    director->Play();
+    shot->lens.fieldOfView = 12.0f;
+    at(2.5);
+    eng.Step(0.1f);
+    EXPECT_FLOAT_EQ(shot->lens.fieldOfView, 52.5f);
 }
 
 }  // namespace

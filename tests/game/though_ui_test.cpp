@@ -146,4 +146,91 @@ TEST(ThoughtDisplay, WhitePanelFades) {
     EXPECT_EQ(o.ui->whitePanel->color.r, 1.0f);
 }
 
+TEST(ThoughtDisplay, ChoiceWordsAreClickableZonesOfTheCurrentLine) {
+    Overlay o(2);
+    auto* crash = engine::Entity::Create("Crash")->AddComponent<ChoosingCrash>();
+    o.hub->crash_manager = crash;
+    o.Step(0.02f);
+    o.ui->UpdateChoiceText("Which [this] or [that]", 2);
+    ASSERT_EQ(o.ui->allCurrentChoice.size(), 2u);
+    // The words take the choice colour and lose their brackets; the zones lie on the line's element.
+    EXPECT_EQ(o.TextOf(0), std::string("Which ") + Though_Utils::kChoiceColorTag + "this</color> or " +
+                               Though_Utils::kChoiceColorTag + "that</color>");
+    for (const auto& zone : o.ui->allCurrentChoice) EXPECT_EQ(zone->transform()->parent(), o.ui->thoughText[0]->transform());
+    o.Step(1.0f);
+    o.ui->allCurrentChoice[1]->button->onClick.Invoke();
+    EXPECT_EQ(crash->chosen, std::vector<int>{1});
+    EXPECT_TRUE(o.ui->allCurrentChoice.empty());
+    // The next line releases the zones of a line still offering its words.
+    o.ui->UpdateChoiceText("Again [yes] or [no]", 2);
+    ASSERT_EQ(o.ui->allCurrentChoice.size(), 2u);
+    Though_Choice* kept = o.ui->allCurrentChoice[0].get();
+    o.Step(1.0f);
+    o.ui->UpdateText("plain");
+    EXPECT_TRUE(o.ui->allCurrentChoice.empty());
+    EXPECT_EQ(o.ui->GetThoughNumber(), 0);
+    EXPECT_FALSE(kept->button->interactable());
+}
+
+TEST(ThoughtDisplay, JitterRunsOnTheShownLineOnly) {
+    Overlay o(2);
+    o.Step(0.02f);
+    o.ui->UpdateText("shaking");
+    EXPECT_FALSE(o.ui->_temp_though_jitter_tween);
+    o.Step(1.0f);
+    ASSERT_TRUE(o.ui->_temp_though_jitter_tween.IsActive());
+    o.ui->UpdateText("next");
+    EXPECT_FALSE(o.ui->_temp_though_jitter_tween);  // stopped while the old line leaves
+    o.Step(1.0f);
+    EXPECT_TRUE(o.ui->_temp_though_jitter_tween.IsActive());
+    o.ui->EmptyThough();
+    EXPECT_FALSE(o.ui->_temp_though_jitter_tween);
+}
+
+TEST(ThoughtDisplay, TutorialHintsChangeSidesFadeInAndOut) {
+    // With no translation tables the hints keep their own texts.
+    TranslationManager::ForgetTables();
+    engine::Resources::SetRoot(std::string(GAME_TEST_FIXTURES) + "/NoResources");
+    struct Restore {
+        ~Restore() {
+            TranslationManager::ForgetTables();
+            engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
+        }
+    } restore;
+    Overlay o(2);
+    auto* memory = engine::Entity::Create("Memory")->AddComponent<Memorie_Manager>();
+    o.hub->memorie_manager = memory;
+    memory->tutorialFinishL = memory->tutorialFinishR = true;
+    auto hint = [](const char* name, float x) {
+        auto* go = engine::ui::CreateUIObject(name, nullptr);
+        go->transform()->SetPosition({x, 0.0f, 0.0f});
+        return go;
+    };
+    o.ui->tutorialLeftArrow = hint("LeftArrow", -100.0f)->AddComponent<engine::ui::Image>();
+    o.ui->tutorialLeftText = hint("LeftText", -100.0f)->AddComponent<engine::text::RichText>();
+    o.ui->tutorialRightArrow = hint("RightArrow", 100.0f)->AddComponent<engine::ui::Image>();
+    o.ui->tutorialRightText = hint("RightText", 100.0f)->AddComponent<engine::text::RichText>();
+    o.ui->Start();
+    EXPECT_FLOAT_EQ(o.ui->tutorialLeftArrow->transform()->position().x, 100.0f);
+    EXPECT_FLOAT_EQ(o.ui->tutorialLeftText->transform()->position().x, 100.0f);
+    EXPECT_FLOAT_EQ(o.ui->tutorialRightArrow->transform()->position().x, -100.0f);
+    EXPECT_FLOAT_EQ(o.ui->tutorialRightText->transform()->position().x, -100.0f);
+    o.ui->DisplayTutorial();
+    EXPECT_EQ(o.ui->tutorialLeftText->text(), "Tap right to advance");
+    EXPECT_EQ(o.ui->tutorialRightText->text(), "Tap left to rewind");
+    o.Step(0.5f);
+    EXPECT_GT(o.ui->tutorialLeftArrow->color.a, 0.3f);
+    EXPECT_LT(o.ui->tutorialLeftArrow->color.a, 0.7f);
+    EXPECT_TRUE(memory->tutorialFinishL);
+    o.Step(0.6f);
+    EXPECT_FLOAT_EQ(o.ui->tutorialRightText->color.a, 1.0f);
+    EXPECT_FALSE(memory->tutorialFinishL);
+    EXPECT_FALSE(memory->tutorialFinishR);
+    o.ui->FinishLeftTutorial();
+    o.Step(1.1f);
+    EXPECT_EQ(o.ui->tutorialLeftArrow->color, (engine::Color{0.0f, 0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(o.ui->tutorialLeftText->color, (engine::Color{0.0f, 0.0f, 0.0f, 0.0f}));
+    EXPECT_FLOAT_EQ(o.ui->tutorialRightArrow->color.a, 1.0f);
+}
+
 }  // namespace
