@@ -172,7 +172,12 @@ void ScreenplayerStartupPanel::Init() {
         });
     }
     if (!isOpen) entity()->SetActive(false);
-    MenuOSNotifier::OnSaveInfoChanged.Add(this, [this] { OnSaveInfoChanged(); });
+    // Init may run before the engine's own creation step (the window calls it for a hidden page),
+    // and a page that never had that step gets no destruction step either: the handler must not
+    // outlive the page.
+    MenuOSNotifier::OnSaveInfoChanged.Add(this, [self] {
+        if (self) self->OnSaveInfoChanged();
+    });
 }
 
 void ScreenplayerStartupPanel::OnDestroy() {

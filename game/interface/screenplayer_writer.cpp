@@ -112,12 +112,16 @@ void ScreenplayerWriter::StopSequences(bool alsoTheEnd) {
     _coNewGame.Stop();
     if (alsoTheEnd) _coTheEnd.Stop();
     _coTyping.Stop();
-    _coDelayedOpen.Stop();
+    _delayedOpen.Kill();
 }
 
 // The page ------------------------------------------------------------------------------------------
 
-void ScreenplayerWriter::ParsePlayerSave() { ParseLines(MenuOS::GetCurrPlayerLines()); }
+void ScreenplayerWriter::ParsePlayerSave() {
+    // A scene started on its own (no screenplay chosen) has no lines to show.
+    if (MenuOS::currSelectedPlayerSaveIndex == -1) ParseLines({});
+    else ParseLines(MenuOS::GetCurrPlayerLines());
+}
 
 void ScreenplayerWriter::ParseLines(const std::vector<ScreenplayerLine>& lines) {
     // A record without lines shows an empty page, never the page of the screenplay opened before.
@@ -238,14 +242,16 @@ void ScreenplayerWriter::Open(bool isTheEnd, const std::string& endText, std::fu
         _coNewGame = StartSequence(CO_NewGame());
     } else {
         if (_tfPage) _tfPage->maxVisibleCharacters = 99999;
-        if (MenuOS::I && MenuOS::I->isAnimatingFadeIn()) _coDelayedOpen = StartSequence(CO_DelayedOpen());
-        else _openTween.Restart();
+        if (MenuOS::I && MenuOS::I->isAnimatingFadeIn()) {
+            // A delayed call, not a sequence: the page may still be under the menu's black, hidden.
+            engine::Ref<ScreenplayerWriter> self(this);
+            _delayedOpen = tw::DelayedCall(0.5f, [self] {
+                if (self) self->_openTween.Restart();
+            }, true).SetId(kTweenId);
+        } else {
+            _openTween.Restart();
+        }
     }
-}
-
-engine::Sequence ScreenplayerWriter::CO_DelayedOpen() {
-    co_await engine::Wait::RealSeconds(0.5f);
-    _openTween.Restart();
 }
 
 void ScreenplayerWriter::Close(bool isTheEnd) {
@@ -359,7 +365,8 @@ engine::Sequence ScreenplayerWriter::CO_TheEnd(std::function<void()> onCancelEnd
     using Tag = UITranslationManager::Tag;
     std::string message = Text(Tag::Popup_EndValidate);
     // The screenplay's name is the player's own text: shown as typed, never read as markup.
-    const std::string name = "\"" + engine::text::EscapeMarkup(MenuOS::GetCurrPlayerSave().id) + "\"";
+    const std::string id = MenuOS::currSelectedPlayerSaveIndex == -1 ? "" : MenuOS::GetCurrPlayerSave().id;
+    const std::string name = "\"" + engine::text::EscapeMarkup(id) + "\"";
     for (auto at = message.find("[SCRIPT-ID]"); at != std::string::npos; at = message.find("[SCRIPT-ID]", at + name.size()))
         message.replace(at, 11, name);
     engine::Ref<ScreenplayerWriter> self(this);

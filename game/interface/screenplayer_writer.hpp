@@ -87,7 +87,6 @@ private:
     engine::Sequence CO_TheEnd(std::function<void()> onCancelEnding);
     engine::Sequence CO_Validate();
     engine::Sequence CO_Closing();
-    engine::Sequence CO_DelayedOpen();
     void StopSequences(bool alsoTheEnd);
     void TypeInto(engine::Ref<engine::text::RichText> tf, float wait, bool dispatch, float speed);
 
@@ -95,7 +94,8 @@ private:
     std::string _lastParagraphText;
     engine::DateTime _lastSaveTime;
     bool _typing = false;
-    engine::SequenceHandle _coNewGame, _coTheEnd, _coTyping, _coDelayedOpen;
+    engine::SequenceHandle _coNewGame, _coTheEnd, _coTyping;
+    engine::tween::Tween _delayedOpen;
     engine::tween::Sequence _openTween;
     engine::tween::Sequence _resumeTween;
 };
