@@ -12,6 +12,7 @@
 #include "engine/core/time.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/audio/audio_manager.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/os_save_and_scene.hpp"
@@ -138,6 +139,29 @@ TEST(Menu, PauseAndResumeCrossFadeWhileTheGameStandsStill) {
     s.menu->Close();
     EXPECT_EQ(MenuOS::state, MenuOS::State::closed);
     EXPECT_TRUE(s.log.texts(engine::LogLevel::Error).empty()) << s.log.texts(engine::LogLevel::Error).front();
+}
+
+TEST(Menu, ThePauseRemarkComesAfterItsDelayUnlessTheMenuClosesFirst) {
+    Hub s;
+    auto* audio = engine::Entity::Create("Audio")->AddComponent<Audio_Manager>();
+    audio->chanceOfhavingALine = 1.0f;  // drawn always: the draw takes the chance itself too
+    audio->allPausePair = {Audio_Manager::pauseVoicelinesPair{}};
+    s.Frames(1);
+    s.hub->Pause();
+    EXPECT_TRUE(MenuOS::willPlayPauseResumeVO);
+    s.Seconds(0.9f);
+    EXPECT_FALSE(audio->allPausePair[0].alreadyPlayed);
+    s.Seconds(0.2f);  // one second of real time while the game stands still
+    EXPECT_TRUE(audio->allPausePair[0].alreadyPlayed);
+
+    s.hub->Resume();
+    s.Seconds(0.8f);
+    audio->allPausePair[0].alreadyPlayed = false;
+    s.hub->Pause();
+    s.Seconds(0.5f);
+    s.hub->Resume();
+    s.Seconds(1.5f);
+    EXPECT_FALSE(audio->allPausePair[0].alreadyPlayed);
 }
 
 TEST(Menu, ALaunchHoldsOnBlackUntilTheSceneHasLoaded) {
