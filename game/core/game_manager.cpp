@@ -23,6 +23,8 @@
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/segment.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/scenes/bedroom_manager.hpp"
+#include "game/scenes/crash_manager.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/narrative/story_manager.hpp"
 

@@ -82,17 +82,17 @@ public:
     // The last day takes the cursor back in the state it has after a memory.
     virtual void ChangeToBackFromMemories() {}
     virtual void ChangeToMemories_MotionSickness() {}
-    // The memories' hold on the cursor: pulled to the centre while a door's camera is up, put back
-    // in the middle after a thought, shown hovering over a door.
+    // The hubs' and memories' hold on the cursor: put back in the middle, pulled to the centre while
+    // a door's camera is up, shown hovering over a door, and the cursor's look for the game or menu.
     virtual void StartForceToCenter() {}
     virtual void StopForceToCenter() {}
     virtual void SetMiddle() {}
     virtual void Overing() {}
+    virtual void ResetLookDirection() {}
+    virtual void ChangeToGameCursor() {}
+    virtual void ChangeToMenuCursor() {}
     // The save icon, shown while a slot is written.
     virtual void SaveAppear() {}
-    // The menu's and the game's cursor looks.
-    virtual void ChangeToMenuCursor() {}
-    virtual void ChangeToGameCursor() {}
     // Relative to the screen centre; stopControl: the player cannot move it until it is freed.
     virtual void SetCursorPosition(float x, float y, bool stopControl) {
         (void)stopControl;

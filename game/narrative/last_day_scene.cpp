@@ -38,6 +38,8 @@
 #include "game/staging/timeline_markers.hpp"
 #include "game/scenes/memorie_manager.hpp"
 #include "game/scenes/memory_item.hpp"
+#include "game/scenes/bedroom_manager.hpp"
+#include "game/scenes/crash_manager.hpp"
 
 namespace {
 const char* const kSceneName = "Tusquel-redoProto";
@@ -126,6 +128,8 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<MemoryItem>("MemoryItem");
     engine::RegisterComponentType<MemoryItemOutline>("MemoryItemOutline");
     engine::RegisterComponentType<Memorie_Manager>("Memorie_Manager");
+    engine::RegisterComponentType<Crash_Manager>("Crash_Manager");
+    engine::RegisterComponentType<Bedroom_Manager>("Bedroom_Manager");
     engine::RegisterComponentType<FollowTransformWithOffset>("FollowTransformWithOffset");
     engine::RegisterComponentType<ForceRootPos>("ForceRootPos");
     engine::RegisterComponentType<HeadAimIdle>("HeadAimIdle");

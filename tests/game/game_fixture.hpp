@@ -34,6 +34,8 @@
 #include "game/narrative/dialog_manager.hpp"
 #include "game/narrative/segment.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/scenes/bedroom_manager.hpp"
+#include "game/scenes/crash_manager.hpp"
 #include "game/narrative/though_door.hpp"
 #include "engine/camera/camera.hpp"
 #include "engine/physics/physics.hpp"

@@ -65,6 +65,8 @@ public:
     void TPToException(TimelineFlagEnum flag) override { Record("TPToException " + FlagUtils<TimelineFlagEnum>::stringFromEnumValue(flag)); }
     void ContinueTimeline() override { ++timelineContinueToken; }
     void ResumeTimeline_Virtual() override { Record("ResumeTimeline_Virtual"); }
+    // The bedroom hides itself once its memory has loaded; this hub hides at the transition's end.
+    void DeactivateScene() override { HubMemories_manager::DeactivateScene(); }
     void ReactivateBedroomScene(KeyThough key, MemoryItemEnum item) override {
         Record("back from " + FlagUtils<MemoryItemEnum>::stringFromEnumValue(item));
         if (GameData::instance) GameData::instance->keyMemories |= key;
