@@ -148,8 +148,8 @@ void GameManager::Update() {
     }
 }
 
-Mirevand::UI::MenuOS::ScreenplayerWriter* GameManager::Writer() {
-    if (!screen && menu) screen = menu->entity()->GetComponentInChildren<Mirevand::UI::MenuOS::ScreenplayerWriter>(true);
+Mirevand::UI::MenuOS::MenuOSComponents::ScreenplayerWriter* GameManager::Writer() {
+    if (!screen && menu) screen = menu->entity()->GetComponentInChildren<Mirevand::UI::MenuOS::MenuOSComponents::ScreenplayerWriter>(true);
     return screen.get();
 }
 

@@ -18,15 +18,19 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/os_save_and_scene.hpp"
 #include "game/interface/menu_os_section.hpp"
+#include "game/interface/credits.hpp"
+#include "game/interface/desktop.hpp"
+#include "game/interface/screenplayer_panel.hpp"
 #include "game/interface/stand_ins.hpp"
 
 namespace Mirevand::UI::MenuOS {
 
-namespace MenuOSComponents {
-class ABSPanel;
-class DeUIButton;
-class Popup;
-}  // namespace MenuOSComponents
+using MenuOSComponents::Desktop;
+using MenuOSComponents::DockBar;
+using MenuOSComponents::EndCreditsPanel;
+using MenuOSComponents::LoadingOS;
+using MenuOSComponents::ScreenplayerPanel;
+using MenuOSComponents::ScreenplayerWriter;
 
 class MenuOS : public engine::Component {
 public:

@@ -20,7 +20,7 @@ ROWS = [
     ("Popup - Too Many Saves", "Delete a screenplay to start a new one.", "Supprimez un scénario pour en commencer un nouveau.", "Lösche ein Drehbuch, um ein neues zu beginnen.", "刪除一份劇本以開始新的劇本。", "删除一份剧本以开始新的剧本。"),
     ("Popup - Quit", "Quit the game?", "Quitter le jeu ?", "Spiel beenden?", "離開遊戲？", "退出游戏？"),
     ("Popup - Stop Writing", "Stop writing this screenplay?", "Arrêter d'écrire ce scénario ?", "Das Schreiben beenden?", "停止撰寫這份劇本？", "停止撰写这份剧本？"),
-    ("Popup - End Validate", "Validate the screenplay?", "Valider le scénario ?", "Drehbuch abschließen?", "確認完成劇本？", "确认完成剧本？"),
+    ("Popup - End Validate", "Validate the screenplay [SCRIPT-ID]?", "Valider le scénario [SCRIPT-ID] ?", "Das Drehbuch [SCRIPT-ID] abschließen?", "確認完成劇本 [SCRIPT-ID]？", "确认完成剧本 [SCRIPT-ID]？"),
     ("Popup - Script Validated", "Script validated", "Scénario validé", "Drehbuch abgeschlossen", "劇本已完成", "剧本已完成"),
     ("Popup - Rebind Title", "Press a key", "Appuyez sur une touche", "Drücke eine Taste", "請按一個鍵", "请按一个键"),
     ("Popup - Rebind Keyboard", "Press the new key for this action.", "Appuyez sur la nouvelle touche de cette action.", "Drücke die neue Taste für diese Aktion.", "請按下此動作的新按鍵。", "请按下此动作的新按键。"),
@@ -47,7 +47,14 @@ ROWS = [
     ("Writer - Resume Writing", "Resume writing", "Reprendre l'écriture", "Weiterschreiben", "繼續撰寫", "继续撰写"),
     ("Writer - Stop Writing", "Stop writing", "Arrêter d'écrire", "Schreiben beenden", "停止撰寫", "停止撰写"),
     ("Writer - Validate", "Validate", "Valider", "Abschließen", "完成", "完成"),
-    ("Credits - Text", "Thank you for playing.", "Merci d'avoir joué.", "Danke fürs Spielen.", "感謝遊玩。", "感谢游玩。"),
+    ("Credits - Text", "<b>MIREVAND</b><br><br>A story of the last day<br><br><b>Writing and direction</b><br>The Mirevand writers' room<br><br><b>Programming</b><br>The Mirevand engine team<br><br><b>Voices</b><br>Synthesised for this demo<br><br><b>Music and sound</b><br>The Mirevand audio desk<br><br>Thank you for playing.", "<b>MIREVAND</b><br><br>L'histoire du dernier jour<br><br><b>Écriture et réalisation</b><br>L'atelier d'écriture Mirevand<br><br><b>Programmation</b><br>L'équipe moteur Mirevand<br><br><b>Voix</b><br>Synthétisées pour cette démo<br><br><b>Musique et son</b><br>Le pôle audio Mirevand<br><br>Merci d'avoir joué.", '<b>MIREVAND</b><br><br>Eine Geschichte vom letzten Tag<br><br><b>Buch und Regie</b><br>Der Mirevand-Schreibraum<br><br><b>Programmierung</b><br>Das Mirevand-Engine-Team<br><br><b>Stimmen</b><br>Für diese Demo synthetisiert<br><br><b>Musik und Ton</b><br>Das Mirevand-Audioteam<br><br>Danke fürs Spielen.', '<b>MIREVAND</b><br><br>最後一天的故事<br><br><b>編劇與導演</b><br>Mirevand 編劇室<br><br><b>程式</b><br>Mirevand 引擎團隊<br><br><b>配音</b><br>為此試玩版合成<br><br><b>音樂與音效</b><br>Mirevand 音訊組<br><br>感謝遊玩。', '<b>MIREVAND</b><br><br>最后一天的故事<br><br><b>编剧与导演</b><br>Mirevand 编剧室<br><br><b>程序</b><br>Mirevand 引擎团队<br><br><b>配音</b><br>为此试玩版合成<br><br><b>音乐与音效</b><br>Mirevand 音频组<br><br>感谢游玩。'),
+    ("Screenplayer - Start New", "New screenplay", "Nouveau scénario", "Neues Drehbuch", "新劇本", "新剧本"),
+    ("Screenplayer - Open Most Recent", "Continue the latest", "Reprendre le dernier", "Das letzte fortsetzen", "繼續最近的劇本", "继续最近的剧本"),
+    ("Screenplayer - Create", "Create", "Créer", "Erstellen", "建立", "创建"),
+    ("Screenplayer - Name Prompt", "Name your screenplay", "Nommez votre scénario", "Benenne dein Drehbuch", "為你的劇本命名", "为你的剧本命名"),
+    ("Screenplayer - Delete", "Delete", "Supprimer", "Löschen", "刪除", "删除"),
+    ("Settings - Credits", "Credits", "Crédits", "Mitwirkende", "製作名單", "制作名单"),
+    ("Loading - Warning", "This story deals with grief, illness and death.", "Cette histoire aborde le deuil, la maladie et la mort.", "Diese Geschichte handelt von Trauer, Krankheit und Tod.", "本故事涉及悲傷、疾病與死亡。", "本故事涉及悲伤、疾病与死亡。"),
 ]
 
 def main():

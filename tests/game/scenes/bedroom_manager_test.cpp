@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/strings.hpp"
+#include "game/interface/menu_os.hpp"
+
 #include <algorithm>
 
 #include "engine/core/application.hpp"
@@ -11,7 +14,6 @@
 #include "game/core/translation_manager.hpp"
 #include "game/interface/in_game_interface.hpp"
 #include "game/interface/menu_os.hpp"
-#include "game/interface/stand_ins.hpp"
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/though_door.hpp"
 #include "../game_fixture.hpp"
@@ -120,11 +122,8 @@ struct BedroomScene {
             if (i) out.push_back(i.get());
         return out;
     }
-    // The menu the hub made; its end screen types the ending on the writer page.
+    // The menu the hub made.
     static MenuOS* Menu() { return MenuOS::I.get(); }
-    static Mirevand::UI::MenuOS::ScreenplayerWriter* Writer() {
-        return engine::Object::FindFirst<Mirevand::UI::MenuOS::ScreenplayerWriter>(true);
-    }
     std::string Line() const { return bedroom->GetCurrentText(); }
     // Frames until the script stands on the line (a spoken line without voice stays 2 s and its
     // pause), at most 20 s; the line it stands on then.
@@ -278,19 +277,20 @@ TEST(BedroomChoice, EachPickOpensItsEndingAndGoingBackLetsAnotherBeRecordedAsNeg
         s.bedroom->Choose(c.first);
         EXPECT_EQ(s.Line(), c.line);
         s.Seconds(6.0f);
-        ASSERT_EQ(MenuOS::mode, MenuOS::Mode::gameEnd);
-        ASSERT_TRUE(s.Menu() && s.Menu()->isOpen());
-        ASSERT_TRUE(s.Writer());
+        ASSERT_TRUE(MenuOS::I && MenuOS::I->isOpen());
+        EXPECT_EQ(MenuOS::mode, MenuOS::Mode::gameEnd);
         EXPECT_EQ(s.hub->endingChoose, c.endingFirst);
         EXPECT_TRUE(s.hub->onFinalMenuChoice);
         const char* texts[] = {"You refused.", "You agreed.",
                                "Screenplay text return nothing, so, here's nothing as a remplacement : \n\n\n\n\n\t\t\tNothing. 2"};
-        EXPECT_EQ(s.Writer()->page->text(), texts[c.first]);
+        auto* writer = engine::Object::FindFirst<Mirevand::UI::MenuOS::MenuOSComponents::ScreenplayerWriter>(true);
+        ASSERT_NE(writer, nullptr);
+        EXPECT_EQ(writer->_tfPage->text(), engine::text::Trim(texts[c.first]));
 
-        ASSERT_TRUE(s.Writer()->onCancelEnding);
-        s.Writer()->onCancelEnding();
+        // Keep editing: the end screen's way back, as the menu runs it.
+        s.bedroom->ReturnFromMenu();
         EXPECT_FALSE(s.hub->onFinalMenuChoice);
-        EXPECT_FALSE(s.Menu()->isOpen());
+        EXPECT_FALSE(MenuOS::I->isOpen());  // the menu was asked to close
         EXPECT_EQ(s.bedroom->currentStory->currentChoices().size(), 3u);
         s.bedroom->Choose(c.second);
         s.Seconds(6.0f);
