@@ -51,6 +51,8 @@ public:
     bool hovering = false;
     std::vector<std::string> hovering_id;
     bool isUsingSelection = false;
+    // Where the pad moves the pointer to; pad navigation puts it on the selected control.
+    engine::Vector2 gamepadMouseSmoothPos{};
     engine::Vector2 position{};
     engine::Vector2 delta{};
     bool forceToReCenter = false;

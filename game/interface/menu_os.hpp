@@ -26,17 +26,39 @@ namespace MenuOSComponents {
 class ABSPanel;
 class DeUIButton;
 class Popup;
+class SettingsPanel;
+class BinPanel;
+class MiniVolumeController;
 }  // namespace MenuOSComponents
+using MenuOSComponents::BinPanel;
+using MenuOSComponents::MiniVolumeController;
+using MenuOSComponents::SettingsPanel;
+class MenuOSDebugPanel;
 
 class MenuOS : public engine::Component {
 public:
     enum class Mode : std::int32_t { unset = 0, startup = 1, gamePause = 2, gameEnd = 3 };
     enum class State : std::int32_t { closed = 0, opening = 1, open = 2, closing = 3 };
     enum class CrossFadeMode : std::int32_t { normal = 0, loadingNewScene = 1 };
-    // The menu's debug switches.
+    // The menu's debug switches: fake slots and screenplay lines so that its windows can be tried
+    // without playing. Off unless the menu's data switches them on.
     struct DebugOptions {
         bool active = false;
-        bool showDebugPanel = false;
+        bool _showDebugPanel = false;
+        bool _forceShowChapters = false;
+        std::vector<OS_SaveAndScene::saveInfo> saveInfos;
+        std::vector<ScreenplayerWriter::ScreenplayerLine> playerLines;
+
+        bool showDebugPanel() const { return active && _showDebugPanel; }
+        bool forceShowChapters() const { return _forceShowChapters; }
+        void Init();
+        void RegenerateSaveInfos();
+        static OS_SaveAndScene::saveInfo CreateRandomSaveInfo(std::int32_t index, const std::string& id, bool useNowAsDateTime,
+                                                              bool forceNonEmpty);
+        std::int32_t InsertNewSaveNow(const std::string& id);
+        OS_SaveAndScene::saveInfo GetSaveInfoByIndex(std::int32_t index) const;
+        void GeneratePlayerLines();
+        std::int32_t nonEmptyCount() const;
     };
 
     static inline engine::Ref<MenuOS> I;
@@ -101,6 +123,14 @@ public:
     void SetDesktopActive(bool active);
     void SelectUIObject(engine::Entity* target, int delaySelectionByFrames = 0);
     void OnSignIn();
+
+    // Hooks for trying the menu by hand.
+    void Test_GameStartup() { GameStartup(); }
+    void Test_OpenGamePause() { Open(Mode::gamePause); }
+    void Test_OpenStartup() { Open(Mode::startup); }
+    void Test_Close() { Close(); }
+    void Test_ShowEndCredits() { ShowEndCredits(); }
+    void Test_RegenerateDebugSaveInfos() { _debug.RegenerateSaveInfos(); }
 
     std::int32_t maxPlayerSaves() const { return _maxPlayerSaves; }
     std::int32_t totPlayerSaves() const;

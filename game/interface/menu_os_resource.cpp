@@ -13,7 +13,11 @@
 #include "game/core/os_save_and_scene.hpp"
 #include "game/core/ui_translation_manager.hpp"
 #include "game/interface/menu_os.hpp"
+#include "game/interface/bin_panel.hpp"
 #include "game/interface/menu_os_components.hpp"
+#include "game/interface/menu_os_debug.hpp"
+#include "game/interface/menu_os_windows.hpp"
+#include "game/interface/settings_panel.hpp"
 
 namespace {
 
@@ -131,7 +135,7 @@ engine::Entity* BuildMenu(engine::Transform* parent) {
 
     auto* topBar = Panel("TopBar", desktopRect, {0.0f, 0.95f}, {1.0f, 1.0f});
     Backdrop(topBar, Color{0.05f, 0.05f, 0.08f, 0.9f})->raycastTarget = false;
-    auto* volume = topBar->entity()->AddComponent<MiniVolumeController>();
+    auto* volume = BuildMiniVolume(topBar);
 
     auto* dockRect = Panel("DockBar", desktopRect, {0.3f, 0.02f}, {0.7f, 0.12f});
     Backdrop(dockRect, Color{0.05f, 0.05f, 0.08f, 0.8f})->raycastTarget = false;
@@ -163,7 +167,9 @@ engine::Entity* BuildMenu(engine::Transform* parent) {
     auto* logout = Button("LogOut", desktopRect, {0.86f, 0.02f}, {0.98f, 0.08f}, "Desktop - Log Out", "Log out");
 
     auto* settings = Window<SettingsPanel>("SettingsWindow", desktopRect, "Settings - Title", "Settings");
+    BuildSettingsWindow(settings);
     auto* bin = Window<BinPanel>("BinWindow", desktopRect, "Bin - Title", "Bin");
+    BuildBinWindow(bin);
     auto* screenplayer = Window<ScreenplayerPanel>("ScreenplayerWindow", desktopRect, "Screenplayer - Title", "Screenplayer");
     auto* spRect = screenplayer->GetComponent<RectTransform>();
     auto* startup = Panel("StartupPage", spRect, {0.0f, 0.0f}, {1.0f, 0.9f});
@@ -227,6 +233,7 @@ engine::Entity* BuildMenu(engine::Transform* parent) {
     Read(data, "popupTopMargin", popup->_topMargin);
     Read(data, "popupBottomMargin", popup->_bottomMargin);
 
+    auto* debugPanel = BuildDebugPanel(top);
     auto* black = Cover("BlackCut", top, Color{0.0f, 0.0f, 0.0f, 1.0f});
     black->entity()->SetActive(false);
 
@@ -237,6 +244,8 @@ engine::Entity* BuildMenu(engine::Transform* parent) {
     Read(data, "pauseAudioDelay", menu->_pauseAudioDelay);
     Read(data, "crossFadeStepDuration", menu->_crossFadeStepDuration);
     Read(data, "endCreditsSpeed", menu->_endCreditsSpeed);
+    ReadDebugOptions(data, *menu);
+    menu->_debugPanel = debugPanel;
     menu->_desktop = desktop;
     menu->_loadingOSTemplate = [](engine::Transform* under) {
         return engine::ui::CreateUIObject("LoadingOS", under)->AddComponent<LoadingOS>();

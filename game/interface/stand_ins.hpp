@@ -84,13 +84,6 @@ public:
                         std::function<void()> onCancelEnding = {});
 };
 
-class SettingsPanel : public MenuOSComponents::ABSPanel {
-public:
-    void RefreshVolumes() {}
-};
-
-class BinPanel : public MenuOSComponents::ABSPanel {};
-
 class EndCreditsPanel : public engine::Component {
 public:
     float fadeInDuration = 1.0f;
@@ -100,12 +93,5 @@ public:
     void Show(int speed, std::function<void()> onFadeInComplete, std::function<void()> onScrollComplete,
               std::function<void()> onCycleComplete);
 };
-
-class MiniVolumeController : public engine::Component {
-public:
-    engine::Event<float> OnSliderChanged;
-};
-
-class MenuOSDebugPanel : public engine::Component {};
 
 }  // namespace Mirevand::UI::MenuOS

@@ -1,0 +1,29 @@
+#pragma once
+// The contents of the desktop's settings and bin windows, the top bar's volume control and the
+// debug panel, as the menu's resource builds them.
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/object.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace Mirevand::UI::MenuOS {
+
+class MenuOS;
+class MenuOSDebugPanel;
+namespace MenuOSComponents {
+class SettingsPanel;
+class BinPanel;
+class MiniVolumeController;
+}  // namespace MenuOSComponents
+
+// Fills a settings window (made with its title bar) with its tabs and four subsections.
+void BuildSettingsWindow(MenuOSComponents::SettingsPanel* panel);
+// Fills a bin window with its scrolled thumbnails and its image viewer.
+void BuildBinWindow(MenuOSComponents::BinPanel* panel);
+MenuOSComponents::MiniVolumeController* BuildMiniVolume(engine::ui::RectTransform* topBar);
+MenuOSDebugPanel* BuildDebugPanel(engine::Transform* parent);
+// The menu data's "debug" object: every switch off unless it says otherwise.
+void ReadDebugOptions(const nlohmann::json& data, MenuOS& menu);
+
+}  // namespace Mirevand::UI::MenuOS
