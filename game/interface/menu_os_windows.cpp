@@ -1,5 +1,6 @@
 #include "game/interface/menu_os_windows.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/log.hpp"
@@ -256,6 +257,9 @@ void BuildBinWindow(BinPanel* panel) {
         rect->SetPivot({0.5f, 1.0f});
         rect->SetSizeDelta({0.0f, 190.0f});
         rect->SetAnchoredPosition({0.0f, y});
+        // The container grows with its rows, so that the view scrolls over them all.
+        if (auto* container = dynamic_cast<RectTransform*>(parent))
+            container->SetSizeDelta({container->sizeDelta().x, std::max(container->sizeDelta().y, 200.0f * static_cast<float>(i / 4 + 1))});
         auto* thumbnail = rect->entity()->AddComponent<BinThumbnail>();
         auto* hit = rect->entity()->AddComponent<engine::ui::Image>();
         hit->color = Color{1.0f, 1.0f, 1.0f, 0.0f};

@@ -83,9 +83,10 @@ void SettingsPanel::OnCreate() {
     auto go = [](const auto& ref) -> engine::Entity* { return ref ? ref->entity() : nullptr; };
     _allPanelsGOs = {go(_generalSettingsPanel), go(_soundSettingsPanel), go(_controlsPanel), _creditsPanel.get()};
     engine::Ref<SettingsPanel> self(this);
-    auto tab = [self](DeUIButton* button, Subsection sub) {
+    // A tab is switched on by its click, after the click's listeners: it opens its subsection then.
+    auto tab = [this, self](DeUIButton* button, Subsection sub) {
         if (!button) return;
-        button->onClick.AddListener([self, sub] {
+        button->onToggleOn.Add(this, [self, sub] {
             if (self) self->OpenSubsection(sub, false);
         });
     };
