@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/camera/screen.hpp"
 #include "engine/core/application.hpp"
@@ -50,12 +52,16 @@ struct Desk {
 
     bool wasPhone = phoneLayout;
 
-    explicit Desk(OptionData saved = Saved(), bool phone = true) {
+    // menuData: the menu's own data in place of the shipped one.
+    explicit Desk(OptionData saved = Saved(), bool phone = true, const char* menuData = nullptr) {
         phoneLayout = phone;
         VFS::Deserialize({});
         StreamSaveAndLoad::SaveOptionData(saved);
         engine::Application::SetContentPath(GAME_CONTENT_DIR);
         engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
+        if (menuData)
+            engine::Resources::Register<engine::JsonAsset>(MenuOS::_ResourcesPath,
+                                                           std::make_shared<engine::JsonAsset>(engine::JsonAsset{"MenuOS", nlohmann::json::parse(menuData)}));
         UITranslationManager::Reset();
         keyboard = &in.AddKeyboard();
         in.AddMouse();
@@ -69,6 +75,11 @@ struct Desk {
         }
         menu = MenuOS::I.get();
         Frames(3);
+        // The interface texts are read off the main thread.
+        for (int i = 0; i < 600 && menu && !menu->isReady(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frames(1);
+        }
     }
     ~Desk() {
         UITranslationManager::Reset();
@@ -439,6 +450,11 @@ TEST(ControlsSettings, AConnectedPadShowsItsColumnAtOnce) {
     EXPECT_TRUE(d.panel->_headerGamepad->activeSelf());
     EXPECT_TRUE(d.Row(Action::ValidateButton)->btGamepad->entity()->activeSelf());
     EXPECT_FALSE(d.Row(Action::ValidateButton)->_tfGamepad->text().empty());
+    // Actions without a pad binding do not collide with one another.
+    for (const auto& row : d.panel->_inputBlocks)
+        if (row->actionInputInfo.input_gamepad.empty()) {
+            EXPECT_FALSE(row->isMarked(false));
+        }
     d.in.Unplug(pad);
     EXPECT_FALSE(d.panel->_headerGamepad->activeSelf());
 }
@@ -564,6 +580,31 @@ TEST(MenuDebug, FakeSlotsOnlyWhenTheMenusDataSwitchesThemOn) {
         EXPECT_EQ(d.menu->_debugPanel.get(), nullptr);
         EXPECT_FALSE(d.log.Contains("MenuOS \u25ba Using test data for save slots"));
         EXPECT_EQ(d.menu->totPlayerSaves(), 0);
+    }
+    {
+        engine::Random::InitState(3);
+        Desk d(Desk::Saved(), true, R"({"debug": {"active": true, "showDebugPanel": true}})");
+        ASSERT_TRUE(d.menu->_debug.active);
+        EXPECT_TRUE(d.log.Contains(engine::LogLevel::Warning, "MenuOS \u25ba DEBUG MODE IS ACTIVE"));
+        EXPECT_TRUE(d.log.Contains(engine::LogLevel::Warning, "MenuOS \u25ba Using test data for save slots"));
+        ASSERT_EQ(d.menu->_debug.saveInfos.size(), 3u);
+        EXPECT_EQ(d.menu->_debug.playerLines.size(), 10u);
+        EXPECT_EQ(d.menu->totPlayerSaves(), d.menu->_debug.nonEmptyCount());
+        EXPECT_EQ(Durvik::Porting::TimescaleManager::timeScale(), 0.0f);
+        ASSERT_NE(d.menu->_debugPanel.get(), nullptr);
+        EXPECT_TRUE(d.menu->_debugPanel->entity()->activeSelf());
+        MenuOS::currSelectedPlayerSaveIndex = 0;
+        EXPECT_EQ(MenuOS::GetCurrPlayerSave().id, "Random Save");
+        EXPECT_EQ(MenuOS::GetCurrPlayerLines().size(), 10u);
+        MenuOS::currSelectedPlayerSaveIndex = -1;
+        Durvik::Porting::TimescaleManager::timeScale(1.0f);
+    }
+    {
+        // Without the panel switch the panel goes at once; a bad switch is refused with a line.
+        Desk d(Desk::Saved(), true, R"({"debug": {"active": "yes"}})");
+        EXPECT_FALSE(d.menu->_debug.active);
+        EXPECT_EQ(d.menu->_debugPanel.get(), nullptr);
+        EXPECT_TRUE(d.log.Contains(engine::LogLevel::Error, "Menu data \"UI/MenuOS\": \"debug.active\" must be true or false"));
     }
     engine::Engine eng;
     engine::LogCapture log;
