@@ -564,6 +564,30 @@ TEST(Bin, OpeningStartsAtTheTopWithTheViewerClosedAndShowsNewUnlocks) {
     EXPECT_EQ(bin->GetComponentsInChildren<BinThumbnail>(true).size(), 25u);
 }
 
+// Whichever of the two updates first, one back press closes only the viewer.
+TEST(Bin, OneBackPressClosesTheViewerAloneWhateverTheUpdateOrder) {
+    engine::Engine eng;
+    engine::InputTestDriver in;
+    auto& pad = in.AddGamepad();
+    auto* viewer = engine::ui::CreateUIObject("Viewer")->AddComponent<BinImageViewerPanel>();  // updates first
+    auto* bin = engine::ui::CreateUIObject("Bin")->AddComponent<BinPanel>();
+    bin->_imageViewer = viewer;
+    int binClose = 0;
+    bin->OnCloseRequest.Add([&](ABSPanel*) { ++binClose; });
+    bin->Open(true, true);
+    in.Frames(2);
+    viewer->Open(true, true);
+    in.Press(pad.buttonEast());
+    in.Frames(1);
+    EXPECT_FALSE(viewer->isOpen);
+    EXPECT_EQ(binClose, 0);
+    in.Release(pad.buttonEast());
+    in.Frames(30);  // the viewer has shrunk away
+    in.Press(pad.buttonEast());
+    in.Frames(1);
+    EXPECT_EQ(binClose, 1);
+}
+
 TEST(Bin, WithNothingUnlockedTheBinIsEmpty) {
     BinDesk d;
     d.OpenSection(MenuOSSection::bin);
