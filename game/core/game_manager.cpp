@@ -11,6 +11,7 @@
 #include "game/core/control_management.hpp"
 #include "game/core/stream_save_and_load.hpp"
 #include "game/audio/audio_manager.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/core/ui_translation_manager.hpp"
@@ -23,6 +24,8 @@
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/segment.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/scenes/bedroom_manager.hpp"
+#include "game/scenes/crash_manager.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/narrative/story_manager.hpp"
 
@@ -145,8 +148,8 @@ void GameManager::Update() {
     }
 }
 
-Mirevand::UI::MenuOS::ScreenplayerWriter* GameManager::Writer() {
-    if (!screen && menu) screen = menu->entity()->GetComponentInChildren<Mirevand::UI::MenuOS::ScreenplayerWriter>(true);
+Mirevand::UI::MenuOS::MenuOSComponents::ScreenplayerWriter* GameManager::Writer() {
+    if (!screen && menu) screen = menu->entity()->GetComponentInChildren<Mirevand::UI::MenuOS::MenuOSComponents::ScreenplayerWriter>(true);
     return screen.get();
 }
 

@@ -29,7 +29,9 @@ class CharacterAnimation_Manager;
 class DebugAndToolsManager;
 namespace Mirevand::UI::MenuOS {
 class MenuOS;
+namespace MenuOSComponents {
 class ScreenplayerWriter;
+}
 }  // namespace Mirevand::UI::MenuOS
 
 class GameManager : public engine::Component {
@@ -64,7 +66,7 @@ public:
     std::int32_t endingChoose = 0;
     float pauseTimer = 0.0f;
     // The menu's screenplay writer, found on first use.
-    engine::Ref<Mirevand::UI::MenuOS::ScreenplayerWriter> screen;
+    engine::Ref<Mirevand::UI::MenuOS::MenuOSComponents::ScreenplayerWriter> screen;
     bool escapePress = false;
     bool m_isLastDay = false;
 
@@ -117,7 +119,7 @@ public:
 private:
     engine::Sequence MenuHandshake();
     engine::Sequence UnloadAndFree(engine::AsyncOperation unload);
-    Mirevand::UI::MenuOS::ScreenplayerWriter* Writer();
+    Mirevand::UI::MenuOS::MenuOSComponents::ScreenplayerWriter* Writer();
     engine::EventId graphicSubscription_ = 0;
     OptionData* subscribedOptions_ = nullptr;
 };

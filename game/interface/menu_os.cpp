@@ -281,7 +281,7 @@ void MenuOS::Open(Mode menuMode) {
     PrepareToOpen();
     mode = menuMode;
     TogglePanel(MenuOSSection::screenplayer, true, false);
-    if (_dockBar) _dockBar->SelectSection(MenuOSSection::screenplayer, true);
+    if (_dockBar) _dockBar->SelectSection(MenuOSSection::screenplayer, false);
     switch (menuMode) {
         case Mode::gameEnd:
             engine::Log::Error("Call OpenTheEnd instead of calling Open(MenuMode.gameEnd)");
@@ -311,7 +311,7 @@ void MenuOS::OpenTheEnd(const std::string& endText, std::function<void()> onCanc
     PrepareToOpen();
     DoSetInteractable(false);
     mode = Mode::gameEnd;
-    if (_dockBar) _dockBar->SelectSection(MenuOSSection::screenplayer, true);
+    if (_dockBar) _dockBar->SelectSection(MenuOSSection::screenplayer, false);
     engine::Ref<MenuOS> self(this);
     tw::DelayedCall(_crossFadeStepDuration, [self, endText, onCancelEnding] {
         if (!self) return;
@@ -354,7 +354,7 @@ engine::Sequence MenuOS::ResumeSequence() {
     float timer = 0.0f;
     auto complete = [this] {
         auto* sp = screenplayer();
-        return sp && sp->writer && sp->writer->isResumeTextComplete;
+        return sp && sp->isResumeTextComplete();
     };
     while (timer < static_cast<float>(_delayBeforeResuming) && !complete()) {
         co_await engine::Wait::NextFrame();
@@ -374,10 +374,10 @@ void MenuOS::OnTheEndScreenplayerComplete() { StartSequence(TheEndSequence()); }
 
 engine::Sequence MenuOS::TheEndSequence() {
     if (auto* sp = screenplayer()) {
-        if (sp->writer) sp->writer->StopWriting(false);
+        sp->StopWriting(true);
         sp->Open(false, false);
     }
-    if (_dockBar) _dockBar->SelectSection(MenuOSSection::unset, true);
+    if (_dockBar) _dockBar->SelectSection(MenuOSSection::unset, false);
     co_await engine::Wait::RealSeconds(1.0f);
     if (auto* audio = Audio()) {
         audio->PlayFinalVoiceline_Validate();
@@ -422,7 +422,7 @@ void MenuOS::ShowEndCredits() {
                 if (self->_loadingOS && self->_endCreditsPanel)
                     self->_loadingOS->transform()->SetSiblingIndex(self->_endCreditsPanel->transform()->GetSiblingIndex());
             }
-            if (self->_loadingOS) self->_loadingOS->PrepareToRestart();
+            if (self->_loadingOS) self->_loadingOS->PrepareToRestart(self->_desktop.get());
         },
         [self] {
             if (!self) return;
@@ -540,7 +540,7 @@ void MenuOS::ClosePanel(MenuOSSection section) {
     if (panel && panel->isOpen) panel->Open(false, false);
     if (section == _currSection) {
         _currSection = MenuOSSection::unset;
-        if (_dockBar) _dockBar->SelectSection(MenuOSSection::unset, true);
+        if (_dockBar) _dockBar->SelectSection(MenuOSSection::unset, false);
     }
 }
 
@@ -618,7 +618,7 @@ void MenuOS::AutoLoadStep() {
         engine::Log::Info("trying to auto-load " + facade->Save_GetInfoFromSave(recent).ToString());
         MenuOSNotifier::Dispatch_OnSaveSlotSelected(recent);
         TogglePanel(MenuOSSection::screenplayer, false, false);
-        if (auto* sp = screenplayer(); sp && sp->writer) sp->writer->ResumeWriting();
+        if (auto* sp = screenplayer(); sp && sp->writer()) sp->writer()->ResumeWriting();
         return;
     }
     const std::int32_t slot = facade->Save_CreateSave("Mirevand 01");

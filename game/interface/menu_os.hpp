@@ -18,7 +18,9 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/os_save_and_scene.hpp"
 #include "game/interface/menu_os_section.hpp"
-#include "game/interface/stand_ins.hpp"
+#include "game/interface/credits.hpp"
+#include "game/interface/desktop.hpp"
+#include "game/interface/screenplayer_panel.hpp"
 
 namespace Mirevand::UI::MenuOS {
 
@@ -34,6 +36,12 @@ using MenuOSComponents::BinPanel;
 using MenuOSComponents::MiniVolumeController;
 using MenuOSComponents::SettingsPanel;
 class MenuOSDebugPanel;
+using MenuOSComponents::Desktop;
+using MenuOSComponents::DockBar;
+using MenuOSComponents::EndCreditsPanel;
+using MenuOSComponents::LoadingOS;
+using MenuOSComponents::ScreenplayerPanel;
+using MenuOSComponents::ScreenplayerWriter;
 
 class MenuOS : public engine::Component {
 public:

@@ -206,7 +206,7 @@ ControlsSettingsPanel* Controls(const Area& content) {
 
 }  // namespace
 
-void BuildSettingsWindow(SettingsPanel* panel) {
+void BuildSettingsWindow(SettingsPanel* panel, engine::Entity* credits) {
     const Area window{panel->transform()};
     auto* tabs = window.Rect("Tabs", {0.0f, 0.82f}, {1.0f, 0.9f});
     const Area t{tabs};
@@ -231,10 +231,15 @@ void BuildSettingsWindow(SettingsPanel* panel) {
     panel->_generalSettingsPanel = General(c);
     panel->_soundSettingsPanel = Sound(c);
     panel->_controlsPanel = Controls(c);
-    // The credits panel of the end credits goes here once it is built; until then its text.
-    auto* credits = c.Rect("Credits", {0.0f, 0.0f}, {1.0f, 1.0f});
-    Area{credits}.Text("Text", {0.05f, 0.05f}, {0.95f, 0.95f}, "Credits - Text", "Thank you for playing.", 30.0f, TextAlignment::Center);
-    panel->_creditsPanel = credits->entity();
+    if (credits) {
+        credits->transform()->SetParent(content, false);
+        if (auto* rect = credits->GetComponent<RectTransform>()) {
+            rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+            rect->SetSizeDelta({0.0f, 0.0f});
+            rect->SetAnchoredPosition({0.0f, 0.0f});
+        }
+    }
+    panel->_creditsPanel = credits;
 }
 
 void BuildBinWindow(BinPanel* panel) {
@@ -286,7 +291,7 @@ void BuildBinWindow(BinPanel* panel) {
 
 MiniVolumeController* BuildMiniVolume(RectTransform* topBar) {
     const Area bar{topBar};
-    auto* icon = bar.Fill("Volume", {0.9f, 0.0f}, {0.98f, 1.0f}, Color{0.2f, 0.22f, 0.3f, 1.0f});
+    auto* icon = bar.Fill("Volume", {0.7f, 0.0f}, {0.78f, 1.0f}, Color{0.2f, 0.22f, 0.3f, 1.0f});
     auto* control = icon->entity()->AddComponent<MiniVolumeController>();
     control->targetGraphic = icon;
     Area{icon->transform()}.Text("Label", {0.0f, 0.0f}, {1.0f, 1.0f}, "Desktop - Volume", "Volume", 20.0f, TextAlignment::Center);

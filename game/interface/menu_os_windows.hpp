@@ -17,8 +17,9 @@ class BinPanel;
 class MiniVolumeController;
 }  // namespace MenuOSComponents
 
-// Fills a settings window (made with its title bar) with its tabs and four subsections.
-void BuildSettingsWindow(MenuOSComponents::SettingsPanel* panel);
+// Fills a settings window (made with its title bar) with its tabs and four subsections; `credits`
+// is the credits subsection, moved into the window's content.
+void BuildSettingsWindow(MenuOSComponents::SettingsPanel* panel, engine::Entity* credits);
 // Fills a bin window with its scrolled thumbnails and its image viewer.
 void BuildBinWindow(MenuOSComponents::BinPanel* panel);
 MenuOSComponents::MiniVolumeController* BuildMiniVolume(engine::ui::RectTransform* topBar);

@@ -165,8 +165,11 @@ TEST(HubPause, PauseKeyActsOncePerPressAndWaitsOneSecond) {
     frames(60);
     in.Press(kb.escapeKey());
     frames(1);
-    // The pause menu shows the writer: it finishes its page and the menu closes through the fade.
+    // The pause menu shows the writer: it types the held-back paragraph, then the menu closes
+    // through the fade.
     EXPECT_TRUE(s.hub->pause);
+    for (int i = 0; i < 360 && Mirevand::UI::MenuOS::MenuOS::state != Mirevand::UI::MenuOS::MenuOS::State::closing; ++i)
+        frames(1);
     EXPECT_EQ(Mirevand::UI::MenuOS::MenuOS::state, Mirevand::UI::MenuOS::MenuOS::State::closing);
     frames(45);
     EXPECT_FALSE(s.hub->pause);

@@ -55,6 +55,13 @@ struct Hub {
         for (int i = 0; i < n; ++i) eng.Step(1.0f / 60);
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    // Frames until `done` holds, at most `limit` seconds; whether it came.
+    template <class F>
+    bool Until(F&& done, float limit) {
+        for (int i = 0; i < static_cast<int>(limit * 60.0f) && !done(); ++i) Frames(1);
+        return done();
+    }
+    bool PopupOpen() const { return Popup::I && Popup::I->isOpenNow(); }
     bool DesktopShown() const { return menu->desktop()->entity()->activeInHierarchy(); }
     float Black() const { return menu->_blackCut->entity()->activeSelf() ? menu->_blackCut->color.a : 0.0f; }
     ScreenplayerPanel* Screenplayer() const { return dynamic_cast<ScreenplayerPanel*>(menu->_screenplayerPanel.get()); }
@@ -115,7 +122,7 @@ TEST(Menu, PauseAndResumeCrossFadeWhileTheGameStandsStill) {
     EXPECT_EQ(MenuOS::state, MenuOS::State::open);
     EXPECT_EQ(s.Black(), 0.0f);
     EXPECT_TRUE(s.Screenplayer()->isOpen);
-    EXPECT_EQ(s.Screenplayer()->current, ScreenplayerPanel::Subsection::writer);
+    EXPECT_EQ(s.Screenplayer()->currSubsection(), ScreenplayerPanel::Subsection::writer);
 
     // Opening again while open changes nothing.
     s.menu->Open(MenuOS::Mode::gamePause);
@@ -193,14 +200,18 @@ TEST(Menu, TheMenuScenesHubHandsTheMenuItsStartUp) {
     EXPECT_TRUE(s.DesktopShown());
     EXPECT_TRUE(s.menu->isBootRunning());
     EXPECT_FALSE(s.menu->IsInteractable());
-    s.Seconds(0.6f);
+    // The boot animation (about 18.7 s), then the bars slide in.
+    s.Seconds(18.0f);
+    EXPECT_TRUE(s.menu->isBootRunning());
+    s.Seconds(1.5f);
     EXPECT_FALSE(s.menu->isBootRunning());
     EXPECT_TRUE(s.menu->IsInteractable());
     // A second start-up while the first runs restarts it.
     s.menu->GameStartup();
+    s.Frames(1);
     s.menu->GameStartup();
     EXPECT_EQ(s.log.Count("Game startup already running \u25ba Will delete current and restart"), 1u);
-    s.Seconds(0.6f);
+    s.Seconds(19.5f);
     EXPECT_TRUE(s.menu->IsInteractable());
     EXPECT_TRUE(engine::Object::FindAll<LoadingOS>(true).empty());
 }
@@ -208,34 +219,45 @@ TEST(Menu, TheMenuScenesHubHandsTheMenuItsStartUp) {
 TEST(Menu, TheEndScreenThroughTheCreditsBackToTheStartUp) {
     Hub s;
     bool cancelled = false;
+    MenuOS::currSelectedPlayerSaveIndex = MenuOS::saveData()->Save_CreateSave("<i>Mine</i>");
     s.hub->GoesOnMenuFinalChoice(0);  // the end screen follows the final choice
-    s.menu->OpenTheEnd("THE END", [&] { cancelled = true; });
+    s.menu->OpenTheEnd("Home $ She sleeps.", [&] { cancelled = true; });
     EXPECT_EQ(MenuOS::mode, MenuOS::Mode::gameEnd);
     EXPECT_TRUE(s.log.Contains("\u25ba Open THE END"));
     s.Seconds(0.4f);
-    auto* writer = s.Screenplayer()->writer.get();
+    auto* writer = s.Screenplayer()->writer();
     EXPECT_TRUE(writer->entity()->activeInHierarchy());
-    EXPECT_EQ(writer->page->text(), "THE END");
-    EXPECT_TRUE(writer->btValidate->entity()->activeSelf());
+    EXPECT_EQ(writer->_tfPage->text(), "<b>Home</b>\n\nShe sleeps.");
+    EXPECT_FALSE(writer->_btResume->entity()->activeSelf());  // nothing to resume at the end
     EXPECT_EQ(s.menu->_blackCut->color.r, 0.0f);  // opening the end paints nothing white
-    s.Seconds(0.4f);
     EXPECT_FALSE(s.menu->IsInteractable());
 
-    writer->ConfirmTheEnd();
+    // The ending is typed, then the player is asked to validate the screenplay by its name.
+    ASSERT_TRUE(s.Until([&] { return s.PopupOpen(); }, 30.0f));
+    EXPECT_EQ(writer->_tfPage->maxVisibleCharacters, writer->_tfPage->characterCount());
+    EXPECT_NE(Popup::I->_tf->shownText().find("\"<i>Mine</i>\""), std::string::npos) << Popup::I->_tf->shownText();
+    Popup::I->_btConfirm->onClick.Invoke();
+    // "THE END" is typed under the page, then the validation is acknowledged.
+    s.Seconds(0.4f);
+    ASSERT_TRUE(s.Until([&] { return s.PopupOpen(); }, 10.0f));
+    EXPECT_EQ(writer->_tfResume->shownText(), "\nTHE END");
+    Popup::I->_btConfirm->onClick.Invoke();
+
+    ASSERT_TRUE(s.Until([&] { return s.menu->_endCreditsPanel->entity()->activeSelf(); }, 10.0f));
     EXPECT_EQ(MenuOS::mode, MenuOS::Mode::startup);  // the game in progress is stopped
     // The hub is a menu hub from now on: no pause key during the credits or on the desktop.
     EXPECT_EQ(s.hub->currentType, GameManager::sceneType::Menu);
-    s.Seconds(1.1f);
-    EXPECT_TRUE(s.menu->_endCreditsPanel->shown);
-    s.Seconds(1.1f);
+    s.Seconds(2.1f);
     EXPECT_TRUE(s.log.Contains("Unlock achiev ACH_Adaptation"));
     EXPECT_TRUE(s.log.Contains("Unlock achiev ACH_Credits"));
-    s.Seconds(4.0f);
-    EXPECT_FALSE(s.menu->_endCreditsPanel->shown);
+    EXPECT_EQ(engine::Object::FindAll<LoadingOS>(true).size(), 1u);  // ready under the credits
+    ASSERT_TRUE(s.Until([&] { return !s.menu->_endCreditsPanel->entity()->activeSelf(); }, 60.0f));
+    // Then the boot animation again, and the desktop.
+    EXPECT_TRUE(s.menu->isBootRunning());
+    EXPECT_FALSE(s.menu->IsInteractable());
+    ASSERT_TRUE(s.Until([&] { return s.menu->IsInteractable(); }, 25.0f));
     EXPECT_EQ(MenuOS::mode, MenuOS::Mode::startup);
     EXPECT_EQ(MenuOS::state, MenuOS::State::open);
-    s.Seconds(0.6f);
-    EXPECT_TRUE(s.menu->IsInteractable());
     EXPECT_FALSE(cancelled);
 }
 
@@ -253,14 +275,14 @@ TEST(Menu, StoppingTheWritingReturnsToTheStartUpPage) {
     Hub s;
     s.hub->Pause();
     s.Seconds(0.8f);
-    s.Screenplayer()->writer->StopWriting(true);  // confirmed first while the game is paused
+    s.Screenplayer()->StopWriting(false);  // confirmed first while the game is paused
     EXPECT_EQ(MenuOS::mode, MenuOS::Mode::gamePause);
     ASSERT_TRUE(Popup::I);
     s.Seconds(0.3f);
     Popup::I->_btConfirm->onClick.Invoke();
     EXPECT_EQ(MenuOS::mode, MenuOS::Mode::startup);
     EXPECT_EQ(MenuOS::currSelectedPlayerSaveIndex, -1);
-    EXPECT_EQ(s.Screenplayer()->current, ScreenplayerPanel::Subsection::startupPanel);
+    EXPECT_EQ(s.Screenplayer()->currSubsection(), ScreenplayerPanel::Subsection::startupPanel);
     EXPECT_EQ(s.hub->currentType, GameManager::sceneType::Menu);
 }
 
@@ -269,8 +291,13 @@ TEST(Menu, ThePlayersSlotNameIsShownAsTyped) {
     MenuOS::currSelectedPlayerSaveIndex = MenuOS::saveData()->Save_CreateSave("<b>Mine</b> & <color=red>");
     s.hub->Pause();
     s.Seconds(0.8f);
-    const auto shown = s.Screenplayer()->writer->page->shownText();
-    EXPECT_NE(shown.find("<b>Mine</b> & <color=red>"), std::string::npos) << shown;
+    // The pause menu's page has no name on it; the slot's label on the startup page has.
+    MenuOS::currSelectedPlayerSaveIndex = -1;
+    s.Screenplayer()->OpenSubsection(ScreenplayerPanel::Subsection::startupPanel);
+    s.Frames(2);
+    auto* slot = engine::Object::FindFirst<ScreenplayerSaveSlot>();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->_tfLabel->shownText(), "<b>Mine</b> & <color=red>");
 }
 
 TEST(Menu, AnUnloadIsLoggedOnceItIsDone) {

@@ -153,9 +153,12 @@ TEST(LastDayWithTheMenu, PauseResumeAndTheEndScreen) {
     MenuOS::I->OpenTheEnd("THE END", {});
     day.Frames(60);
     EXPECT_EQ(MenuOS::mode, MenuOS::Mode::gameEnd);
+    // Typed, then the question whether the screenplay is done.
+    day.FramesUntil([] { return Mirevand::UI::MenuOS::MenuOSComponents::Popup::I && Mirevand::UI::MenuOS::MenuOSComponents::Popup::I->isOpenNow(); }, 1800);
     const auto end = day.OnScreen();
     EXPECT_TRUE(Day::Has(end, "THE END"));
-    EXPECT_TRUE(Day::Has(end, "Validate"));
+    EXPECT_TRUE(Day::Has(end, "Confirm"));
+    EXPECT_TRUE(Day::Has(end, "Keep editing"));
     // The end screen takes no pause key.
     day.Key(day.kb->escapeKey());
     day.Frames(30);
