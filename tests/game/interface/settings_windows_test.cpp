@@ -487,8 +487,8 @@ TEST(ControlsSettings, ThePhoneLayoutHidesThePadHeaderResetAndSliders) {
 TEST(ControlsSettings, PadNavigationSelectsTheResetButtonByDefault) {
     Desk d;
     auto* cursor = engine::Entity::Create("VirtualCursor")->AddComponent<CursorEmulator>();
-    cursor->isUsingSelection = true;
     d.OpenSection(MenuOSSection::settings);
+    cursor->isUsingSelection = true;  // the pad took over from the pointer
     d.settings()->OpenSubsection(Sub::controls, true);
     d.Frames(1);
     auto* es = engine::ui::EventSystem::current();
