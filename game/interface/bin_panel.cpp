@@ -10,6 +10,7 @@
 #include "engine/tween/shortcuts.hpp"
 #include "game/core/os_save_and_scene.hpp"
 #include "game/interface/menu_os.hpp"
+#include "game/interface/settings_panel.hpp"
 #include "game/interface/small_components.hpp"
 
 namespace Mirevand::UI::MenuOS::MenuOSComponents {
@@ -32,12 +33,7 @@ void BinImageViewerPanel::Update() {
 // Thumbnail ---------------------------------------------------------------------------------------
 void BinThumbnail::BuildTween() {
     if (_rolloverTween.IsActive() || !_imageContainer) return;
-    _rolloverTween = tw::AnchorYTo(_imageContainer.get(), 6.0f, 0.25f)
-                         .SetRelative()
-                         .SetId(MenuOS::TweenId)
-                         .SetUpdate(true)
-                         .SetAutoKill(false)
-                         .Pause();
+    _rolloverTween = AsMenuTween(tw::AnchorYTo(_imageContainer.get(), 6.0f, 0.25f).SetRelative());
 }
 
 void BinThumbnail::Start() { BuildTween(); }

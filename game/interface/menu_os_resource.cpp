@@ -77,14 +77,7 @@ engine::ui::Image* Backdrop(RectTransform* rect, Color color) {
 engine::text::RichText* Label(const std::string& name, engine::Transform* parent, Vector2 min, Vector2 max,
                               const std::string& id, const std::string& fallback, float size,
                               TextAlignment alignment = TextAlignment::Center) {
-    auto* rect = Panel(name, parent, min, max);
-    auto* text = rect->entity()->AddComponent<engine::text::RichText>();
-    text->alignment = alignment;
-    text->SetFontSize(size);
-    text->raycastTarget = false;
-    text->SetText(fallback);
-    if (!id.empty()) rect->entity()->AddComponent<UITranslatable>()->univocalId = id;
-    return text;
+    return MenuText(name, parent, min, max, id, fallback, size, alignment);
 }
 
 DeUIButton* Button(const std::string& name, engine::Transform* parent, Vector2 min, Vector2 max, const std::string& id,

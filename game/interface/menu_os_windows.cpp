@@ -46,14 +46,7 @@ struct Area {
     }
     engine::text::RichText* Text(const std::string& name, Vector2 min, Vector2 max, const std::string& id,
                                  const std::string& fallback, float size = 26.0f, TextAlignment align = TextAlignment::Left) const {
-        auto* rect = Rect(name, min, max);
-        auto* text = rect->entity()->AddComponent<engine::text::RichText>();
-        text->alignment = align;
-        text->SetFontSize(size);
-        text->raycastTarget = false;
-        text->SetText(fallback);
-        if (!id.empty()) rect->entity()->AddComponent<UITranslatable>()->univocalId = id;
-        return text;
+        return MenuText(name, parent, min, max, id, fallback, size, align);
     }
     template <class B = DeUIButton>
     B* Button(const std::string& name, Vector2 min, Vector2 max, const std::string& id, const std::string& fallback) const {
@@ -205,6 +198,18 @@ ControlsSettingsPanel* Controls(const Area& content) {
 }
 
 }  // namespace
+
+engine::text::RichText* MenuText(const std::string& name, engine::Transform* parent, Vector2 min, Vector2 max, const std::string& id,
+                                 const std::string& fallback, float size, TextAlignment alignment) {
+    auto* rect = Area{parent}.Rect(name, min, max);
+    auto* text = rect->entity()->AddComponent<engine::text::RichText>();
+    text->alignment = alignment;
+    text->SetFontSize(size);
+    text->raycastTarget = false;
+    text->SetText(fallback);
+    if (!id.empty()) rect->entity()->AddComponent<UITranslatable>()->univocalId = id;
+    return text;
+}
 
 void BuildSettingsWindow(SettingsPanel* panel, engine::Entity* credits) {
     const Area window{panel->transform()};

@@ -4,7 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+
+#include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
+#include "engine/text/rich_text.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace Mirevand::UI::MenuOS {
@@ -16,6 +20,12 @@ class SettingsPanel;
 class BinPanel;
 class MiniVolumeController;
 }  // namespace MenuOSComponents
+
+// A text of the menu between two anchors of `parent`, shown in the interface language: the table's
+// text of `id` (none when empty), else `fallback`.
+engine::text::RichText* MenuText(const std::string& name, engine::Transform* parent, engine::Vector2 min, engine::Vector2 max,
+                                 const std::string& id, const std::string& fallback, float size,
+                                 engine::text::TextAlignment alignment);
 
 // Fills a settings window (made with its title bar) with its tabs and four subsections; `credits`
 // is the credits subsection, moved into the window's content.

@@ -41,16 +41,15 @@ void AudioWarning(const std::exception& e) { engine::Log::Warning(std::string("S
 
 }  // namespace
 
+engine::tween::Tween AsMenuTween(engine::tween::Tween tween) {
+    tween.SetId(MenuOS::TweenId).SetUpdate(true).SetAutoKill(false).Pause();
+    return tween;
+}
+
 // SliderToggle ------------------------------------------------------------------------------------
 void SliderToggle::BuildTween() {
     if (_toggleTween.IsActive() || !_dot) return;
-    _toggleTween = tw::AnchorXTo(_dot.get(), _dotShift, 0.2f)
-                       .SetEase(tw::Ease::InOutSine)
-                       .SetRelative()
-                       .SetUpdate(true)
-                       .SetId(MenuOS::TweenId)
-                       .SetAutoKill(false)
-                       .Pause();
+    _toggleTween = AsMenuTween(tw::AnchorXTo(_dot.get(), _dotShift, 0.2f).SetEase(tw::Ease::InOutSine).SetRelative());
 }
 
 void SliderToggle::Start() {
@@ -95,12 +94,7 @@ void SettingsPanel::OnCreate() {
     tab(_creditsToggle.get(), Subsection::credits);
     if (_controlsToggle) _controlsToggle->entity()->SetActive(false);
     if (_contentCG)
-        _changeSubsectionTween = tw::Fade(_contentCG.get(), 1.0f, 0.25f)
-                                     .SetEase(tw::Ease::OutSine)
-                                     .SetUpdate(true)
-                                     .SetId(MenuOS::TweenId)
-                                     .SetAutoKill(false)
-                                     .Pause();
+        _changeSubsectionTween = AsMenuTween(tw::Fade(_contentCG.get(), 1.0f, 0.25f).SetEase(tw::Ease::OutSine));
     OpenSubsection(_defaultSubsection, false);
 }
 
@@ -387,12 +381,7 @@ void MiniVolumeController::Start() {
     if (_volumeSliderContainer) {
         engine::Ref<engine::ui::CanvasGroup> container(_volumeSliderContainer);
         _volumeSliderContainer->alpha = 0.0f;
-        _showSliderTween = tw::Fade(_volumeSliderContainer.get(), 1.0f, 0.2f)
-                               .SetEase(tw::Ease::Linear)
-                               .SetUpdate(true)
-                               .SetId(MenuOS::TweenId)
-                               .SetAutoKill(false)
-                               .Pause();
+        _showSliderTween = AsMenuTween(tw::Fade(_volumeSliderContainer.get(), 1.0f, 0.2f).SetEase(tw::Ease::Linear));
         _showSliderTween.OnRewind([container] {
             if (container) container->entity()->SetActive(false);
         });

@@ -26,6 +26,9 @@ namespace Mirevand::UI::MenuOS::MenuOSComponents {
 // The phone build's reduced layout; the other builds show every row.
 inline bool phoneLayout = true;
 
+// The menu's tweens: its id, unscaled time, kept after completion, built paused.
+engine::tween::Tween AsMenuTween(engine::tween::Tween tween);
+
 // A toggle button whose knob slides right when on.
 class SliderToggle : public DeUIButton {
 public:

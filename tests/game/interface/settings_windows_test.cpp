@@ -27,6 +27,7 @@
 #include "game/interface/controls_settings.hpp"
 #include "game/interface/menu_os.hpp"
 #include "game/interface/menu_os_debug.hpp"
+#include "game/interface/screenplayer_panel.hpp"
 #include "game/interface/settings_panel.hpp"
 #include "game/interface/small_components.hpp"
 #include "game/platform/timescale_manager.hpp"
@@ -655,6 +656,27 @@ TEST(MenuDebug, FakeSlotsOnlyWhenTheMenusDataSwitchesThemOn) {
     EXPECT_EQ(debug.InsertNewSaveNow("New one"), 1);
     EXPECT_EQ(debug.saveInfos[1].id, "New one");
     EXPECT_FALSE(debug.saveInfos[1].empty);
+}
+
+TEST(MenuDebug, TheScreenplayerRunsOnTheFakeSlotsAndLeavesTheRealOnesAlone) {
+    engine::Random::InitState(5);
+    Desk d(Desk::Saved(), true, R"({"debug": {"active": true}})");
+    auto& fake = d.menu->_debug;
+    ASSERT_TRUE(fake.active);
+    for (auto& s : fake.saveInfos) s.empty = s.index != 0;
+    auto recent = ScreenplayerStartupPanel::GetMostRecentSaveInfo();
+    ASSERT_TRUE(recent.has_value());
+    EXPECT_EQ(recent->id, "Random Save");
+    auto* startup = engine::Object::FindFirst<ScreenplayerStartupPanel>(true);
+    ASSERT_NE(startup, nullptr);
+    startup->SubmitNewSaveName("Fake one");
+    EXPECT_EQ(MenuOS::currSelectedPlayerSaveIndex, 1);
+    EXPECT_EQ(fake.saveInfos[1].id, "Fake one");
+    EXPECT_EQ(d.facade()->Save_GetSaveNumber(), 0);  // nothing written
+    EXPECT_EQ(d.menu->totPlayerSaves(), 2);
+    MenuOS::currSelectedPlayerSaveIndex = -1;
+    MenuOS::currSelectedPlayerSaveIsNew = false;
+    Durvik::Porting::TimescaleManager::timeScale(1.0f);
 }
 
 TEST(MenuDebug, FakeScreenplayLinesComeInSpeechPairsAndExpositionRunsHaveATitle) {
