@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/application.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
@@ -132,13 +133,26 @@ public:
     void SelectUIObject(engine::Entity* target, int delaySelectionByFrames = 0);
     void OnSignIn();
 
-    // Hooks for trying the menu by hand.
-    void Test_GameStartup() { GameStartup(); }
-    void Test_OpenGamePause() { Open(Mode::gamePause); }
-    void Test_OpenStartup() { Open(Mode::startup); }
-    void Test_Close() { Close(); }
+    // Hooks for trying the menu by hand; all but the credits ones only while the program runs.
+    void Test_GameStartup() {
+        if (engine::Application::isPlaying()) GameStartup();
+    }
+    void Test_OpenGamePause() {
+        if (engine::Application::isPlaying()) Open(Mode::gamePause);
+    }
+    void Test_OpenStartup() {
+        if (engine::Application::isPlaying()) Open(Mode::startup);
+    }
+    void Test_Close() {
+        if (engine::Application::isPlaying()) Close();
+    }
     void Test_ShowEndCredits() { ShowEndCredits(); }
-    void Test_RegenerateDebugSaveInfos() { _debug.RegenerateSaveInfos(); }
+    void Test_HideEndCredits() {
+        if (_endCreditsPanel) _endCreditsPanel->Hide();
+    }
+    void Test_RegenerateDebugSaveInfos() {
+        if (engine::Application::isPlaying()) _debug.RegenerateSaveInfos();
+    }
 
     std::int32_t maxPlayerSaves() const { return _maxPlayerSaves; }
     std::int32_t totPlayerSaves() const;

@@ -176,6 +176,7 @@ engine::Entity* BuildMenu(engine::Transform* parent) {
     if (!engine::Object::FindFirst<engine::ui::EventSystem>(true)) {
         auto* es = engine::Entity::Create("EventSystem");
         es->AddComponent<engine::ui::EventSystem>();
+        es->AddComponent<UIInputDebugger>();
         engine::Object::KeepAcrossLoads(es);
     }
     engine::Transform* top = root->transform();
