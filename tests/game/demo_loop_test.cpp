@@ -220,9 +220,14 @@ MemoryItem* Item(HubMemories_manager& hub, MemoryItemEnum id) {
     return nullptr;
 }
 
+// The checkpoint the demo's slot holds now, read back from the slot file.
 std::string SlotCheckpoint() {
     const auto save = StreamSaveAndLoad::LoadSaveFile(DemoScreenplay::kSlot);
     return save && save->_lastCheckpoint ? save->_lastCheckpoint->id : "(none)";
+}
+int SlotLineCount() {
+    const auto save = StreamSaveAndLoad::LoadSaveFile(DemoScreenplay::kSlot);
+    return save && save->_lastCheckpoint ? save->_lastCheckpoint->timeStamp.numberStepOnDialog : -99;
 }
 
 TEST(DemoLoop, LastDayLockDoorCrashMemoryKeyHandOverDoorBedroomFinalChoice) {
@@ -267,6 +272,9 @@ TEST(DemoLoop, LastDayLockDoorCrashMemoryKeyHandOverDoorBedroomFinalChoice) {
         EXPECT_TRUE(g.Saw(line)) << line << ::testing::PrintToString(g.hubSeen);
     g.Frames(2);
     EXPECT_TRUE(box->outline && box->outline->enabled()) << "the item is outlined in the window";
+    // The window's opening saved the crash's checkpoint again, marked as its own resave.
+    EXPECT_EQ(SlotCheckpoint(), "Crash ALL_OR_NOTHING");
+    EXPECT_EQ(SlotLineCount(), -1);
 
     // The memory on top of the crash, won ------------------------------------------------------------
     g.Frames(30);
@@ -298,6 +306,7 @@ TEST(DemoLoop, LastDayLockDoorCrashMemoryKeyHandOverDoorBedroomFinalChoice) {
     EXPECT_TRUE(std::find(again.begin(), again.end(), through) != again.end()) << ::testing::PrintToString(again);
     EXPECT_TRUE(std::find(again.begin(), again.end(), "Junon : Something is missing. Something before the rain.") == again.end());
     EXPECT_TRUE(g.log.Contains("Flag already in it :ALL_OR_NOTHING"));
+    EXPECT_EQ(SlotCheckpoint(), "Checkpoint_Diner_002") << "the day's checkpoints are written again on the way";
 
     // The bedroom ------------------------------------------------------------------------------------
     g.FramesUntil([] { return Loop::Active() == kBedroom; }, 600);
@@ -327,6 +336,7 @@ TEST(DemoLoop, LastDayLockDoorCrashMemoryKeyHandOverDoorBedroomFinalChoice) {
         ASSERT_NE(g.PlayTheMemory(scene), nullptr);
         ASSERT_TRUE(g.FramesUntil([&] { return !Loop::Loaded(scene) && GameManager::instance.get() && GameManager::instance->bedroom_manager.get() == bedroom; }, 600)) << g.LogTail(60);
         EXPECT_EQ(GameManager::instance.get()->currentType, GameManager::sceneType::Bedroom);
+        EXPECT_TRUE(engine::Object::FindAll<Memorie_Manager>(true).empty()) << "the memory left nothing behind";
     };
     visit(MemoryItemEnum::crucifix, "Memory_Hurtbody");
     ASSERT_TRUE(g.FramesUntil([&] { return inPlay().size() == 3u; }, 60 * 15));
@@ -344,6 +354,7 @@ TEST(DemoLoop, LastDayLockDoorCrashMemoryKeyHandOverDoorBedroomFinalChoice) {
     const std::string question = "Marie : So. What will you do?";
     ASSERT_TRUE(g.FramesUntil([&] { return g.Saw(question); }, 60 * 15)) << ::testing::PrintToString(g.seen);
     EXPECT_TRUE(g.Saw("Marie : And the key. You know which one."));
+    EXPECT_EQ(SlotCheckpoint(), "Checkpoint_Marie_006");
     g.Frames(60);
     for (ThoughDoor* door : {Loop::Door("refuse"), Loop::Door("agree"), Loop::Door("hope")}) {
         ASSERT_NE(door, nullptr);
