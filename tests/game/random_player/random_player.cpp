@@ -1,0 +1,275 @@
+#include "random_player.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "app/game_scenes.hpp"
+#include "app/player.hpp"
+#include "engine/core/application.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
+#include "game/core/demo_screenplay.hpp"
+#include "game/core/game_data.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/option_data.hpp"
+#include "game/core/stream_save_and_load.hpp"
+#include "game/core/translation_manager.hpp"
+#include "game/interface/ui_manager.hpp"
+#include "game/narrative/dialog_manager.hpp"
+#include "game/narrative/story_manager.hpp"
+#include "game/scenes/memorie_manager.hpp"
+
+namespace randomplayer {
+namespace {
+
+using app::Key;
+using K = Key::Kind;
+
+// Error lines the game logs by design: a first start has no options file yet (it is written at
+// the first setting change).
+constexpr const char* kExpectedErrors[] = {"Optionfile not found "};
+bool Expected(const std::string& line) {
+    for (const char* e : kExpectedErrors)
+        if (line.rfind(e, 0) == 0) return true;
+    return false;
+}
+
+// Idle this long after the scene's end counts as the player having seen the end.
+constexpr float kEndSettleSeconds = 5.0f;
+
+// One start of the program: the engine, the game's scenes and the terminal player around them.
+struct Start {
+    engine::Engine eng;
+    std::unique_ptr<engine::LogCapture> log;
+    std::unique_ptr<app::Player> player;
+    std::FILE* out = nullptr;
+    bool booted = false;
+
+    Start(const RunSettings& s, std::uint64_t seed) {
+        TranslationManager::ForgetTables();
+        GameManager::SharedOptions().CharacterColors.clear();
+        engine::Application::SetContentPath(s.contentDir);
+        engine::Application::SetPersistentDataPath(s.dataDir);
+        engine::Resources::SetRoot(s.contentDir + "/Resources");
+        engine::Random::InitState(static_cast<int>(seed & 0x7fffffff));
+        // The log stays with the process (no log file); the capture below reads every line.
+        setenv("GAME_LOG", "console", 1);
+        engine::Log::SetConsoleEnabled(true);
+        app::RegisterGameScenes(eng);
+        log = std::make_unique<engine::LogCapture>(!s.verbose);
+        DemoScreenplay::Keep(eng);
+        out = s.verbose ? stdout : std::fopen("/dev/null", "w");
+        app::PlayerSettings ps;
+        ps.lines = true;
+        ps.ownTerminal = false;
+        ps.out = out;
+        player = std::make_unique<app::Player>(eng, std::move(ps));
+        booted = eng.Boot(s.startScene);
+    }
+    ~Start() {
+        player.reset();
+        if (out && out != stdout) std::fclose(out);
+    }
+    Start(const Start&) = delete;
+    Start& operator=(const Start&) = delete;
+};
+
+// The scene has nothing more to give: the last day's story has run out with its box empty, or the
+// memory has played its end.
+struct EndWatch {
+    bool memoryFinishing = false;
+    bool Ended() {
+        if (auto* memory = engine::Object::FindFirst<Memorie_Manager>()) {
+            if (memory->finishing().IsRunning()) memoryFinishing = true;
+            return memoryFinishing && !memory->finishing().IsRunning();
+        }
+        auto* hub = GameManager::instance.get();
+        auto* story = hub ? hub->story_manager.get() : nullptr;
+        auto* ui = hub ? hub->ui_manager.get() : nullptr;
+        if (!story || !story->currentStory || !ui) return false;
+        if (story->currentStory->canContinue() || !story->currentStory->currentChoices().empty()) return false;
+        const auto* box = ui->dialog_Manager ? ui->dialog_Manager->dialog.get() : nullptr;
+        return !(box && !box->text().empty()) && !ui->TempThoughDisplay();
+    }
+};
+
+// What is new this frame: a text shown in full, a target, the scene, a key or a door met.
+struct ProgressWatch {
+    std::set<std::string> texts;
+    std::set<std::int64_t> targets;
+    std::string scene;
+    int keys = -1;
+    std::size_t doorsMet = 0;
+
+    bool Advanced(const app::FrameView& frame) {
+        bool news = false;
+        std::set<std::string> nowTexts;
+        for (const auto& t : frame.texts)
+            if (t.complete && t.alpha > app::kFaintestAlpha && !t.text.empty()) {
+                nowTexts.insert(t.text);
+                news |= !texts.count(t.text);
+            }
+        std::set<std::int64_t> nowTargets;
+        for (const auto& t : frame.targets) {
+            nowTargets.insert(t.id);
+            news |= !targets.count(t.id);
+        }
+        texts = std::move(nowTexts);
+        targets = std::move(nowTargets);
+        const std::string sceneNow = engine::Scenes::GetActiveScene().name();
+        news |= sceneNow != scene;
+        scene = sceneNow;
+        if (auto* data = GameData::instance.get()) {
+            const int k = static_cast<int>(data->keyMemories);
+            const std::size_t met = data->listDoorMet ? data->listDoorMet->size() : 0;
+            news |= k != keys || met != doorsMet;
+            keys = k;
+            doorsMet = met;
+        }
+        return news;
+    }
+    std::string Describe() const {
+        std::string s = "scene " + scene + "; on screen:";
+        for (const auto& t : texts) s += " [" + t + "]";
+        s += "; " + std::to_string(targets.size()) + " targets";
+        return s;
+    }
+};
+
+// The settings page's language change: the option, the tables, the scene's texts.
+void ChangeLanguage(int lang) {
+    const auto l = static_cast<TranslationManager::LangageEnum>(lang);
+    auto* hub = GameManager::instance.get();
+    OptionData& options = hub && hub->optionData ? *hub->optionData : GameManager::SharedOptions();
+    options.currentLanguage = l;
+    TranslationManager::ChangeLangage(l, false);
+    if (hub) hub->ChangeTextLanguage();
+}
+
+}  // namespace
+
+std::vector<std::string> ReadSceneList(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto b = line.find_first_not_of(" \t\r");
+        if (b == std::string::npos || line[b] == '#') continue;
+        const auto e = line.find_last_not_of(" \t\r");
+        out.push_back(line.substr(b, e - b + 1));
+    }
+    return out;
+}
+
+RunResult Play(const RunSettings& s) {
+    RunResult r;
+    std::mt19937_64 rng(s.seed);
+    auto chance = [&](int in) { return std::uniform_int_distribution<int>(0, in - 1)(rng) == 0; };
+    auto between = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    std::error_code ec;
+    std::filesystem::remove_all(s.dataDir, ec);
+    std::filesystem::create_directories(s.dataDir, ec);
+    auto fail = [&](const std::string& why) {
+        r.ok = false;
+        r.failure = "frame " + std::to_string(r.framesRun) + " (start " + std::to_string(r.starts) + "): " + why;
+    };
+
+    while (r.ok && r.framesRun < s.frames) {
+        Start start(s, s.seed * 31 + static_cast<std::uint64_t>(r.starts));
+        ++r.starts;
+        if (!start.booted) {
+            fail("the scene " + s.startScene + " did not boot");
+            break;
+        }
+        // A start again reads the slot the previous start left.
+        if (r.starts > 1 && !(StreamSaveAndLoad::TestSaveFileExistence(DemoScreenplay::kSlot) &&
+                              StreamSaveAndLoad::LoadSaveFile(DemoScreenplay::kSlot))) {
+            fail("the slot does not load at a start again");
+            break;
+        }
+        ProgressWatch progress;
+        EndWatch end;
+        float idle = 0.0f;
+        int nextAction = between(10, 40);
+        int holdUntil = -1;
+        Key held = Key::Named(K::Left);
+        bool restart = false;
+        std::size_t errorsSeen = 0;
+        for (int f = 0; r.ok && !restart && r.framesRun < s.frames; ++f) {
+            if (holdUntil >= f) start.player->Type(held);
+            if (f >= nextAction) {
+                ++r.actions;
+                nextAction = f + between(3, 30);
+                const int roll = between(0, 99);
+                const auto& targets = start.player->lastFrame().targets;
+                std::vector<char> labels;
+                for (const auto& t : targets)
+                    if (t.key) labels.push_back(t.key);
+                auto say = [&](const std::string& what) {
+                    if (s.verbose) std::printf("  [random %d] %s\n", r.framesRun, what.c_str());
+                };
+                if (roll < 30) {
+                    say("tap");
+                    start.player->Type(Key::Named(K::Space));
+                } else if (roll < 62 && !labels.empty()) {
+                    const char c = labels[static_cast<std::size_t>(between(0, static_cast<int>(labels.size()) - 1))];
+                    say(std::string("target ") + c);
+                    start.player->Type(Key::Char(c));
+                } else if (roll < 74) {
+                    held = Key::Named(chance(2) ? K::Left : K::Right);
+                    holdUntil = f + between(5, 120);
+                    say(held.kind == K::Left ? "hold left" : "hold right");
+                } else if (roll < 79) {
+                    say("pause key");
+                    start.player->Type(Key::Named(K::Escape));
+                } else if (roll < 88) {
+                    static const K nav[] = {K::Up, K::Down, K::Enter, K::Enter};
+                    say("navigation");
+                    start.player->Type(Key::Named(nav[between(0, 3)]));
+                } else if (roll < 91) {
+                    say("gamepad in/out");
+                    start.player->Type(Key::Named(K::Tab));
+                } else if (roll < 94) {
+                    say("shoulder");
+                    start.player->Type(Key::Char(chance(2) ? '[' : ']'));
+                } else if (roll < 97) {
+                    const int lang = between(0, TranslationManager::LanguageCount - 1);
+                    say("language " + std::to_string(lang));
+                    ChangeLanguage(lang);
+                } else if (chance(4)) {
+                    say("quit and start again");
+                    restart = true;
+                    continue;
+                }
+            }
+            start.eng.Step(s.dt);
+            ++r.framesRun;
+            const auto errors = start.log->texts(engine::LogLevel::Error);
+            for (; errorsSeen < errors.size(); ++errorsSeen)
+                if (!Expected(errors[errorsSeen])) fail("error log line: " + errors[errorsSeen]);
+            if (!r.ok) break;
+            if (progress.Advanced(start.player->lastFrame())) idle = 0.0f;
+            else idle += engine::Time::delta();
+            if (idle >= kEndSettleSeconds && end.Ended()) {
+                ++r.endings;
+                restart = true;
+            } else if (idle >= kSoftlockSeconds) {
+                fail("softlock: nothing new for " + std::to_string(static_cast<int>(kSoftlockSeconds)) +
+                     " s of game time; " + progress.Describe());
+            }
+        }
+    }
+    return r;
+}
+
+}  // namespace randomplayer
