@@ -21,6 +21,7 @@
 #include "game/core/demo_screenplay.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/stand_ins.hpp"
 #include "game/core/option_data.hpp"
 #include "game/core/stream_save_and_load.hpp"
 #include "game/core/translation_manager.hpp"
@@ -36,12 +37,20 @@ using app::Key;
 using K = Key::Kind;
 
 // Error lines the game logs by design: a first start has no options file yet (it is written at
-// the first setting change).
-constexpr const char* kExpectedErrors[] = {"Optionfile not found "};
+// the first setting change); the pause key without the menu (the pause menu is the menu's) still
+// stops and starts game time; a memory opened without a hub says so at its end (kMemoryAloneEnd);
+// a door's thought moved on to its next line before the previous line's exit was over (quick
+// taps) refuses the second exit.
+constexpr const char* kMemoryAloneEnd = "No crash GM in memory. Testing memories only.";
+constexpr const char* kExpectedErrors[] = {"Optionfile not found ", "No pause in ", kMemoryAloneEnd,
+                                           "Two exit tween at the same time !"};
+// Two doors hovered at once start the hover cue twice unless the virtual cursor's hover registry
+// is there to count them; a scene without the cursor logs the second start.
+constexpr const char* kHoverCueTwice = "Already a event:/UI/LASTDAY/HoverDoorLoop instance playing.";
 bool Expected(const std::string& line) {
     for (const char* e : kExpectedErrors)
         if (line.rfind(e, 0) == 0) return true;
-    return false;
+    return line.rfind(kHoverCueTwice, 0) == 0 && !CursorEmulator::instance;
 }
 
 // Idle this long after the scene's end counts as the player having seen the end.
@@ -85,10 +94,11 @@ struct Start {
 };
 
 // The scene has nothing more to give: the last day's story has run out with its box empty, or the
-// memory has played its end.
+// memory has played its end (on its own, without a hub, its end is the line kMemoryAloneEnd).
 struct EndWatch {
     bool memoryFinishing = false;
-    bool Ended() {
+    bool Ended(const engine::LogCapture& log) {
+        if (log.Contains(engine::LogLevel::Error, kMemoryAloneEnd)) return true;
         if (auto* memory = engine::Object::FindFirst<Memorie_Manager>()) {
             if (memory->finishing().IsRunning()) memoryFinishing = true;
             return memoryFinishing && !memory->finishing().IsRunning();
@@ -142,6 +152,11 @@ struct ProgressWatch {
         std::string s = "scene " + scene + "; on screen:";
         for (const auto& t : texts) s += " [" + t + "]";
         s += "; " + std::to_string(targets.size()) + " targets";
+        if (auto* hub = GameManager::instance.get(); hub && hub->pause) s += "; paused";
+        if (auto* m = engine::Object::FindFirst<Memorie_Manager>())
+            s += "; memory: first pass " + std::to_string(m->firstPass) + ", thought finished " +
+                 std::to_string(m->thoughFinish) + ", waits for a click " + std::to_string(m->waitForClick) +
+                 ", story goes on " + std::to_string(m->currentStory && m->currentStory->canContinue());
         return s;
     }
 };
@@ -260,7 +275,7 @@ RunResult Play(const RunSettings& s) {
             if (!r.ok) break;
             if (progress.Advanced(start.player->lastFrame())) idle = 0.0f;
             else idle += engine::Time::delta();
-            if (idle >= kEndSettleSeconds && end.Ended()) {
+            if (idle >= kEndSettleSeconds && end.Ended(*start.log)) {
                 ++r.endings;
                 restart = true;
             } else if (idle >= kSoftlockSeconds) {
