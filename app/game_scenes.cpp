@@ -13,6 +13,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/text/rich_text.hpp"
 #include "app/player.hpp"
+#include "game/core/cursor_emulator.hpp"
 #include "game/core/enums.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
@@ -22,7 +23,11 @@
 #include "game/narrative/last_day_scene.hpp"
 #include "game/scenes/memory_scenes.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/platform/mobile_manager.hpp"
+#include "game/platform/platform_object.hpp"
+#include "game/platform/platform_sync_manager.hpp"
 #include "game/platform/timescale_manager.hpp"
+#include "game/platform/virtual_file_system.hpp"
 
 namespace app {
 namespace {
@@ -75,6 +80,29 @@ void RouteLogLines() {
     if (console) std::fprintf(stderr, "(log lines: %s; GAME_LOG=console shows them here)\n\n", path.c_str());
 }
 
+// Until the start-up chain exists: makes the platform object, waits until the stored save image is
+// in the file table (the player may first have to answer one of its dialogs), then loads the game's
+// scene, which reads its options and slots from that table.
+class PlatformStart : public engine::Component {
+public:
+    std::string next;
+    void Update() override {
+        auto* platform = Durvik::Porting::MobileManager::Instance.get();
+        auto* sync = platform ? platform->entity()->GetComponent<Durvik::Porting::PlatformSyncManager>() : nullptr;
+        if (!sync || !sync->IsSync) return;
+        if (asked_) {
+            // Still here a frame after asking: the scene's data was refused (the error line says why).
+            engine::Application::Quit(1);
+            return;
+        }
+        asked_ = true;
+        engine::Scenes::LoadScene(next);
+    }
+
+private:
+    bool asked_ = false;
+};
+
 }  // namespace
 
 void RegisterGameScenes([[maybe_unused]] engine::Engine& eng) {
@@ -86,12 +114,38 @@ void RegisterGameScenes([[maybe_unused]] engine::Engine& eng) {
     RegisterMemoryScenes();
     RouteLogLines();
     // From the first scene on, the engine's time scale is the game's factor times the platform's.
-    eng.AddStartupHook(engine::StartupStage::AfterFirstSceneLoad, [] { Durvik::Porting::TimescaleManager::Initialize(); });
+    eng.AddStartupHook(engine::StartupStage::AfterFirstSceneLoad, [] {
+        Durvik::Porting::TimescaleManager::Initialize();
+        Durvik::Porting::VirtualFileSystem::Initialize();
+    });
 }
 
-std::string DefaultGameScene() { return SceneIndex::StringFromSceneName(SceneName::LastDay); }
+void RegisterPlatformStart(engine::Engine& eng, const std::string& gameScene) {
+    engine::Scenes::RegisterBuilder(kPlatformStartScene, [gameScene](engine::Scene) {
+        Durvik::Porting::CreatePlatformObject();
+        engine::Entity::Create("PlatformStart")->AddComponent<PlatformStart>()->next = gameScene;
+    });
+    // A game scene whose builder failed is left empty: the program stops, as when the first scene
+    // cannot be built.
+    auto checked = std::make_shared<bool>(false);
+    eng.AddPlayerLoopUpdate([checked, gameScene] {
+        if (*checked) return;
+        const engine::Scene active = engine::Scenes::GetActiveScene();
+        if (active.name() != gameScene) return;
+        *checked = true;
+        if (active.rootCount() == 0) engine::Application::Quit(1);
+    });
+}
+
+// The game boots through its start-up chain, from the logos.
+std::string DefaultGameScene() { return SceneIndex::StringFromSceneName(SceneName::Logos); }
 
 void ConnectGameToPlayer(engine::Engine& eng, Player& player) {
+    player.SetPointerSource([]() -> std::optional<PointerMark> {
+        auto* cursor = CursorEmulator::instance.get();
+        if (!cursor || !cursor->enabled() || !cursor->entity()->activeInHierarchy()) return std::nullopt;
+        return PointerMark{cursor->GetCursorPosition(), cursor->opacity()};
+    });
     player.SetChapterSource([]() -> std::string {
         auto* data = GameData::instance.get();
         return data ? std::to_string(data->currentChapter) : std::string();

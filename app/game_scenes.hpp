@@ -16,6 +16,10 @@ void RegisterGameScenes(engine::Engine& eng);
 // Tells the player the chapter and the end of the demo, and shows the interface stand-in's lines
 // on screen.
 void ConnectGameToPlayer(engine::Engine& eng, Player& player);
+// The program's first scene: it makes the platform object (kept for the whole run) and loads
+// `gameScene` once the stored save image is loaded.
+inline constexpr const char* kPlatformStartScene = "PlatformStart";
+void RegisterPlatformStart(engine::Engine& eng, const std::string& gameScene);
 // The scene the program boots when no scene is asked for.
 std::string DefaultGameScene();
 

@@ -23,6 +23,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "game/core/demo_screenplay.hpp"
+#include "game/core/enums.hpp"
 
 namespace {
 
@@ -95,7 +96,14 @@ int main(int argc, char** argv) {
                   [&audio] { audio.Advance(engine::Time::unscaledDelta()); });
     app::Player player(eng, std::move(playerSettings));
     app::ConnectGameToPlayer(eng, player);
-    if (!eng.Boot(opts->scene.empty() ? app::DefaultGameScene() : opts->scene)) return 1;
+    const std::string gameScene = opts->scene.empty() ? app::DefaultGameScene() : opts->scene;
+    if (!engine::Scenes::IsKnown(gameScene)) {
+        engine::Log::Error("Scene '" + gameScene +
+                          "' couldn't be loaded because it has not been added to the build settings or has no builder.");
+        return 1;
+    }
+    app::RegisterPlatformStart(eng, gameScene);
+    if (!eng.Boot(app::kPlatformStartScene)) return 1;
 
     engine::Engine::RunOptions run;
     run.maxFrames = opts->frames;

@@ -1,9 +1,11 @@
 #include "app/player.hpp"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
 #include "app/ui_input.hpp"
+#include "engine/camera/screen.hpp"
 #include "engine/camera/virtual_camera.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/object.hpp"
@@ -20,6 +22,7 @@ volatile std::sig_atomic_t g_interrupted = 0;
 void OnInterrupt() { g_interrupted = 1; }
 
 constexpr Rgb kStatusFg = 0x101010u;
+constexpr Rgb kPointerFg = 0xFFD040u;
 constexpr Rgb kStatusBg = 0xB0B0B0u;
 constexpr int kLineColumns = 120, kLineRows = 40;
 
@@ -158,12 +161,24 @@ Status Player::CurrentStatus() {
     return s;
 }
 
+void Player::DrawPointer(int rows) {
+    const auto mark = pointer_ ? pointer_() : std::nullopt;
+    if (!mark || mark->alpha < kFaintestAlpha) return;
+    const float w = static_cast<float>(std::max(1, engine::Screen::width()));
+    const float h = static_cast<float>(std::max(1, engine::Screen::height()));
+    const int col = static_cast<int>(mark->position.x * static_cast<float>(grid_.width()) / w);
+    const int row = static_cast<int>((h - mark->position.y) * static_cast<float>(rows) / h);
+    if (col < 0 || col >= grid_.width() || row < 0 || row >= rows) return;
+    grid_.Put(col, row, kPointerGlyph, kPointerFg, kNoColour, kBold);
+}
+
 void Player::Show() {
     if (!onTerminal()) {
         if (grid_.width() != kLineColumns) grid_.Resize(kLineColumns, kLineRows);
         frame_ = renderer_.Render(grid_);
         labels_.Assign(frame_.targets);
         TargetLabels::Draw(grid_, frame_.targets, grid_.height());
+        DrawPointer(grid_.height());
         router_->SetTargets(frame_.targets);
         lines_.Frame(frame_);
         return;
@@ -183,6 +198,7 @@ void Player::Show() {
     frame_ = renderer_.Render(grid_, viewRows);
     labels_.Assign(frame_.targets);
     TargetLabels::Draw(grid_, frame_.targets, viewRows);
+    DrawPointer(viewRows);
     router_->SetTargets(frame_.targets);
     const std::string line = askingToQuit_ ? std::string(" Quit the game? y = yes, any other key = no")
                                            : StatusText(CurrentStatus(), cols);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,14 @@ struct PlayerSettings {
     std::FILE* out = stdout;            // where lines go
 };
 
+// The game's own pointer, where the view draws it: screen pixels and opacity.
+struct PointerMark {
+    engine::Vector2 position;
+    float alpha = 1.0f;
+};
+// The glyph of the pointer in the view.
+inline constexpr char32_t kPointerGlyph = U'+';
+
 // The status line's words, in order.
 struct Status {
     std::string scene, chapter, timeline, shot;
@@ -59,6 +68,8 @@ public:
     bool onTerminal() const { return terminal_.active(); }
     // What the status line calls the chapter.
     void SetChapterSource(std::function<std::string()> source) { chapter_ = std::move(source); }
+    // The game's pointer, drawn over the view where it is (none: not drawn).
+    void SetPointerSource(std::function<std::optional<PointerMark>()> source) { pointer_ = std::move(source); }
     // A line the game wants seen: printed off a terminal, on the status line on one.
     void Notice(const std::string& text);
     // A key as if typed (the key script and the terminal come through here).
@@ -70,6 +81,7 @@ public:
 private:
     void ReadKeys();
     void Show();
+    void DrawPointer(int rows);
     Status CurrentStatus();
 
     PlayerSettings settings_;
@@ -85,6 +97,7 @@ private:
     bool askingToQuit_ = false;
     std::string notice_;
     std::function<std::string()> chapter_;
+    std::function<std::optional<PointerMark>()> pointer_;
     engine::SystemHandle input_, show_;
     std::deque<std::chrono::steady_clock::time_point> frameTimes_;
     std::chrono::steady_clock::time_point fpsShownAt_{};

@@ -1,12 +1,23 @@
 #include "app/ui_input.hpp"
 
 #include "engine/input/devices.hpp"
+#include "engine/input/input_system.hpp"
 #include "engine/ui/event_system.hpp"
 
 namespace app {
 
 namespace {
 using engine::ui::MoveDirection;
+
+// The game's virtual mouse, while the pad was used after the real pointer: the pad points through it.
+engine::VirtualMouse* PadPointer(const engine::Pointer* real) {
+    const engine::Gamepad* pad = engine::Gamepad::current();
+    if (!pad || (real && real->lastUpdateTime() > pad->lastUpdateTime())) return nullptr;
+    for (engine::InputDevice* d : engine::InputSystem::devices())
+        if (auto* virtualMouse = dynamic_cast<engine::VirtualMouse*>(d); virtualMouse && virtualMouse->added())
+            return virtualMouse;
+    return nullptr;
+}
 
 MoveDirection MoveOf(bool up, bool down, bool left, bool right) {
     if (up) return MoveDirection::Up;
@@ -22,6 +33,11 @@ void ConnectUIToDevices() {
     ui.pointerSource = [] {
         engine::ui::PointerInput in;
         engine::Pointer* p = engine::Pointer::current();
+        if (engine::VirtualMouse* pad = PadPointer(p)) {
+            in.position = pad->position().ReadValue();
+            in.pressed = pad->leftButton().isPressed();
+            return in;
+        }
         if (!p) {
             in.present = false;
             return in;

@@ -11,7 +11,7 @@ ours() { python3 -c 'import json,sys; d=json.load(sys.stdin); print(min(b["real_
 checkpoint_ms="$(ours BM_CheckpointLargeSlot)"
 write_us="$(ours BM_SlotWrite)"
 read_us="$(ours BM_SlotRead)"
-echo "checkpoint of the large slot into the image: ${checkpoint_ms} ms (target < 5 ms)"
+python3 -c 'import sys; ms = float(sys.argv[1]); print(f"checkpoint of the large slot into the image: {ms:.2f} ms = {ms / 5:.2f} of the 5 ms target")' "$checkpoint_ms"
 echo "slot write: ${write_us} us"
 echo "slot read:  ${read_us} us"
 if ! command -v mcs >/dev/null || ! command -v mono >/dev/null; then
@@ -26,6 +26,6 @@ echo "$mono_out"
 python3 - "$(awk '/mono_write_us/ {print $2}' <<<"$mono_out")" "$write_us" "$(awk '/mono_read_us/ {print $2}' <<<"$mono_out")" "$read_us" <<'PY'
 import sys
 mw, ow, mr, orr = map(float, sys.argv[1:])
-print(f"write: {mw / ow:.1f}x faster than Mono's BinaryFormatter (target 20x)")
-print(f"read:  {mr / orr:.1f}x faster than Mono's BinaryFormatter (target 20x)")
+print(f"write: {mw / ow:.1f}x faster than Mono's BinaryFormatter = {mw / ow / 20:.2f} of the 20x target")
+print(f"read:  {mr / orr:.1f}x faster than Mono's BinaryFormatter = {mr / orr / 20:.2f} of the 20x target")
 PY

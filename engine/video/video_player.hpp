@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/event.hpp"
+#include "engine/core/fields.hpp"
 #include "engine/core/object.hpp"
 
 namespace engine::video {
@@ -11,6 +12,8 @@ namespace engine::video {
 struct VideoClip {
   std::string name;
   double length = 0.0;  // seconds, from scene data
+
+  static void DeclareFields(engine::FieldList<VideoClip>& f) { f("name", &VideoClip::name)("length", &VideoClip::length); }
 };
 
 class VideoPlayer : public engine::Component {
@@ -18,6 +21,10 @@ class VideoPlayer : public engine::Component {
   VideoClip clip;
   bool playOnStart = false;
   bool isLooping = false;
+
+  static void DeclareFields(engine::FieldList<VideoPlayer>& f) {
+    f("clip", &VideoPlayer::clip)("playOnStart", &VideoPlayer::playOnStart)("isLooping", &VideoPlayer::isLooping);
+  }
 
   // Raised with the player once Prepare has finished (on a later frame).
   engine::Event<VideoPlayer*> prepareCompleted;

@@ -14,6 +14,8 @@
 #include "game/interface/ui_manager.hpp"
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/scenes/bedroom_manager.hpp"
+#include "game/scenes/crash_manager.hpp"
 #include "game/narrative/though_utils.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/platform/platform_manager.hpp"

@@ -1,12 +1,17 @@
 #include "game/core/demo_screenplay.hpp"
 
 #include "engine/core/engine.hpp"
+#include "engine/core/files.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/scene_file.hpp"
+#include "game/core/enums.hpp"
 #include "engine/core/log.hpp"
 #include "game/core/checkpoint.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/stream_save_and_load.hpp"
-#include "game/interface/stand_ins.hpp"
-#include "game/platform/local_save_file.hpp"
+#include "game/interface/menu_os.hpp"
+#include "game/platform/mobile_manager.hpp"
+#include "game/platform/platform_sync_manager.hpp"
 
 namespace DemoScreenplay {
 
@@ -29,14 +34,22 @@ void ContinueOrCreate() {
 }
 
 void Keep(engine::Engine& eng) {
-    Durvik::Porting::LocalSaveFile::Load();
+    // Until the desktop menu has a scene of its own, the start-up chain's way into it leads to the
+    // last day, where the slot is continued or made.
+    const std::string menu = SceneIndex::StringFromSceneName(SceneName::Menu);
+    if (!engine::Scenes::HasBuilder(menu) && !engine::File::Exists(engine::SceneFiles::PathOf(menu)))
+        engine::Scenes::RegisterBuilder(menu, [](engine::Scene) {
+            engine::Scenes::LoadScene(SceneIndex::StringFromSceneName(SceneName::LastDay));
+        });
     auto started = std::make_shared<bool>(false);
     eng.AddPlayerLoopUpdate([started] {
-        if (!*started && GameData::instance) {
-            *started = true;
-            ContinueOrCreate();
-        }
-        Durvik::Porting::LocalSaveFile::StoreIfChanged();
+        if (*started || !GameData::instance) return;
+        // The slot is looked for only once the platform has put the stored image into the table.
+        auto* platform = Durvik::Porting::MobileManager::Instance.get();
+        auto* sync = platform ? platform->entity()->GetComponent<Durvik::Porting::PlatformSyncManager>() : nullptr;
+        if (sync && !sync->IsSync) return;
+        *started = true;
+        ContinueOrCreate();
     });
 }
 

@@ -6,7 +6,9 @@
 #include "engine/core/value_text.hpp"
 #include "game/core/checkpoint.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/os_save_and_scene.hpp"
 #include "game/core/stream_save_and_load.hpp"
+#include "game/interface/menu_os.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/narrative/story_manager.hpp"
 
@@ -165,6 +167,8 @@ void GameData::TheEndConfirmed() {
     gameEndingSeen = true;
     currentChapter = 6;
     if (GameManager::instance) GameManager::instance->Checkpoint("", false);
+    if (Mirevand::UI::MenuOS::MenuOS::I)
+        if (auto* facade = Mirevand::UI::MenuOS::MenuOS::saveData()) facade->ReachAllExistingSave();
 }
 
 GameData::SaveData GameData::SaveDataInSystem(std::int32_t index, const std::string& id) {

@@ -11,13 +11,21 @@
 #include "game/core/control_management.hpp"
 #include "game/core/stream_save_and_load.hpp"
 #include "game/audio/audio_manager.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
+#include "game/core/ui_translation_manager.hpp"
+#include "game/platform/mobile_manager.hpp"
+#include "game/platform/platform_manager.hpp"
 #include "game/platform/timescale_manager.hpp"
+#include "game/core/os_save_and_scene.hpp"
+#include "game/interface/menu_os.hpp"
 #include "game/interface/ui_manager.hpp"
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/segment.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/scenes/bedroom_manager.hpp"
+#include "game/scenes/crash_manager.hpp"
 #include "game/staging/timeline_manager.hpp"
 #include "game/narrative/story_manager.hpp"
 
@@ -56,8 +64,20 @@ void GameManager::OnCreate() {
         holder->AddComponent<TranslationManager>();
         engine::Object::KeepAcrossLoads(holder);
     }
-    // Every scene refreshes the options from their file.
-    if (optionData) StreamSaveAndLoad::LoadOptionData(*optionData);
+    using Mirevand::UI::MenuOS::MenuOS;
+    if (!menu) {
+        // Every scene refreshes the options from their file.
+        if (optionData) StreamSaveAndLoad::LoadOptionData(*optionData);
+        menu = MenuOS::I;
+        if (!menu) {
+            menu = MenuOS::Create();
+            if (menu && currentType == sceneType::Menu) StartSequence(MenuHandshake());
+        }
+        if (currentType == sceneType::Menu && CursorEmulator::instance) CursorEmulator::instance->ChangeToMenuCursor();
+    } else if (MenuOS::state == MenuOS::State::closing) {
+        MenuOS::SceneLoadingComplete();
+        if (CursorEmulator::instance) CursorEmulator::instance->ChangeToGameCursor();
+    }
     if (GameData::instance && GameData::instance->dataForTheOption) {
         subscribedOptions_ = GameData::instance->dataForTheOption;
         graphicSubscription_ = subscribedOptions_->GraphicQualityChanged.Add(
@@ -66,6 +86,13 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::Start() { RefreshRenderPipeline(); }
+
+engine::Sequence GameManager::MenuHandshake() {
+    while (menu && !menu->isReady()) co_await engine::Wait::NextFrame();
+    if (!menu) co_return;
+    if (optionData) optionData->ApplyCurrentOption();
+    menu->GameStartup();
+}
 
 void GameManager::OnDestroy() {
     // The options asset outlives the scenes, so the subscription must not.
@@ -89,19 +116,31 @@ std::shared_ptr<engine::TextAsset> GameManager::SeekInkByName(const std::string&
 }
 
 void GameManager::Update() {
+    using Mirevand::UI::MenuOS::MenuOS;
     if (pauseTimer > 0) pauseTimer = std::max(0.0f, pauseTimer - engine::Time::unscaledDelta());
     // While a memory runs its scene hub and the hub's are both alive; only the current one takes
     // the pause key, so one press pauses once.
-    if (!main || (crash_manager && !crash_manager->on) || currentType == sceneType::Menu) return;
+    if (!main || (crash_manager && !crash_manager->on) || currentType == sceneType::Menu ||
+        MenuOS::mode == MenuOS::Mode::gameEnd)
+        return;
+    if (auto* platform = Durvik::Porting::MobileManager::Instance.get()) platform->ShowPauseButton(menu && !menu->isOpen());
     if (ControlManagement::GetPauseKey(0)) {
         if (pauseTimer <= 0 && !escapePress) {
             if (pause) {
-                if (Audio_Manager::instance) Audio_Manager::instance->PlaySecondPair();
-                Resume();
+                auto* writer = Writer();
+                if (writer && writer->entity()->activeInHierarchy()) {
+                    // The writer finishes its page and then closes the menu.
+                    writer->ResumeWriting();
+                    pauseTimer = 6.0f;
+                } else {
+                    if (Audio_Manager::instance) Audio_Manager::instance->PlaySecondPair();
+                    Resume();
+                    pauseTimer = 1.0f;
+                }
             } else {
                 Pause();
+                pauseTimer = 1.0f;
             }
-            pauseTimer = 1.0f;
         }
         escapePress = true;
     } else if (escapePress) {
@@ -109,15 +148,28 @@ void GameManager::Update() {
     }
 }
 
+Mirevand::UI::MenuOS::MenuOSComponents::ScreenplayerWriter* GameManager::Writer() {
+    if (!screen && menu) screen = menu->entity()->GetComponentInChildren<Mirevand::UI::MenuOS::MenuOSComponents::ScreenplayerWriter>(true);
+    return screen.get();
+}
+
 void GameManager::Pause() {
     pause = true;
     Durvik::Porting::TimescaleManager::timeScale(0.0f);
     if (Audio_Manager::instance) Audio_Manager::instance->Pause();
     if (CursorEmulator::instance) CursorEmulator::instance->Pause();
-    engine::Log::Error("No pause in " + entity()->name() + " | " + SceneTypeName(currentType));
+    if (!menu) {
+        engine::Log::Error("No pause in " + entity()->name() + " | " + SceneTypeName(currentType));
+        return;
+    }
+    // The pause menu shows the latest checkpoint.
+    if (auto* facade = Mirevand::UI::MenuOS::MenuOS::saveData()) facade->ReachAllExistingSave();
+    menu->Open(Mirevand::UI::MenuOS::MenuOS::Mode::gamePause);
 }
 
 void GameManager::Resume() {
+    // The menu's close ends by calling Resume again: the game is already running then.
+    if (!pause) return;
     if (Audio_Manager::instance) Audio_Manager::instance->TryAndPlayOneShot(Audio_Manager::instance->ui_clickOnResume);
     engine::Log::Info("Resume None");
     pause = false;
@@ -125,7 +177,11 @@ void GameManager::Resume() {
     if (Audio_Manager::instance) Audio_Manager::instance->Resume(false);
     SoundBackOn();
     if (CursorEmulator::instance) CursorEmulator::instance->Resume();
-    engine::Log::Error("No pause in " + entity()->name() + " | " + SceneTypeName(currentType));
+    if (!menu) {
+        engine::Log::Error("No pause in " + entity()->name() + " | " + SceneTypeName(currentType));
+        return;
+    }
+    menu->Close();
 }
 
 void GameManager::LoadFromPause() {
@@ -182,8 +238,13 @@ void GameManager::LoadScene(const std::string& scene, engine::LoadSceneMode mode
 }
 
 void GameManager::UnloadScene(SceneName scene) {
-    engine::Scenes::UnloadSceneAsync(SceneIndex::StringFromSceneName(scene));
+    StartSequence(UnloadAndFree(engine::Scenes::UnloadSceneAsync(SceneIndex::StringFromSceneName(scene))));
+}
+
+engine::Sequence GameManager::UnloadAndFree(engine::AsyncOperation unload) {
+    co_await unload;
     engine::Log::Info("Unloading Assets");
+    engine::Resources::UnloadUnusedAssets();
 }
 
 void GameManager::Switch() {
@@ -293,10 +354,12 @@ void GameManager::Restart() {
     if (timeline_manager) timeline_manager->ResetTimeline();
     if (GameData::instance) engine::Object::Destroy(GameData::instance->entity());
     Durvik::Porting::TimescaleManager::timeScale(1.0f);
-    // Tweens with id 97 run the menu's own delayed calls and outlive every bulk stop.
+    if (Audio_Manager::instance) Audio_Manager::instance->Restart();
+    // Tweens with id 97 run the menu's own animations and outlive every bulk stop.
     engine::tween::KillAll({97});
     SoundBackOn();
     pause = false;
+    Durvik::Porting::TimescaleManager::timeScale(1.0f);
     if (Audio_Manager::instance) Audio_Manager::instance->Resume(true);
     if (auto* cursor = CursorEmulator::instance.get()) {
         cursor->Resume();
@@ -306,10 +369,24 @@ void GameManager::Restart() {
 }
 
 void GameManager::StopWriting() {
-    // The platform's activities are reset with the platform layer.
-    if (onFinalMenuChoice) return;
+    if (auto* platform = Durvik::Porting::SinglePlayerPlatformManager::Instance()) {
+        try {
+            platform->ResetActivities();
+        } catch (const std::exception&) {
+            // The platform's bookkeeping never stops the menu.
+        }
+    }
+    // From now on this hub is a menu hub: the pause key is silent. The end screen's path too, or the
+    // key would be live again during the credits and on the start-up desktop.
+    if (onFinalMenuChoice) {
+        currentType = sceneType::Menu;
+        return;
+    }
+    if (auto* audio = Audio_Manager::instance.get()) {
+        audio->InstanceTryStart(audio->OS_stopWritingSnapshot, true);
+        audio->Restart();
+    }
     engine::tween::KillAll({97});
-    // From now on this hub is a menu hub: the pause key is silent.
     currentType = sceneType::Menu;
 }
 
@@ -398,7 +475,7 @@ void GameManager::ChangeTextLanguage() {
 }
 
 void GameManager::Resize() {
-    // The text-size components come with the interface texts; the choice buttons are resized here.
+    for (auto* ratio : engine::Object::FindAll<FontSizeRatio>(true)) ratio->Resize();
     for (auto* choices : engine::Object::FindAll<Choice_Manager>(true)) choices->ReSizeButton();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/sequence.hpp"
 #include "game/core/enums.hpp"
 #include "game/core/game_data.hpp"
 
@@ -26,6 +27,12 @@ class Camera_Manager;
 class Segment_Manager;
 class CharacterAnimation_Manager;
 class DebugAndToolsManager;
+namespace Mirevand::UI::MenuOS {
+class MenuOS;
+namespace MenuOSComponents {
+class ScreenplayerWriter;
+}
+}  // namespace Mirevand::UI::MenuOS
 
 class GameManager : public engine::Component {
 public:
@@ -34,6 +41,8 @@ public:
     static inline engine::Ref<GameManager> instance;
 
     bool main = false;
+    // The desktop menu: set in a scene that supplies its own, otherwise filled at creation.
+    engine::Ref<Mirevand::UI::MenuOS::MenuOS> menu;
     bool pause = false;
     engine::Ref<UI_Manager> ui_manager;
     sceneType currentType = sceneType::LastDay;
@@ -56,6 +65,8 @@ public:
     bool onFinalMenuChoice = false;
     std::int32_t endingChoose = 0;
     float pauseTimer = 0.0f;
+    // The menu's screenplay writer, found on first use.
+    engine::Ref<Mirevand::UI::MenuOS::MenuOSComponents::ScreenplayerWriter> screen;
     bool escapePress = false;
     bool m_isLastDay = false;
 
@@ -106,6 +117,9 @@ public:
     static std::string SceneTypeName(sceneType t);
 
 private:
+    engine::Sequence MenuHandshake();
+    engine::Sequence UnloadAndFree(engine::AsyncOperation unload);
+    Mirevand::UI::MenuOS::MenuOSComponents::ScreenplayerWriter* Writer();
     engine::EventId graphicSubscription_ = 0;
     OptionData* subscribedOptions_ = nullptr;
 };

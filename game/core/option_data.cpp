@@ -5,6 +5,7 @@
 #include "engine/core/object.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/core/stand_ins.hpp"
 
 void OptionData::GraphicQuality(GraphicLevel level) {

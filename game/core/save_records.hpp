@@ -10,6 +10,7 @@
 #include "game/narrative/story_manager.hpp"
 #include "ink/value.hpp"
 #include "nrbf/binding.hpp"
+#include "nrbf/typed.hpp"
 
 namespace save_records {
 inline constexpr std::string_view kGameLibrary =
@@ -39,17 +40,50 @@ struct Codec<ink::Value> {
         }
     }
     static Value tail(WriteCtx& wc) { return Inner::tail(wc); }
+    static ink::Value unboxed(Boxed&& b) {
+        if (auto* i = std::get_if<std::int32_t>(&b)) return ink::Value::fromInt(*i);
+        if (auto* f = std::get_if<bool>(&b)) return ink::Value::fromBool(*f);
+        if (auto* x = std::get_if<float>(&b)) return ink::Value::fromFloat(*x);
+        if (auto* t = std::get_if<std::string>(&b)) return ink::Value::fromString(std::move(*t));
+        return ink::Value();
+    }
     static void from(ReadCtx& rc, const Value& v, ink::Value& out) {
         Boxed b;
         Inner::from(rc, v, b);
-        if (auto* i = std::get_if<std::int32_t>(&b)) out = ink::Value::fromInt(*i);
-        else if (auto* f = std::get_if<bool>(&b)) out = ink::Value::fromBool(*f);
-        else if (auto* x = std::get_if<float>(&b)) out = ink::Value::fromFloat(*x);
-        else if (auto* t = std::get_if<std::string>(&b)) out = ink::Value::fromString(std::move(*t));
-        else out = ink::Value();
+        out = unboxed(std::move(b));
     }
 };
 }  // namespace nrbf::detail
+
+namespace nrbf::typed {
+template <>
+struct Emit<ink::Value> {
+    using Boxed = detail::Codec<ink::Value>::Boxed;
+    static constexpr bool tail_null = true;
+    static bool is_null(const ink::Value& v) { return v.type() == ink::ValueType::None; }
+    static void member(Writer& w, const ink::Value& v) {
+        switch (v.type()) {
+            case ink::ValueType::None: return w.null();
+            case ink::ValueType::Bool: return Emit<Boxed>::member(w, Boxed{v.asBool()});
+            case ink::ValueType::Int: return Emit<Boxed>::member(w, Boxed{v.asInt()});
+            case ink::ValueType::Float: return Emit<Boxed>::member(w, Boxed{v.asFloat()});
+            case ink::ValueType::String: return w.string(v.asString());
+            default: return w.string(v.toString());
+        }
+    }
+};
+template <>
+struct Take<ink::Value> {
+    using Boxed = detail::Codec<ink::Value>::Boxed;
+    static constexpr bool nullable = true;
+    static void null(ink::Value& out) { out = ink::Value(); }
+    static void member(Reader& r, ink::Value& out) {
+        Boxed b;
+        Take<Boxed>::member(r, b);
+        out = detail::Codec<ink::Value>::unboxed(std::move(b));
+    }
+};
+}  // namespace nrbf::typed
 
 #define SAVE_RECORD(Type, Kind_, Name, ...)                                  \
     template <>                                                              \

@@ -19,6 +19,14 @@ nrbf::Limits FileLimits() {
     return l;
 }
 
+// Serialised into a buffer kept between writes: a checkpoint writes about the same bytes each time.
+std::vector<std::uint8_t>& WriteBuffer() {
+    static thread_local std::vector<std::uint8_t> bytes;
+    if (bytes.capacity() > (16u << 20)) std::vector<std::uint8_t>().swap(bytes);
+    bytes.clear();
+    return bytes;
+}
+
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path, bool logLength) {
     VirtualFileSystem::FileStream stream(path, FileMode::Open);
     if (logLength) Log::Info("Stream Length:" + std::to_string(stream.Length()));
@@ -30,20 +38,20 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path, bool logLength)
 }  // namespace
 
 std::vector<std::uint8_t> StreamSaveAndLoad::SerializeSave(const GameData::SaveData& data) {
-    return nrbf::serialize(data);
+    return nrbf::write_typed(data);
 }
 
 std::shared_ptr<GameData::SaveData> StreamSaveAndLoad::DeserializeSave(std::span<const std::uint8_t> bytes) {
-    return nrbf::deserialize<GameData::SaveData>(bytes, FileLimits());
+    return nrbf::load<GameData::SaveData>(bytes, FileLimits());
 }
 
 std::vector<std::uint8_t> StreamSaveAndLoad::SerializeOptions(const OptionData::OptionSerializeData& data) {
-    return nrbf::serialize(data);
+    return nrbf::write_typed(data);
 }
 
 std::shared_ptr<OptionData::OptionSerializeData> StreamSaveAndLoad::DeserializeOptions(
     std::span<const std::uint8_t> bytes) {
-    return nrbf::deserialize<OptionData::OptionSerializeData>(bytes, FileLimits());
+    return nrbf::load<OptionData::OptionSerializeData>(bytes, FileLimits());
 }
 
 void StreamSaveAndLoad::WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -56,7 +64,9 @@ void StreamSaveAndLoad::WriteFile(const std::string& path, const std::vector<std
 bool StreamSaveAndLoad::SaveOptionData(const OptionData& data) {
     // Serialised first: a failure leaves the old file whole instead of an emptied one.
     try {
-        WriteFile(OptionPath(), SerializeOptions(data.GetSerializableForm()));
+        auto& bytes = WriteBuffer();
+        nrbf::write_typed(data.GetSerializableForm(), bytes);
+        WriteFile(OptionPath(), bytes);
         return true;
     } catch (const std::exception& e) {
         Log::Error(std::string("Cannot write the options file: ") + e.what());
@@ -103,7 +113,9 @@ GameData::SaveData StreamSaveAndLoad::SaveSaveFile(GameData::SaveData record, st
     if (CursorEmulator::instance) CursorEmulator::instance->SaveAppear();
     record.dateAndHour = engine::DateTimeText(engine::DateTime::Now(), "MM/dd/yyyy HH:mm");
     try {
-        WriteFile(path, SerializeSave(record));
+        auto& bytes = WriteBuffer();
+        nrbf::write_typed(record, bytes);
+        WriteFile(path, bytes);
     } catch (const std::exception& e) {
         Log::Error("Cannot write " + path + ": " + e.what());
     }

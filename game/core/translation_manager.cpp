@@ -8,6 +8,7 @@
 #include "engine/core/strings.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/platform/platform_texts.hpp"
 

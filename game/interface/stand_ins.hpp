@@ -1,17 +1,29 @@
 #pragma once
-// Minimal form of the desktop menu, as far as the scenes that are continued from it read it.
+// Minimal forms of the desktop menu's parts whose behaviour arrives with their own work: only what
+// the menu itself calls. The windows are real windows (they open and close); what is inside them
+// comes later.
 
-#include <cstdint>
+#include "engine/core/event.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/selectable.hpp"
+#include "game/interface/abs_panel.hpp"
 
 namespace Mirevand::UI::MenuOS {
 
-class MenuOS {
+class SettingsPanel : public MenuOSComponents::ABSPanel {
 public:
-    enum class State : std::int32_t { closed = 0, opening = 1, open = 2, closing = 3 };
-    // closing: a screenplay is being continued into the scene that starts.
-    static inline State state = State::closed;
-    // The continued scene has put its checkpoint back.
-    static void SceneLoadingComplete() { state = State::closed; }
+    void RefreshVolumes() {}
 };
+
+class BinPanel : public MenuOSComponents::ABSPanel {};
+
+class MiniVolumeController : public engine::Component {
+public:
+    engine::Event<float> OnSliderChanged;
+};
+
+class MenuOSDebugPanel : public engine::Component {};
 
 }  // namespace Mirevand::UI::MenuOS

@@ -9,9 +9,12 @@
 #include "engine/core/time.hpp"
 #include "game/core/control_management.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/scenes/bedroom_manager.hpp"
+#include "game/scenes/crash_manager.hpp"
 #include "game/narrative/story_manager.hpp"
 
 using engine::Log;

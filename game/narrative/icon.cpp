@@ -13,6 +13,8 @@
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/segment.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/scenes/bedroom_manager.hpp"
+#include "game/scenes/crash_manager.hpp"
 #include "game/narrative/though_door.hpp"
 #include "game/narrative/though_manager.hpp"
 #include "game/staging/timeline_manager.hpp"

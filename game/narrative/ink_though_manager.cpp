@@ -12,6 +12,7 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/audio/audio_markers.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/narrative/stand_ins.hpp"

@@ -16,6 +16,9 @@
 #include "game/audio/voiceline_player.hpp"
 #include "game/core/control_management.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/debug_tools.hpp"
+#include "game/core/start_up_chain.hpp"
+#include "game/core/ui_translation_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/interface/in_game_interface.hpp"
@@ -37,6 +40,8 @@
 #include "game/staging/timeline_markers.hpp"
 #include "game/scenes/memorie_manager.hpp"
 #include "game/scenes/memory_item.hpp"
+#include "game/scenes/bedroom_manager.hpp"
+#include "game/scenes/crash_manager.hpp"
 
 namespace {
 const char* const kSceneName = "Tusquel-redoProto";
@@ -110,6 +115,9 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<VoicelinePlayer>("VoicelinePlayer");
     engine::RegisterComponentType<Dialog_Manager>("Dialog_Manager");
     engine::RegisterComponentType<DebugAndToolsManager>("DebugAndToolsManager");
+    engine::RegisterComponentType<Debug_TPSegment>("Debug_TPSegment");
+    engine::RegisterComponentType<DebugRumble>("DebugRumble");
+    RegisterStartUpChain();
     engine::RegisterComponentType<CursorEmulator>("CursorEmulator");
     engine::RegisterComponentType<UI_Manager>("UI_Manager");
     engine::RegisterComponentType<Timeline_Manager>("Timeline_Manager");
@@ -125,6 +133,8 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<MemoryItem>("MemoryItem");
     engine::RegisterComponentType<MemoryItemOutline>("MemoryItemOutline");
     engine::RegisterComponentType<Memorie_Manager>("Memorie_Manager");
+    engine::RegisterComponentType<Crash_Manager>("Crash_Manager");
+    engine::RegisterComponentType<Bedroom_Manager>("Bedroom_Manager");
     engine::RegisterComponentType<FollowTransformWithOffset>("FollowTransformWithOffset");
     engine::RegisterComponentType<ForceRootPos>("ForceRootPos");
     engine::RegisterComponentType<HeadAimIdle>("HeadAimIdle");
@@ -169,6 +179,9 @@ void RegisterGameComponentTypes() {
     engine::RegisterComponentType<CreateStepObject>("CreateStepObject");
     engine::RegisterComponentType<DrawGizmoMesh>("DrawGizmoMesh");
     engine::RegisterComponentType<DrawGizmoPosition>("DrawGizmoPosition");
+    engine::RegisterComponentType<UITranslatable>("UITranslatable");
+    engine::RegisterComponentType<FontSizeRatio>("FontSizeRatio");
+    engine::RegisterComponentType<SubtitlesHelp>("SubtitlesHelp");
 }
 
 void RegisterLastDayScene() {
@@ -176,6 +189,7 @@ void RegisterLastDayScene() {
     RegisterStoryTimelineTypes();
     RegisterCharacterAnimationTrack();
     RegisterSceneStateTracks();
+    RegisterStartUpScenes();
     engine::Scenes::RegisterBuilder(kSceneName, [](engine::Scene) {
         // The director comes from the scene file; the editor's reference table, the main camera
         // (named by a camera definition, which a file's references cannot name) and the lamp's

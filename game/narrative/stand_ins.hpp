@@ -22,6 +22,8 @@
 #include "game/narrative/ink_though_manager.hpp"
 #include "game/scenes/hub_memories_manager.hpp"
 #include "game/scenes/memorie_manager.hpp"
+#include "game/scenes/bedroom_manager.hpp"
+#include "game/scenes/crash_manager.hpp"
 #include "game/staging/character_animation_manager.hpp"
 #include "game/staging/camera_manager.hpp"
 
@@ -34,33 +36,3 @@ namespace engine {
 class Camera;
 class VirtualCamera;
 }
-
-class Crash_Manager : public HubMemories_manager {
-public:
-    // The key memories shown in this chapter, in door order.
-    std::vector<KeyThough> keyFlagToShow;
-    engine::Sequence ActivateScene(MemoryItem& memItem) override { (void)memItem; co_return; }
-    void TPToException(TimelineFlagEnum flag) override { (void)flag; }
-    void ContinueTimeline() override {}
-    // The return from a memory: the key won, then the hub shown again.
-    virtual void MemoriesVisited(KeyThough key) { (void)key; }
-    virtual void ReactivateCrashScene(MemoryItemEnum item) { (void)item; }
-    // The what-happened thought is being read, and the way the red sky goes (1 in, -1 out).
-    bool readWhatHappened = false;
-    float skybox_red_mult = 0.0f;
-};
-
-class Bedroom_Manager : public HubMemories_manager {
-public:
-    engine::Ref<Choice_Manager> choiceMng;
-    engine::Sequence ActivateScene(MemoryItem& memItem) override { (void)memItem; co_return; }
-    void TPToException(TimelineFlagEnum flag) override { (void)flag; }
-    void ContinueTimeline() override {}
-    virtual void ReactivateBedroomScene(KeyThough key, MemoryItemEnum item) { (void)key, (void)item; }
-    virtual void WaitForTimelinePause() {}
-    virtual void UnlockChoice(int number) { (void)number; }
-    virtual int GetChoiceCurrentSize() const { return 0; }
-    // The final choice, handed over by its choice presenter.
-    virtual void Choose(int choice) { (void)choice; }
-};
-

@@ -8,9 +8,10 @@
 #include "game/core/checkpoint.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/audio/audio_manager.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
-#include "game/interface/stand_ins.hpp"
+#include "game/interface/menu_os.hpp"
 #include "game/interface/ui_manager.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/narrative/choice_manager.hpp"
@@ -61,7 +62,7 @@ void Story_Manager::Start() {
     if (auto* hub = GameManager::instance.get()) {
         hub->ChangeRenderer_Reflection();
         if (hub->debugAndTools_manager && hub->optionData)
-            hub->debugAndTools_manager->displayErrorForVoiceLine = hub->optionData->debug_on;
+            hub->debugAndTools_manager->debug_on = hub->optionData->debug_on;
     }
 
     GameData* data = GameData::instance.get();

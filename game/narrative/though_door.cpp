@@ -21,6 +21,8 @@
 #include "game/narrative/choice_manager.hpp"
 #include "game/narrative/glyph_helper.hpp"
 #include "game/narrative/stand_ins.hpp"
+#include "game/scenes/bedroom_manager.hpp"
+#include "game/scenes/crash_manager.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/platform/rumble.hpp"
 #include "game/staging/timeline_manager.hpp"

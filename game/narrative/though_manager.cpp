@@ -14,6 +14,7 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/core/control_management.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/narrative/glyph_helper.hpp"

@@ -13,6 +13,7 @@
 #include "game/core/stand_ins.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/narrative/glyph_helper.hpp"
+#include "game/scenes/crash_manager.hpp"
 
 using engine::Log;
 

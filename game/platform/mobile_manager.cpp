@@ -11,6 +11,7 @@
 #include "engine/services/kv_store.hpp"
 #include "game/platform/platform_dialogs.hpp"
 #include "game/platform/platform_sync_manager.hpp"
+#include "game/platform/virtual_file_system.hpp"
 
 namespace Durvik::Porting {
 
@@ -38,6 +39,23 @@ std::string MobileManager::AchievementIdentifier(int achievementID) {
         "achievement_01", "achievement_02", "achievement_03", "achievement_04", "achievement_05", "achievement_06",
         "achievement_07", "achievement_08", "achievement_09", "achievement_10", "achievement_11", "achievement_12"};
     return achievementID >= 1 && achievementID <= 12 ? kIds[achievementID - 1] : std::string();
+}
+
+std::set<std::string> MobileManager::SlotsIn(const std::optional<Bytes>& image) {
+    std::set<std::string> slots;
+    if (!image || image->empty()) return slots;
+    // Read through the table's own reader, then the table put back as it was.
+    auto keptFiles = VirtualFileSystem::files;
+    const std::int32_t keptVersion = VirtualFileSystem::Version;
+    try {
+        VirtualFileSystem::Deserialize(*image);
+    } catch (const std::exception&) {
+    }
+    for (const char* path : kSaveSlotFiles)
+        if (VirtualFileSystem::Exists(path)) slots.insert(path);
+    VirtualFileSystem::files = std::move(keptFiles);
+    VirtualFileSystem::Version = keptVersion;
+    return slots;
 }
 
 void MobileManager::OnCreate() {
@@ -142,6 +160,7 @@ void MobileManager::OnSavedGameDataRead(SavedGameRequestStatus status, const Byt
         prefs.SetInt(kPlayOffline, 0);
         resolver.reset();
         synchronizedData = data;
+        cloudSlots_ = SlotsIn(data);
         SetLabel(ConflictDateLocal, prefs.GetString(kPlayOfflineDate, ""));
         SetActive(GSGConflictMessage, true);
         return;
@@ -149,11 +168,13 @@ void MobileManager::OnSavedGameDataRead(SavedGameRequestStatus status, const Byt
     if (!data.empty()) {
         engine::Log::Info("Save read successfully: " + std::to_string(data.size()));
         synchronizedData = data;
+        cloudSlots_ = SlotsIn(data);
         lateCloudImage_ = data;
         lateCloudChosen_ = chosen;
     } else {
         engine::Log::Info("Data is null -> Use local");
         synchronizedData = noUserCachedData;
+        cloudSlots_.clear();
     }
     isCloudSynchronized = true;
     state = PlatformStatus::Online;
@@ -239,6 +260,8 @@ void MobileManager::OnConflictChoiceLocal() {
     state = PlatformStatus::Online;
     svc::KeyValueStore::Instance().SetInt(kPlayOffline, 0);
     synchronizedData = noUserCachedData;
+    // The player gave the cloud copy up for this device's.
+    cloudSlots_.clear();
 }
 
 // The stored image -------------------------------------------------------------------------------
@@ -275,6 +298,12 @@ bool MobileManager::WriteLocalSave(const Bytes& data, const SaveCallback& callba
 
 void MobileManager::Save(const Bytes& data, SaveCallback callback) {
     if (!WriteLocalSave(data, callback)) return;
+    // A slot the last image held and this one lacks was deleted by the player: the cloud may lose it.
+    if (!cloudSlots_.empty()) {
+        const auto kept = SlotsIn(data);
+        for (const auto& slot : SlotsIn(noUserCachedData))
+            if (!kept.count(slot)) cloudSlots_.erase(slot);
+    }
     noUserCachedData = synchronizedData = data;
     // Until the cloud copy has been read (or the player chose between the copies), committing would
     // replace progress this device has not seen.
@@ -293,17 +322,27 @@ void MobileManager::CommitToCloud() {
                 engine::Log::Error("Cannot update remote save");
                 return;
             }
+            Bytes image = self->synchronizedData.value_or(Bytes{});
+            auto slots = SlotsIn(image);
+            for (const auto& slot : self->cloudSlots_)
+                if (!slots.count(slot)) {
+                    engine::Log::Warning("Cannot update remote save: it holds " + slot +
+                                         ", which this image lacks; the cloud copy is kept");
+                    return;
+                }
             engine::Log::Info("Opened, committing save file");
             svc::SavedGameMetadataUpdate update;
             update.description =
                 "Saved game at " + engine::DateTimeText(engine::DateTime::Now(), "MM/dd/yyyy HH:mm:ss");
             svc::GameServices::Instance().CommitUpdate(
-                meta, update, self->synchronizedData.value_or(Bytes{}),
-                [](SavedGameRequestStatus s, const svc::SavedGameMetadata&) {
-                    if (s == SavedGameRequestStatus::Success)
-                        engine::Log::Info("Savefile written.");
-                    else
+                meta, update, image,
+                [self, slots = std::move(slots)](SavedGameRequestStatus s, const svc::SavedGameMetadata&) {
+                    if (s != SavedGameRequestStatus::Success) {
                         engine::Log::Error("Cannot update remote save");
+                        return;
+                    }
+                    engine::Log::Info("Savefile written.");
+                    if (self) self->cloudSlots_ = slots;
                 });
         });
 }

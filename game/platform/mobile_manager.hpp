@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/event.hpp"
@@ -58,6 +59,8 @@ public:
     static bool ReadLocalSave(std::optional<Bytes>& into);
     // Writes the local file whole, or answers NoEnoughSpace with the size needed and returns false.
     static bool WriteLocalSave(const Bytes& data, const SaveCallback& callback);
+    // The save slots an image holds (those read before a fault, for an image that cannot be read).
+    static std::set<std::string> SlotsIn(const std::optional<Bytes>& image);
     // The service's identifier of an achievement id 1 to 12; empty for any other id.
     static std::string AchievementIdentifier(int achievementID);
 
@@ -110,6 +113,9 @@ private:
     void CommitToCloud();
     static void SetActive(engine::Ref<engine::Entity>& dialog, bool on);
 
+    // The save slots of the cloud copy as last read or committed, less those the player deleted
+    // since: a commit that would drop any other is refused, so no progress is lost to it.
+    std::set<std::string> cloudSlots_;
     std::optional<Bytes> lateCloudImage_;
     bool lateCloudChosen_ = false;
     bool pickedByPlayer_ = false;

@@ -26,6 +26,9 @@ const char* ToString(SaveDataResult r);
 
 using Bytes = std::vector<std::uint8_t>;
 
+// The save slots' files in the file table.
+inline constexpr const char* kSaveSlotFiles[] = {"/SaveFiles0.tph", "/SaveFiles1.tph", "/SaveFiles2.tph"};
+
 class ISinglePlayerPlatformManager {
 public:
     using LoadCallback = std::function<void(SaveDataResult, const Bytes*)>;

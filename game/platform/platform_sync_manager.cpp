@@ -10,10 +10,8 @@
 namespace Durvik::Porting {
 
 namespace {
-const char* const kSlotFiles[] = {"/SaveFiles0.tph", "/SaveFiles1.tph", "/SaveFiles2.tph"};
-
 bool TableHoldsASlot() {
-    for (const char* path : kSlotFiles)
+    for (const char* path : kSaveSlotFiles)
         if (VirtualFileSystem::Exists(path)) return true;
     return false;
 }

@@ -39,7 +39,7 @@ std::int64_t BufferStream::Seek(std::int64_t offset, SeekOrigin origin) {
     return Position;
 }
 
-void BufferStream::Grow(std::int64_t value) {
+void BufferStream::Grow(std::int64_t value, std::int64_t zeroTo) {
     if (value > kMaxLength) throw IOException("Stream was too long.");
     const auto capacity = static_cast<std::int64_t>(buffer.size());
     if (value > capacity) {
@@ -47,15 +47,16 @@ void BufferStream::Grow(std::int64_t value) {
         while (next < value) next *= 2;
         buffer.resize(static_cast<std::size_t>(next), 0);
     }
-    // Bytes between the old end and the new one may hold what a longer file once had there.
-    if (value > length)
-        std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(length), buffer.begin() + static_cast<std::ptrdiff_t>(value), 0);
+    // Bytes between the old end and the new one may hold what a longer file once had there; those
+    // that a write is about to cover need no clearing.
+    if (zeroTo > length)
+        std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(length), buffer.begin() + static_cast<std::ptrdiff_t>(zeroTo), 0);
 }
 
 void BufferStream::SetLength(std::int64_t value) {
     CheckOpen();
     value = std::max<std::int64_t>(value, 0);
-    Grow(value);
+    Grow(value, value);
     length = value;
 }
 
@@ -64,7 +65,7 @@ void BufferStream::Write(const std::uint8_t* src, std::int32_t offset, std::int3
     if (offset < 0 || count < 0) throw IOException("Negative offset or count.");
     if (Position < 0) throw IOException("An attempt was made to move the position before the beginning of the stream.");
     const std::int64_t end = std::max(Position + count, length);
-    Grow(end);
+    Grow(end, count > 0 ? Position : end);
     length = end;
     if (count > 0) std::memcpy(buffer.data() + Position, src + offset, static_cast<std::size_t>(count));
     Position += count;
@@ -263,7 +264,19 @@ private:
 }  // namespace
 
 std::vector<std::uint8_t> VirtualFileSystem::Serialize() {
+    // The stream starts at the capacity its doublings from 16 would reach, so the image is built
+    // without copying it again and again.
+    std::int64_t size = 8;
+    for (const auto& [path, file] : files.entries) {
+        std::int64_t prefix = 1;
+        for (auto v = path.size(); v >= 0x80; v >>= 7) ++prefix;
+        size += prefix + static_cast<std::int64_t>(path.size()) + 4 + file->length;
+    }
+    std::int64_t capacity = 16;
+    while (capacity < size) capacity *= 2;
+    if (capacity > BufferStream::kMaxLength) throw IOException("Stream was too long.");
     BufferStream out;
+    out.buffer.assign(static_cast<std::size_t>(capacity), 0);
     PutInt32(out, kFormatVersion);
     PutInt32(out, static_cast<std::int32_t>(files.entries.size()));
     for (const auto& [path, file] : files.entries) {
@@ -271,7 +284,8 @@ std::vector<std::uint8_t> VirtualFileSystem::Serialize() {
         PutInt32(out, static_cast<std::int32_t>(file->length));
         out.Write(file->buffer.data(), 0, static_cast<std::int32_t>(file->length));
     }
-    return out.ToArray();
+    // The stream is this function's own: its whole buffer is the image that ToArray would copy.
+    return std::move(out.buffer);
 }
 
 void VirtualFileSystem::Deserialize(std::span<const std::uint8_t> data) {

@@ -60,7 +60,8 @@ public:
         bool IsClosed() const { return closed_; }
 
     private:
-        void Grow(std::int64_t value);
+        // Capacity for value bytes; clears what lies between the old length and zeroTo.
+        void Grow(std::int64_t value, std::int64_t zeroTo);
         void CheckOpen() const;
         bool closed_ = false;
     };

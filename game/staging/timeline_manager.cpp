@@ -11,6 +11,7 @@
 #include "engine/tween/tween.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/interface/ui_manager.hpp"
 #include "game/narrative/stand_ins.hpp"

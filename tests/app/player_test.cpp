@@ -298,3 +298,56 @@ TEST(StatusLine, FitsTheWidth) {
 }
 
 }  // namespace
+
+#include "game/core/cursor_emulator.hpp"
+#include "game/core/option_data.hpp"
+
+namespace {
+
+// Where the grid shows the pointer; (-1, -1) when it does not.
+std::pair<int, int> PointerCell(const CellGrid& grid) {
+    for (int r = 0; r < grid.height(); ++r)
+        for (int c = 0; c < grid.width(); ++c)
+            if (grid.at(c, r).ch == kPointerGlyph) return {c, r};
+    return {-1, -1};
+}
+
+// The game's virtual cursor is drawn where it is; with the pad plugged in, the arrows are its left
+// stick and move it, and enter is its left button.
+TEST(PlayerPointer, TheVirtualCursorIsDrawnWhereItIsAndThePadsArrowsMoveIt) {
+    PlayerFixture f;
+    OptionData options;
+    auto* object = engine::Entity::Create("Cursor");
+    object->SetActive(false);
+    auto* cursor = object->AddComponent<CursorEmulator>();
+    cursor->optionData = &options;
+    object->SetActive(true);
+    f.player->SetPointerSource([cursor]() -> std::optional<PointerMark> {
+        return PointerMark{cursor->GetCursorPosition(), cursor->opacity()};
+    });
+    const auto& grid = f.player->grid();
+    auto cellOf = [&grid](Vector2 p) {
+        return std::pair<int, int>{static_cast<int>(p.x * static_cast<float>(grid.width()) / 800.0f),
+                                   static_cast<int>((480.0f - p.y) * static_cast<float>(grid.height()) / 480.0f)};
+    };
+    f.Frames(2);
+    const Vector2 start = cursor->GetCursorPosition();
+    EXPECT_EQ(PointerCell(grid), cellOf(start));
+    f.player->Type(Key::Named(Key::Kind::Tab));
+    f.Frames(1);
+    cursor->currentControlerScheme = "Gamepad";
+    for (int i = 0; i < 30; ++i) {
+        if (i % 3 == 0) f.player->Type(Key::Named(Key::Kind::Right));
+        f.Frames(1);
+    }
+    const Vector2 moved = cursor->GetCursorPosition();
+    EXPECT_GT(moved.x, start.x + 100.0f) << "moved right";
+    EXPECT_FLOAT_EQ(moved.y, start.y);
+    EXPECT_EQ(PointerCell(grid), cellOf(moved));
+    f.player->Type(Key::Named(Key::Kind::Enter));
+    f.Frames(1);
+    EXPECT_TRUE(cursor->virtualMouse->leftButton().isPressed());
+    CursorEmulator::instance.reset();
+}
+
+}  // namespace

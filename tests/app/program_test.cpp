@@ -62,7 +62,7 @@ TEST(Program, KeyScriptPlaysTheDemoToItsEndAndQuits) {
     for (int i = 0; i < 11; ++i) keys << 1760 + 50 * i << " space\n";
     keys << "2400 q\n2401 y\n";
     keys.close();
-    const int status = RunProgram("--lines --dt 0.02 --frames 4000 --seed 1 --data-dir '" + (dir / "data").string() +
+    const int status = RunProgram("--scene Tusquel-redoProto --lines --dt 0.02 --frames 4000 --seed 1 --data-dir '" + (dir / "data").string() +
                                       "' --keys '" + (dir / "keys.txt").string() + "'",
                                   dir / "out.txt", dir / "err.txt");
     ASSERT_TRUE(WIFEXITED(status));
@@ -118,6 +118,60 @@ TEST(Program, KeyScriptPlaysTheDemoToItsEndAndQuits) {
               std::string::npos)
         << log;
     EXPECT_EQ(log.substr(0, optionsLine).find("Error"), std::string::npos) << log;
+    fs::remove_all(dir);
+}
+
+// Finds each line in order; the message names the first one missing.
+std::string MissingInOrder(const std::string& out, const std::vector<std::string>& lines) {
+    std::size_t at = 0;
+    for (const std::string& line : lines) {
+        const std::size_t found = out.find(line + "\n", at);
+        if (found == std::string::npos) return line;
+        at = found + line.size();
+    }
+    return {};
+}
+
+// The stored save image is damaged: the platform's dialog comes first, its buttons take their keys
+// like every other button, a retry meets the same damage, and deleting starts the day afresh; the
+// damaged image is kept aside and a whole one stored in its place.
+TEST(Program, ADamagedSaveImageAsksThePlayerBeforeTheDay) {
+    const fs::path dir = TempDir("corrupt");
+    fs::create_directories(dir / "data");
+    const std::string damaged("\x07\x00\x00\x00garbage", 11);
+    std::ofstream(dir / "data" / "LocalSave.sav", std::ios::binary) << damaged;
+    std::ofstream(dir / "keys.txt") << "30 a\n60 b\n";
+    const int status = RunProgram("--scene Tusquel-redoProto --lines --dt 0.02 --frames 200 --data-dir '" + (dir / "data").string() + "' --keys '" +
+                                      (dir / "keys.txt").string() + "'",
+                                  dir / "out.txt", dir / "err.txt");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string out = ReadFile(dir / "out.txt");
+    const std::string message = "The saved game is damaged and cannot be read.";
+    EXPECT_EQ(MissingInOrder(out, {message, "  [a] Retry", "  [b] Delete and start afresh", "> Retry",
+                                   "> Delete and start afresh", "== Tusquel-redoProto ==", "Doctor : Good morning, Junon."}),
+              "")
+        << out;
+    // The retry read the same damage and asked again.
+    const std::string log = ReadFile(dir / "err.txt");
+    const std::string failed = "Load Failed: DataCorrupted";
+    ASSERT_NE(log.find(failed), std::string::npos) << log;
+    EXPECT_NE(log.find(failed, log.find(failed) + 1), std::string::npos) << log;
+    EXPECT_LT(out.find("> Delete and start afresh"), out.find("Doctor :")) << "the day waited for the answer\n" << out;
+    EXPECT_EQ(ReadFile(dir / "data" / "LocalSave.sav.bad"), damaged);
+    EXPECT_EQ(ReadFile(dir / "data" / "LocalSave.sav").substr(0, 4), std::string("\x01\x00\x00\x00", 4));
+    fs::remove_all(dir);
+}
+
+// The day's slot is kept in the save image the platform stores: a second start continues it.
+TEST(Program, ASecondStartContinuesTheScreenplay) {
+    const fs::path dir = TempDir("continue");
+    const std::string args = "--scene Tusquel-redoProto --lines --dt 0.02 --frames 120 --data-dir '" + (dir / "data").string() + "'";
+    ASSERT_EQ(RunProgram(args, dir / "out1.txt", dir / "err1.txt"), 0);
+    EXPECT_EQ(ReadFile(dir / "err1.txt").find("Continue the screenplay"), std::string::npos);
+    ASSERT_EQ(RunProgram(args, dir / "out2.txt", dir / "err2.txt"), 0);
+    EXPECT_NE(ReadFile(dir / "err2.txt").find("Continue the screenplay Demo at "), std::string::npos)
+        << ReadFile(dir / "err2.txt");
     fs::remove_all(dir);
 }
 

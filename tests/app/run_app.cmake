@@ -1,4 +1,4 @@
-# Runs the program on a copy of the demo content with one file replaced, or twice on one data
+# Runs the program, from the last day, on a copy of the demo content with one file replaced, or twice on one data
 # folder, and checks what it says and how it ends. Called by the app.* tests:
 #   cmake -DAPP=<game_app> -DCONTENT=<content> -DFIXTURES=<fixtures> -DWORK=<folder> -DCASE=<name> -P run_app.cmake
 
@@ -7,7 +7,7 @@ file(MAKE_DIRECTORY "${WORK}")
 file(COPY "${CONTENT}/" DESTINATION "${WORK}/content")
 
 function(run_app out_rc out_text)
-  execute_process(COMMAND "${APP}" ${ARGN} --dt 0.05 --content "${WORK}/content" --data-dir "${WORK}/data"
+  execute_process(COMMAND "${APP}" ${ARGN} --scene Tusquel-redoProto --dt 0.05 --content "${WORK}/content" --data-dir "${WORK}/data"
                   INPUT_FILE /dev/null RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(${out_rc} "${rc}" PARENT_SCOPE)
   set(${out_text} "${out}${err}" PARENT_SCOPE)

@@ -5,6 +5,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/input/test_driver.hpp"
 #include "game/core/control_management.hpp"
+#include "game/interface/menu_os.hpp"
 #include "game_fixture.hpp"
 
 namespace {
@@ -153,7 +154,8 @@ TEST(HubPause, PauseKeyActsOncePerPressAndWaitsOneSecond) {
     in.Press(kb.escapeKey());
     frames(10);  // held: one pause only
     EXPECT_TRUE(s.hub->pause);
-    EXPECT_EQ(s.log.Count("No pause in GameManager | LastDay"), 1u);
+    EXPECT_EQ(Mirevand::UI::MenuOS::MenuOS::mode, Mirevand::UI::MenuOS::MenuOS::Mode::gamePause);
+    EXPECT_EQ(s.log.Count("No pause in GameManager | LastDay"), 0u);
     in.Release(kb.escapeKey());
     frames(1);
     in.Press(kb.escapeKey());
@@ -163,9 +165,18 @@ TEST(HubPause, PauseKeyActsOncePerPressAndWaitsOneSecond) {
     frames(60);
     in.Press(kb.escapeKey());
     frames(1);
+    // The pause menu shows the writer: it types the held-back paragraph, then the menu closes
+    // through the fade.
+    EXPECT_TRUE(s.hub->pause);
+    for (int i = 0; i < 360 && Mirevand::UI::MenuOS::MenuOS::state != Mirevand::UI::MenuOS::MenuOS::State::closing; ++i)
+        frames(1);
+    EXPECT_EQ(Mirevand::UI::MenuOS::MenuOS::state, Mirevand::UI::MenuOS::MenuOS::State::closing);
+    frames(45);
     EXPECT_FALSE(s.hub->pause);
-    EXPECT_TRUE(s.log.Contains("Resume None"));
+    EXPECT_EQ(s.log.Count("Resume None"), 1u);
+    EXPECT_EQ(Mirevand::UI::MenuOS::MenuOS::state, Mirevand::UI::MenuOS::MenuOS::State::closed);
     EXPECT_EQ(engine::Time::scale(), 1.0f);
+    EXPECT_GT(s.hub->pauseTimer, 4.0f);  // six seconds after resuming through the writer
 
     // After the player stops writing, the hub is a menu hub and the key does nothing.
     s.hub->StopWriting();

@@ -23,6 +23,10 @@ public:
     int ends = 0;
 
     void Note(const std::string& s) { seen.push_back({engine::Time::now(), s}); }
+    // The runner alone: the crash's own start, timeline and slow-down stay out of it.
+    void Start() override {}
+    void Update() override {}
+    void AfterUpdate() override {}
     void AddAllIconPossible() override { IconLists::BuildCrashHub(iconList); }
     void EmptyThough() override { Note("EmptyThough"); }
     void EmptyDial() override { Note("EmptyDial"); }

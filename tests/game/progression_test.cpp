@@ -30,8 +30,9 @@ TEST(Keys, AKeyIsHeldWhenEveryBitOfItIs) {
 TEST(Keys, UnlockingAKeyAlreadyHeldIsLoggedAndNoneAddsNothing) {
     StoryScene s("Doors");
     s.story->keyMemories = KeyThough::CARE | KeyThough::TRUST_ME;
+    const auto before = s.log.lines().size();  // the scene's own creation lines
     s.story->UnlockKeyMemory(KeyThough::None);
-    EXPECT_TRUE(s.log.lines().empty());
+    EXPECT_EQ(s.log.lines().size(), before);
     EXPECT_EQ(s.story->keyMemories, KeyThough::CARE | KeyThough::TRUST_ME);
     s.story->UnlockKeyMemory(KeyThough::CARE);
     EXPECT_TRUE(s.log.Contains(engine::LogLevel::Error, "Wait, you already unlock CARE as you have : TRUST_ME, CARE"));

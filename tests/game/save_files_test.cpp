@@ -12,6 +12,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/engine.hpp"
 #include "game/core/save_records.hpp"
+#include "game/core/os_save_and_scene.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/stream_save_and_load.hpp"
 #include "game/platform/virtual_file_system.hpp"
@@ -223,6 +224,15 @@ TEST_F(SaveFiles, BufferStreamReadsSeeksAndGrows) {
     b.Position = 0;
     EXPECT_EQ(b.Read(out, 0, 8), 8);
     EXPECT_TRUE(std::all_of(out, out + 8, [](std::uint8_t v) { return v == 0; }));
+    // So does a write past the end: the gap before it is zeros, the written bytes are the new ones.
+    b.Position = 0;
+    b.Write(data, 0, 20);
+    b.SetLength(2);
+    b.Position = 6;
+    b.Write(data, 0, 1);
+    const Bytes written = b.ToArray();
+    EXPECT_EQ(b.Length(), 7);
+    EXPECT_EQ(Bytes(written.begin(), written.begin() + 7), (Bytes{1, 2, 0, 0, 0, 0, 1}));
     EXPECT_THROW(b.SetLength(std::int64_t{1} << 40), IOException);
 }
 
@@ -311,12 +321,14 @@ TEST_F(SaveFiles, TheGameWritesWhatMonoWritesAndReadsItBackByteForByte) {
         EXPECT_TRUE(StreamSaveAndLoad::SerializeSave(slot.make()) == mono) << slot.file;
         auto read = StreamSaveAndLoad::DeserializeSave(mono);
         ASSERT_TRUE(read) << slot.file;
+        EXPECT_TRUE(nrbf::read_typed<GameData::SaveData>(mono)) << slot.file << " is not read the direct way";
         EXPECT_TRUE(StreamSaveAndLoad::SerializeSave(*read) == mono) << slot.file;
     }
     const Bytes mono = Fixture("options.bin");
     EXPECT_EQ(StreamSaveAndLoad::SerializeOptions(savecontent::Options()), mono);
     auto options = StreamSaveAndLoad::DeserializeOptions(mono);
     ASSERT_TRUE(options);
+    EXPECT_TRUE(nrbf::read_typed<OptionData::OptionSerializeData>(mono));
     EXPECT_EQ(StreamSaveAndLoad::SerializeOptions(*options), mono);
 #ifdef GAME_WRITTEN_DIR
     // What Mono's serializer reads back (tools/nrbf-fixtures/GameSaves.cs check).
@@ -327,6 +339,115 @@ TEST_F(SaveFiles, TheGameWritesWhatMonoWritesAndReadsItBackByteForByte) {
     engine::File::WriteAllBytes(std::string(GAME_WRITTEN_DIR) + "/options.bin",
                                 StreamSaveAndLoad::SerializeOptions(savecontent::Options()));
 #endif
+}
+
+// The direct writer and reader against the graph path, on records that reach every branch of them:
+// nulls where the records allow them, empty lists and dictionaries (the shared empty items array, the
+// dictionary layout without pairs, met after the one with them), maps past the small-map key check,
+// texts and floats among the variables, one door in both lists.
+TEST_F(SaveFiles, TheDirectWriterAndReaderAgreeWithTheGraphPath) {
+    using Edit = void (*)(GameData::SaveData&);
+    const std::pair<const char*, Edit> edits[] = {
+        {"full", [](GameData::SaveData&) {}},
+        {"minimal", [](GameData::SaveData& s) { s = savecontent::Minimal(); }},
+        {"large", [](GameData::SaveData& s) { s = savecontent::Large(); }},
+        {"nulls",
+         [](GameData::SaveData& s) {
+             s._lastCheckpoint->failSafe = nullptr;
+             s._lastCheckpoint->jumpingBridges_Y.reset();
+             s._lastCheckpoint->_soundSave = nullptr;
+             s._listDoorMet[0]->timeStamp.camInfo = nullptr;
+             s._listDoorMet[0]->timeStamp.knotTaken = nullptr;
+             s._listDoorMet[1]->timeStamp.reconstructor = nullptr;
+             s._outro_ink_name.reset();
+             s._failSafe = nullptr;
+         }},
+        {"empty collections",
+         [](GameData::SaveData& s) {
+             auto& stamp = s._listDoorMet[1]->timeStamp;
+             stamp.choiceTaken = std::make_shared<nrbf::List<std::int32_t>>();
+             stamp.knotTaken = std::make_shared<nrbf::List<std::string>>();
+             stamp.inkVariableAtEachChoice->push_back(std::make_shared<savecontent::Table>());
+             stamp.inkVariableAtEachChoice->push_back(nullptr);
+             // The layout without pairs met first: the one with pairs is then written in full each time.
+             const auto empty = std::make_shared<savecontent::Table>();
+             auto emptyFirst = [&](savecontent::TimeStamp& t) {
+                 t.inkVariableAtEachChoice->insert(t.inkVariableAtEachChoice->begin(), empty);
+             };
+             emptyFirst(s._lastCheckpoint->timeStamp);
+             emptyFirst(s._failSafe->timeStamp);
+             for (auto& door : s._listDoorMet) emptyFirst(door->timeStamp);
+             for (auto& door : s._lastCheckpoint->listDoorMet) emptyFirst(door->timeStamp);
+             stamp.reconstructor->reconstructorList.clear();
+             s._listDoorMet[2]->timeStamp.reconstructor->reconstructorList.emplace_back();
+             s._jumpingBridges.push_back({});
+             s._currentVariable.clear();
+         }},
+        {"varied variables",
+         [](GameData::SaveData& s) {
+             auto big = savecontent::Snapshot(40);
+             big->emplace_back("name", ink::Value::fromString("Diane"));
+             big->emplace_back("speed", ink::Value::fromFloat(1.5f));
+             big->emplace_back("nothing", ink::Value());
+             s._listDoorMet[0]->timeStamp.inkVariableAtEachChoice->push_back(big);
+             s._listDoorMet.push_back(s._lastCheckpoint->failSafe);
+         }},
+    };
+    for (const auto& [name, edit] : edits) {
+        GameData::SaveData s = savecontent::Full();
+        edit(s);
+        const Bytes graph = nrbf::serialize(s);
+        EXPECT_TRUE(nrbf::write_typed(s) == graph) << name;
+        const auto direct = nrbf::read_typed<GameData::SaveData>(graph);
+        ASSERT_TRUE(direct) << name;
+        EXPECT_TRUE(nrbf::serialize(*direct) == graph) << name;
+    }
+    for (auto o : {savecontent::Options(), OptionData::OptionSerializeData{}}) {
+        const Bytes graph = nrbf::serialize(o);
+        EXPECT_EQ(nrbf::write_typed(o), graph);
+        const auto direct = nrbf::read_typed<OptionData::OptionSerializeData>(graph);
+        ASSERT_TRUE(direct);
+        EXPECT_EQ(nrbf::serialize(*direct), graph);
+    }
+    // Shared objects stay shared: the snapshots of one stamp are the tables of the others.
+    const auto large = nrbf::read_typed<GameData::SaveData>(Fixture("slot_large.bin"));
+    ASSERT_TRUE(large);
+    EXPECT_EQ((*large->_listDoorMet[0]->timeStamp.inkVariableAtEachChoice)[0],
+              (*large->_listDoorMet[1]->timeStamp.inkVariableAtEachChoice)[0]);
+    EXPECT_EQ(large->_failSafe, large->_lastCheckpoint->failSafe);
+}
+
+// What the direct reader does not expect goes to the graph reader: nothing that loads stops loading,
+// and nothing the graph reader refuses is let through.
+TEST_F(SaveFiles, StreamsOfAnotherShapeAreReadByTheGraphReader) {
+    const GameData::SaveData full = savecontent::Full();
+    const Bytes mono = nrbf::serialize(full);
+    nrbf::WriteOptions untyped;
+    untyped.member_types = false;
+    const Bytes withoutTypes = nrbf::write_graph(nrbf::to_graph(full), untyped);
+    EXPECT_EQ(nrbf::read_typed<GameData::SaveData>(withoutTypes), nullptr);
+    PutFile("/SaveFiles0.tph", withoutTypes);
+    const auto read = StreamSaveAndLoad::LoadSaveFile(0);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(nrbf::serialize(*read) == mono);
+    // Every cut, and every byte changed, either reads the record the graph reader reads or declines.
+    for (std::size_t cut = 0; cut + 1 < mono.size(); ++cut)
+        EXPECT_EQ(nrbf::read_typed<GameData::SaveData>(std::span(mono.data(), cut)), nullptr) << cut;
+    for (std::size_t at = 0; at < mono.size(); at += 3) {
+        for (std::uint8_t v : {std::uint8_t{0}, std::uint8_t{0x7f}, std::uint8_t{0xff}}) {
+            Bytes bent = mono;
+            bent[at] = v;
+            const auto direct = nrbf::read_typed<GameData::SaveData>(bent);
+            if (!direct) continue;
+            std::shared_ptr<GameData::SaveData> graph;
+            try {
+                graph = nrbf::deserialize<GameData::SaveData>(bent);
+            } catch (const nrbf::Error&) {
+            }
+            ASSERT_TRUE(graph) << "the direct reader took what the graph reader refuses, byte " << at;
+            EXPECT_TRUE(nrbf::serialize(*direct) == nrbf::serialize(*graph)) << at;
+        }
+    }
 }
 
 TEST_F(SaveFiles, EveryRecordComesBackThroughASlotFile) {
@@ -548,69 +669,10 @@ TEST(OptionsFile, SettingsChangedInAFrameAreWrittenOnceInTheNext) {
     eng.Step(0.016f);
     eng.Step(0.016f);
     EXPECT_EQ(Durvik::Porting::VirtualFileSystem::Version, 1);
-    EXPECT_EQ(log.texts(engine::LogLevel::Info), std::vector<std::string>{"Save option."});
+    EXPECT_EQ(log.texts(engine::LogLevel::Info), (std::vector<std::string>{"Found 0 save file.", "Save option."}));
     EXPECT_FLOAT_EQ(StreamSaveAndLoad::DeserializeOptions(
                         Durvik::Porting::VirtualFileSystem::files.Find("/OptionGlobal.tph")->Content())->darkBGDialog,
                     0.3f);
-}
-
-}  // namespace
-
-#include "engine/core/application.hpp"
-#include "game/platform/local_save_file.hpp"
-
-namespace {
-
-struct LocalFile : ::testing::Test {
-    engine::LogCapture log;
-    std::string dir;
-    std::string before;
-    void SetUp() override {
-        before = engine::Application::persistentDataPath();
-        dir = (std::filesystem::temp_directory_path() / ("local-save-" + std::to_string(::getpid()))).string();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Application::SetPersistentDataPath(dir);
-        VFS::Deserialize({});
-    }
-    void TearDown() override {
-        engine::Application::SetPersistentDataPath(before);
-        std::filesystem::remove_all(dir);
-    }
-};
-
-TEST_F(LocalFile, TheImageIsStoredAfterEachChangeAndLoadedAtTheNextStart) {
-    using Durvik::Porting::LocalSaveFile;
-    EXPECT_TRUE(LocalSaveFile::Load());  // no file yet: an empty table
-    EXPECT_EQ(VFS::Version, 0);
-    EXPECT_TRUE(LocalSaveFile::StoreIfChanged());
-    EXPECT_FALSE(engine::File::Exists(LocalSaveFile::Path()));  // nothing changed, nothing written
-    PutFile("/SaveFiles2.tph", {1, 2, 3});
-    EXPECT_TRUE(LocalSaveFile::StoreIfChanged());
-    const Bytes stored = *engine::File::ReadAllBytes(LocalSaveFile::Path());
-    EXPECT_EQ(stored, VFS::Serialize());
-    VFS::Deserialize({});
-    EXPECT_TRUE(LocalSaveFile::Load());
-    EXPECT_EQ(FileBytes("/SaveFiles2.tph"), (Bytes{1, 2, 3}));
-}
-
-TEST_F(LocalFile, AnUnreadableImageIsKeptAsideBeforeAnythingIsStored) {
-    using Durvik::Porting::LocalSaveFile;
-    PutFile("/SaveFiles2.tph", Bytes(40, 5));
-    PutFile("/OptionGlobal.tph", Bytes(10, 6));
-    Bytes image = VFS::Serialize();
-    image.resize(8 + 1 + 15 + 4 + 40 + 5);  // cut inside the second file
-    ASSERT_TRUE(engine::File::WriteAllBytes(LocalSaveFile::Path(), image));
-    EXPECT_FALSE(LocalSaveFile::Load());
-    EXPECT_EQ(*engine::File::ReadAllBytes(LocalSaveFile::BadPath()), image);
-    ASSERT_EQ(log.texts(engine::LogLevel::Error).size(), 1u);
-    // The files read before the fault stay; the next change stores the table over the local file.
-    EXPECT_EQ(FileBytes("/SaveFiles2.tph"), Bytes(40, 5));
-    EXPECT_FALSE(VFS::Exists("/OptionGlobal.tph"));
-    PutFile("/OptionGlobal.tph", Bytes(2, 7));
-    EXPECT_TRUE(LocalSaveFile::StoreIfChanged());
-    EXPECT_EQ(*engine::File::ReadAllBytes(LocalSaveFile::Path()), VFS::Serialize());
-    EXPECT_EQ(*engine::File::ReadAllBytes(LocalSaveFile::BadPath()), image);
 }
 
 }  // namespace

@@ -88,6 +88,10 @@ struct AudioScene {
         std::filesystem::remove_all(streaming);
         std::filesystem::create_directories(streaming);
         for (const auto& [key, bytes] : looseFiles) WriteFile(streaming / "Voicelines" / key, bytes);
+        // The interface texts ship in the streaming folder too; the menu waits for them.
+        std::filesystem::create_directories(streaming / "UI");
+        std::filesystem::copy_file(std::string(GAME_CONTENT_DIR) + "/StreamingAssets/UI/LocalizableUIText.csv",
+                                   streaming / "UI" / "LocalizableUIText.csv");
         engine::Application::SetStreamingAssetsPath(streaming.string());
         VoicelinePlayer::preloadedData().Clear();
         for (const auto& [key, bytes] : database) VoicelinePlayer::preloadedData().AddFile(key, bytes);

@@ -65,6 +65,8 @@ public:
     void TPToException(TimelineFlagEnum flag) override { Record("TPToException " + FlagUtils<TimelineFlagEnum>::stringFromEnumValue(flag)); }
     void ContinueTimeline() override { ++timelineContinueToken; }
     void ResumeTimeline_Virtual() override { Record("ResumeTimeline_Virtual"); }
+    // The bedroom hides itself once its memory has loaded; this hub hides at the transition's end.
+    void DeactivateScene() override { HubMemories_manager::DeactivateScene(); }
     void ReactivateBedroomScene(KeyThough key, MemoryItemEnum item) override {
         Record("back from " + FlagUtils<MemoryItemEnum>::stringFromEnumValue(item));
         if (GameData::instance) GameData::instance->keyMemories |= key;
@@ -300,7 +302,12 @@ TEST(HubDirector, TheAimRayFollowsTheVirtualCursorSoAPadHoversWithoutEntering) {
     // The item at the right (x = 1, z = 3) is about 18.4° to the right: the cursor at
     // (w/2)(1 + 18.43/45) turns the aim ray onto it.
     const float x = 800.0f * (1.0f + 18.4349f / 45.0f);
-    s.cursor->position = {x, 450.0f};
+    // Placed by code, as a pad would move it: the finger's tap below does not move it.
+    auto place = [&s](engine::Vector2 at) {
+        s.cursor->noControl = true;
+        s.cursor->virtualMouse->WritePosition(at);
+    };
+    place({x, 450.0f});
     s.TapAt({10.0f, 10.0f});  // the tap itself lands on nothing
     EXPECT_TRUE(s.items[2]->hover);
     EXPECT_FALSE(s.director->transition.IsRunning());
@@ -308,7 +315,7 @@ TEST(HubDirector, TheAimRayFollowsTheVirtualCursorSoAPadHoversWithoutEntering) {
     s.Frames(6);
     EXPECT_FLOAT_EQ(s.items[2]->outline->outlineWidth, s.items[2]->hoverOutlineWidth);
     // The cursor moves away: the item narrows back to its width.
-    s.cursor->position = {800.0f, 800.0f};
+    place({800.0f, 800.0f});
     s.TapAt({10.0f, 10.0f});
     EXPECT_FALSE(s.items[2]->hover);
     s.Frames(6);
