@@ -20,6 +20,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/input/test_driver.hpp"
 #include "game/core/demo_screenplay.hpp"
 #include "game/core/game_manager.hpp"
@@ -40,12 +41,14 @@ struct DemoScene {
     const char* scene;
 };
 constexpr DemoScene kScenes[] = {
+    {"start-up chain", "Logos"},
     {"last day", "Tusquel-redoProto"},
     {"memory, normal", "Memory_Bird"},
     {"memory, framed", "Memory_Hurtbody"},
 };
 
-// A start of the program, as the program makes it, with a touch screen for the taps.
+// A start of the program, as the program makes it (its platform's start scene, then the scene),
+// with a touch screen for the taps.
 struct DemoStart {
     engine::Engine eng;
     engine::InputTestDriver in;
@@ -66,7 +69,8 @@ struct DemoStart {
         app::RegisterGameScenes(eng);
         DemoScreenplay::Keep(eng);
         touch = &in.AddTouchscreen();
-        booted = eng.Boot(scene);
+        app::RegisterPlatformStart(eng, scene);
+        booted = eng.Boot(app::kPlatformStartScene);
     }
     // A frame, tapping now and then.
     void Frame() {
@@ -90,16 +94,21 @@ void BM_DemoFrame(benchmark::State& state, const char* scene) {
 }
 
 // From nothing to the first frame shown: the engine, the scenes' registration, the save image,
-// the first scene's build and its first frame. The engine's end is not part of it.
+// the platform's start scene, the first game scene's build and its first frame. The engine's end
+// is not part of it.
 void BM_StartToFirstFrame(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         auto demo = std::make_unique<DemoStart>(kScenes[0].scene);
+        // The platform's start scene loads the game scene once the stored image is in; the game
+        // scene's first frame follows.
+        for (int i = 0; i < 600 && engine::Scenes::GetActiveScene().name() != kScenes[0].scene; ++i) demo->Frame();
         demo->Frame();
         const auto t1 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(demo->booted);
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        state.counters["frames"] = static_cast<double>(demo->frame);
         demo.reset();
     }
 }

@@ -23,7 +23,6 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/option_data.hpp"
-#include "game/core/stream_save_and_load.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/interface/ui_manager.hpp"
 #include "game/narrative/dialog_manager.hpp"
@@ -53,6 +52,11 @@ bool Expected(const std::string& line) {
     return line.rfind(kHoverCueTwice, 0) == 0 && !CursorEmulator::instance;
 }
 
+// A start whose previous start reached a checkpoint continues the slot there within this long.
+constexpr const char* kCheckpointReached = "Reach checkpoint named : ";
+constexpr const char* kContinued = "Continue the screenplay ";
+constexpr float kContinueWithin = 30.0f;
+
 // Idle this long after the scene's end counts as the player having seen the end.
 constexpr float kEndSettleSeconds = 5.0f;
 
@@ -75,7 +79,9 @@ struct Start {
         setenv("GAME_LOG", "console", 1);
         engine::Log::SetConsoleEnabled(true);
         app::RegisterGameScenes(eng);
-        log = std::make_unique<engine::LogCapture>(!s.verbose);
+        // Read by the capture alone (unless verbose): the engine's end, after it, stays quiet too.
+        log = std::make_unique<engine::LogCapture>(false);
+        engine::Log::SetConsoleEnabled(s.verbose);
         DemoScreenplay::Keep(eng);
         out = s.verbose ? stdout : std::fopen("/dev/null", "w");
         app::PlayerSettings ps;
@@ -83,7 +89,11 @@ struct Start {
         ps.ownTerminal = false;
         ps.out = out;
         player = std::make_unique<app::Player>(eng, std::move(ps));
-        booted = eng.Boot(s.startScene);
+        app::ConnectGameToPlayer(eng, *player);
+        // As the program starts: the platform's start scene, then the scene asked for.
+        if (!engine::Scenes::IsKnown(s.startScene)) return;
+        app::RegisterPlatformStart(eng, s.startScene);
+        booted = eng.Boot(app::kPlatformStartScene);
     }
     ~Start() {
         player.reset();
@@ -199,6 +209,7 @@ RunResult Play(const RunSettings& s) {
         r.failure = "frame " + std::to_string(r.framesRun) + " (start " + std::to_string(r.starts) + "): " + why;
     };
 
+    bool reachedCheckpoint = false;
     while (r.ok && r.framesRun < s.frames) {
         Start start(s, s.seed * 31 + static_cast<std::uint64_t>(r.starts));
         ++r.starts;
@@ -206,12 +217,9 @@ RunResult Play(const RunSettings& s) {
             fail("the scene " + s.startScene + " did not boot");
             break;
         }
-        // A start again reads the slot the previous start left.
-        if (r.starts > 1 && !(StreamSaveAndLoad::TestSaveFileExistence(DemoScreenplay::kSlot) &&
-                              StreamSaveAndLoad::LoadSaveFile(DemoScreenplay::kSlot))) {
-            fail("the slot does not load at a start again");
-            break;
-        }
+        // A start again continues the slot at the checkpoint the previous start reached.
+        const bool mustContinue = reachedCheckpoint;
+        reachedCheckpoint = false;
         ProgressWatch progress;
         EndWatch end;
         float idle = 0.0f;
@@ -219,7 +227,8 @@ RunResult Play(const RunSettings& s) {
         int holdUntil = -1;
         Key held = Key::Named(K::Left);
         bool restart = false;
-        std::size_t errorsSeen = 0;
+        std::size_t linesSeen = 0;
+        bool continued = false;
         for (int f = 0; r.ok && !restart && r.framesRun < s.frames; ++f) {
             if (holdUntil >= f) start.player->Type(held);
             if (f >= nextAction) {
@@ -269,10 +278,19 @@ RunResult Play(const RunSettings& s) {
             }
             start.eng.Step(s.dt);
             ++r.framesRun;
-            const auto errors = start.log->texts(engine::LogLevel::Error);
-            for (; errorsSeen < errors.size(); ++errorsSeen)
-                if (!Expected(errors[errorsSeen])) fail("error log line: " + errors[errorsSeen]);
+            const auto lines = start.log->lines();
+            for (; linesSeen < lines.size() && r.ok; ++linesSeen) {
+                const auto& line = lines[linesSeen];
+                if (line.level == engine::LogLevel::Error && !Expected(line.text)) fail("error log line: " + line.text);
+                reachedCheckpoint |= line.text.rfind(kCheckpointReached, 0) == 0;
+                continued |= line.text.rfind(kContinued, 0) == 0;
+            }
             if (!r.ok) break;
+            if (mustContinue && !continued && engine::Time::unscaledNow() > kContinueWithin) {
+                fail("the slot does not load at a start again: no \"" + std::string(kContinued) + "\" within " +
+                     std::to_string(static_cast<int>(kContinueWithin)) + " s");
+                break;
+            }
             if (progress.Advanced(start.player->lastFrame())) idle = 0.0f;
             else idle += engine::Time::delta();
             if (idle >= kEndSettleSeconds && end.Ended(*start.log)) {
