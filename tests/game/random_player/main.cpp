@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
             std::printf("seed %llu %s: %s (%d frames, %d starts, %d endings, %d actions)%s%s\n",
                         static_cast<unsigned long long>(c.seed), c.scene.c_str(), r.ok ? "ok" : "FAILED", r.framesRun,
                         r.starts, r.endings, r.actions, r.ok ? "" : "\n    ", r.failure.c_str());
+            if (r.openFaults) std::printf("    open fault seen %d times: %s\n", r.openFaults, r.firstOpenFault.c_str());
             std::fflush(stdout);
             std::exit(r.ok ? 0 : 1);
         }

@@ -34,6 +34,8 @@ struct RunResult {
     int starts = 0;              // starts of the program (1 + restarts)
     int endings = 0;             // times the scene reached its end
     int actions = 0;
+    int openFaults = 0;          // error lines of faults known and not mended yet
+    std::string firstOpenFault;
 };
 
 RunResult Play(const RunSettings& settings);
