@@ -96,14 +96,14 @@ void BM_DemoFrame(benchmark::State& state, const char* scene) {
 // From nothing to the first frame shown: the engine, the scenes' registration, the save image,
 // the platform's start scene, the first game scene's build and its first frame. The engine's end
 // is not part of it.
-void BM_StartToFirstFrame(benchmark::State& state) {
+void BM_StartToFirstFrame(benchmark::State& state, const char* scene) {
     engine::Log::SetConsoleEnabled(false);
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        auto demo = std::make_unique<DemoStart>(kScenes[0].scene);
+        auto demo = std::make_unique<DemoStart>(scene);
         // The platform's start scene loads the game scene once the stored image is in; the game
         // scene's first frame follows.
-        for (int i = 0; i < 600 && engine::Scenes::GetActiveScene().name() != kScenes[0].scene; ++i) demo->Frame();
+        for (int i = 0; i < 600 && engine::Scenes::GetActiveScene().name() != scene; ++i) demo->Frame();
         demo->Frame();
         const auto t1 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(demo->booted);
@@ -119,7 +119,12 @@ int main(int argc, char** argv) {
     for (const auto& s : kScenes)
         benchmark::RegisterBenchmark((std::string("BM_DemoFrame/") + s.label).c_str(), BM_DemoFrame, s.scene)
             ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BM_StartToFirstFrame", BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+    // The program's own start (the logos), and a start straight into the last day (--scene).
+    for (const auto& s : {kScenes[0], kScenes[1]})
+        benchmark::RegisterBenchmark((std::string("BM_StartToFirstFrame/") + s.label).c_str(), BM_StartToFirstFrame, s.scene)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(20);
     return benchreport::Main(argc, argv, [](const benchreport::Run& r, double seconds) {
         const bool start = r.benchmark_name().find("Start") != std::string::npos;
         const double target = start ? kStartTarget : kFrameTarget;
