@@ -18,6 +18,8 @@ namespace DemoScreenplay {
 void ContinueOrCreate() {
     GameData* data = GameData::instance.get();
     if (!data) return;
+    // As the screenplayer leaves it when a slot is picked: the pause menu's pages read this slot.
+    Mirevand::UI::MenuOS::MenuOS::currSelectedPlayerSaveIndex = kSlot;
     std::shared_ptr<GameData::SaveData> record;
     if (StreamSaveAndLoad::TestSaveFileExistence(kSlot)) record = StreamSaveAndLoad::LoadSaveFile(kSlot);
     if (record && record->_lastCheckpoint) {

@@ -54,6 +54,8 @@ Though_UI_Manager* BuildThoughtDisplay(const std::string& sceneName) {
     rect->SetSizeDelta({0.0f, 0.0f});
     auto* panel = white->AddComponent<engine::ui::Image>();
     panel->color = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
+    // Over everything, even faded out: taking hits, it would keep every click from the doors.
+    panel->raycastTarget = false;
     ui->whitePanel = panel;
     return ui;
 }
@@ -109,6 +111,9 @@ void Build(engine::Scene scene) {
     if (!memory->ui_mng) memory->ui_mng = BuildThoughtDisplay(scene.name());
     if (memory->timelineDirector) BindTimelineObjects(*memory->timelineDirector);
     EnsureMainCamera();
+    // ... and the player's controls, which a hub's scene would hold: without them no tap, click,
+    // scrub or pause key reaches the memory.
+    if (!engine::Object::FindFirst<ControlManagement>()) engine::Entity::Create("Cursor")->AddComponent<ControlManagement>();
 }
 
 }  // namespace

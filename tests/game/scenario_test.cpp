@@ -14,6 +14,7 @@
 #include "game/core/control_management.hpp"
 #include "game/core/checkpoint.hpp"
 #include "game/core/demo_screenplay.hpp"
+#include "game/interface/menu_os.hpp"
 #include "game/core/stream_save_and_load.hpp"
 #include "game/platform/virtual_file_system.hpp"
 #include "game/narrative/last_day_scene.hpp"
@@ -248,8 +249,12 @@ TEST(LastDayDemo, ACheckpointContinuesInAFreshEngine) {
     float lineAt = 0;
     {
         Demo demo;
+        using Mirevand::UI::MenuOS::MenuOS;
+        MenuOS::currSelectedPlayerSaveIndex = -1;
         DemoScreenplay::ContinueOrCreate();
         EXPECT_TRUE(StreamSaveAndLoad::TestSaveFileExistence(DemoScreenplay::kSlot));
+        // Selected as the screenplayer would: the pause menu's pages read it.
+        EXPECT_EQ(MenuOS::currSelectedPlayerSaveIndex, DemoScreenplay::kSlot);
         demo.Frames(70);
         demo.TapUntilChoices(40);
         demo.Frames(30);
@@ -271,7 +276,9 @@ TEST(LastDayDemo, ACheckpointContinuesInAFreshEngine) {
     }
     Demo demo;
     VFS::Deserialize(image);
+    Mirevand::UI::MenuOS::MenuOS::currSelectedPlayerSaveIndex = -1;
     DemoScreenplay::ContinueOrCreate();
+    EXPECT_EQ(Mirevand::UI::MenuOS::MenuOS::currSelectedPlayerSaveIndex, DemoScreenplay::kSlot);
     const auto checkpoint = GameData::instance->lastCheckpoint;
     ASSERT_TRUE(checkpoint);
     ASSERT_TRUE(checkpoint->timeStamp.camInfo);
