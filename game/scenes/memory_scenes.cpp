@@ -84,6 +84,8 @@ void BuildHub(engine::Scene scene) {
     if (!hub) return;
     if (!hub->ui_mng) hub->ui_mng = BuildThoughtDisplay(scene.name());
     if (!hub->screenWhite) hub->screenWhite = hub->ui_mng->whitePanel;
+    // The hub dims its floating lines while the player looks at a door's thought.
+    if (!hub->thoughCanvasGroup) hub->thoughCanvasGroup = hub->ui_mng->entity()->AddComponent<engine::ui::CanvasGroup>();
     if (!hub->memoryText_data) hub->memoryText_data = MemoryText_data::Load(kMemoryTexts);
     if (hub->timelineDirector) BindTimelineObjects(*hub->timelineDirector);
     EnsureMainCamera();
