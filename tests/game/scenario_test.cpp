@@ -13,7 +13,7 @@
 #include "engine/physics/physics.hpp"
 #include "game/core/control_management.hpp"
 #include "game/core/checkpoint.hpp"
-#include "game/core/demo_screenplay.hpp"
+#include "game/interface/menu_os.hpp"
 #include "game/core/stream_save_and_load.hpp"
 #include "game/platform/virtual_file_system.hpp"
 #include "game/narrative/last_day_scene.hpp"
@@ -238,6 +238,25 @@ TEST(LastDayDemo, TheChoicePointWithItsHiddenChoiceUnlockedAndTaken) {
     }
 }
 
+// The slot these runs keep their screenplay in, continued when it holds a checkpoint (as the menu
+// leaves a continued screenplay: the scene restores the checkpoint), else made afresh.
+constexpr std::int32_t kSlot = 2;
+void ContinueOrCreate() {
+    GameData* data = GameData::instance.get();
+    ASSERT_NE(data, nullptr);
+    std::shared_ptr<GameData::SaveData> record;
+    if (StreamSaveAndLoad::TestSaveFileExistence(kSlot)) record = StreamSaveAndLoad::LoadSaveFile(kSlot);
+    if (record && record->_lastCheckpoint) {
+        data->saveSlotIndex = kSlot;
+        data->currentID = record->id;
+        data->LoadDataFromSystem(*record);
+        Mirevand::UI::MenuOS::MenuOS::state = Mirevand::UI::MenuOS::MenuOS::State::closing;
+        return;
+    }
+    data->ResetData();
+    data->SaveDataInSystem(kSlot, "Demo");
+}
+
 // What a player sees of a continued screenplay: the checkpoint taken in one run, in the save image,
 // continued in a fresh engine from that image alone.
 TEST(LastDayDemo, ACheckpointContinuesInAFreshEngine) {
@@ -247,8 +266,8 @@ TEST(LastDayDemo, ACheckpointContinuesInAFreshEngine) {
     float lineAt = 0;
     {
         Demo demo;
-        DemoScreenplay::ContinueOrCreate();
-        EXPECT_TRUE(StreamSaveAndLoad::TestSaveFileExistence(DemoScreenplay::kSlot));
+        ContinueOrCreate();
+        EXPECT_TRUE(StreamSaveAndLoad::TestSaveFileExistence(kSlot));
         demo.Frames(70);
         demo.TapUntilChoices(40);
         demo.Frames(30);
@@ -270,7 +289,7 @@ TEST(LastDayDemo, ACheckpointContinuesInAFreshEngine) {
     }
     Demo demo;
     VFS::Deserialize(image);
-    DemoScreenplay::ContinueOrCreate();
+    ContinueOrCreate();
     const auto checkpoint = GameData::instance->lastCheckpoint;
     ASSERT_TRUE(checkpoint);
     ASSERT_TRUE(checkpoint->timeStamp.camInfo);

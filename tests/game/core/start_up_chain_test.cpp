@@ -404,4 +404,38 @@ TEST_F(OpeningScene, TheCaptionWaitsForATapAfterFiveSeconds) {
     EXPECT_FLOAT_EQ(caption->color.a, 0.0f);
 }
 
+// The content's opening timeline, its signals sent to the Opening its track is bound to: the pause
+// on the caption, then, once tapped, the last day let in at its end.
+TEST_F(OpeningScene, TheContentsTimelinePausesOnTheCaptionThenLetsTheDayIn) {
+    Make();
+    director->playableAsset = engine::timeline::LoadTimelineFile(std::string(GAME_CONTENT_DIR) + "/Resources/Timelines/Opening.json");
+    ASSERT_TRUE(director->playableAsset);
+    BindTimelineObjects(*director);
+    for (int i = 0; i < 60 * 40 && (director->isPlaying() || director->time() < 30.0); ++i) Frames(1);
+    EXPECT_FALSE(director->isPlaying());
+    EXPECT_DOUBLE_EQ(director->time(), 34.55);
+    EXPECT_EQ(caption->text(), "Tap to start the game");
+    Frames(60 * 5);
+    EXPECT_FALSE(lastDayBuilt);
+    Tap(keyboard->spaceKey());
+    EXPECT_TRUE(director->isPlaying());
+    for (int i = 0; i < 60 * 10 && !lastDayBuilt; ++i) Frames(1);
+    EXPECT_TRUE(lastDayBuilt);
+    EXPECT_TRUE(log.texts(engine::LogLevel::Error).empty()) << log.texts(engine::LogLevel::Error).front();
+}
+
+TEST_F(OpeningScene, ASignalWithAnUnknownCallIsReportedAndSkipped) {
+    RegisterStartUpChain();
+    const auto asset = engine::timeline::LoadTimelineText(
+        R"({"tracks": [{"type": "MarkerTrack", "name": "Signals", "markers": [
+            {"time": 1.0, "type": "OpeningSignal", "payload": {"call": "Jump"}},
+            {"time": 2.0, "type": "OpeningSignal", "payload": {"call": "CallNextScene"}}]}]})",
+        "Signals.json");
+    ASSERT_TRUE(asset);
+    const auto signals = asset->GetMarkersOfExactType<OpeningSignal>();
+    ASSERT_EQ(signals.size(), 1u);
+    EXPECT_EQ(signals[0]->call, OpeningSignal::Call::CallNextScene);
+    EXPECT_TRUE(log.Contains("Signals.json")) << ::testing::PrintToString(log.texts());
+}
+
 }  // namespace
