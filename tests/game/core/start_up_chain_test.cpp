@@ -41,6 +41,20 @@ struct HeldPlatform : platformtest::StubPlatform {
     void ResetActivities() override { ++resets; }
 };
 
+// The content without its menu scene, so that the chain ends in whatever "Menu" a test registers.
+std::string ChainContent() {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("chain-content-" + std::to_string(::getpid()));
+    if (fs::exists(folder)) return folder.string();
+    const fs::path content = GAME_CONTENT_DIR;
+    fs::create_directories(folder / "scenes");
+    for (const auto& entry : fs::directory_iterator(content))
+        if (entry.path().filename() != "scenes") fs::create_symlink(entry.path(), folder / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(content / "scenes"))
+        if (entry.path().filename() != "Menu.json") fs::create_symlink(entry.path(), folder / "scenes" / entry.path().filename());
+    return folder.string();
+}
+
 // An engine with the input devices, the scenes of the chain known by name and every scene load
 // recorded by name.
 struct Chain : ::testing::Test {
@@ -53,7 +67,7 @@ struct Chain : ::testing::Test {
     void SetUp() override {
         platformtest::ResetPlatformStatics();
         UITranslationManager::Reset();
-        engine::Application::SetContentPath(GAME_CONTENT_DIR);
+        engine::Application::SetContentPath(ChainContent());
         eng = std::make_unique<engine::Engine>();
         keyboard = &in.AddKeyboard();
         in.AddMouse();
@@ -69,6 +83,7 @@ struct Chain : ::testing::Test {
         eng.reset();
         UITranslationManager::Reset();
         platformtest::ResetPlatformStatics();
+        std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("chain-content-" + std::to_string(::getpid())));
     }
     void Frames(int n) { in.Frames(n); }
     void Tap(engine::InputControl& key) {
@@ -435,7 +450,10 @@ TEST_F(OpeningScene, ASignalWithAnUnknownCallIsReportedAndSkipped) {
     const auto signals = asset->GetMarkersOfExactType<OpeningSignal>();
     ASSERT_EQ(signals.size(), 1u);
     EXPECT_EQ(signals[0]->call, OpeningSignal::Call::CallNextScene);
-    EXPECT_TRUE(log.Contains("Signals.json")) << ::testing::PrintToString(log.texts());
+    const auto errors = log.texts(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(log.texts());
+    EXPECT_NE(errors[0].find("Signals.json"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("Jump"), std::string::npos) << errors[0];
 }
 
 }  // namespace
