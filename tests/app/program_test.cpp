@@ -166,15 +166,12 @@ TEST(Program, ADamagedSaveImageAsksThePlayerBeforeTheGame) {
 }
 
 // The error lines of a run's log, but for the options file a fresh data folder does not have yet
-// (each scene's hub reads it) and the selection the screenplay name field asks for while the click
-// that shows it is still being handled.
+// (each scene's hub reads it until the options are first saved).
 std::vector<std::string> UnexpectedErrors(const std::string& log) {
     std::vector<std::string> out;
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);)
-        if (line.rfind("Error", 0) == 0 && line.rfind("Error: Optionfile not found ", 0) != 0 &&
-            line != "Error: UI: a selection was asked for while another was being made; ignored")
-            out.push_back(line);
+        if (line.rfind("Error", 0) == 0 && line.rfind("Error: Optionfile not found ", 0) != 0) out.push_back(line);
     return out;
 }
 
