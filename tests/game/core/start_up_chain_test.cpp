@@ -1,10 +1,12 @@
 #include "game/core/start_up_chain.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -325,6 +327,21 @@ TEST_F(Chain, AClickSkipsTheContentsLogos) {
     Frames(5);
     ASSERT_GE(loaded.size(), 2u);
     EXPECT_EQ(loaded[1], "Sync");
+}
+
+// The audio service is kept from the first scene that makes one: the menu's, from a start-up, and
+// the day's, from a start in the day. Both must be the same service.
+TEST(ChainContent, TheMenuAndTheDayMakeTheSameAudioService) {
+    auto object = [](const std::string& scene) {
+        std::ifstream in(std::string(GAME_CONTENT_DIR) + "/scenes/" + scene + ".json");
+        const auto data = nlohmann::json::parse(in);
+        for (const auto& o : data.at("objects"))
+            if (o.value("name", "") == "Audio_Manager") return o;
+        return nlohmann::json();
+    };
+    const auto menu = object("Menu");
+    ASSERT_FALSE(menu.is_null());
+    EXPECT_EQ(menu, object("Tusquel-redoProto"));
 }
 
 // Opening ----------------------------------------------------------------------------------------
