@@ -18,7 +18,10 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/stand_ins.hpp"
 #include "game/core/ui_translation_manager.hpp"
+#include "game/interface/bin_panel.hpp"
 #include "game/interface/menu_os_components.hpp"
+#include "game/interface/menu_os_debug.hpp"
+#include "game/interface/settings_panel.hpp"
 #include "game/interface/menu_os_resource.hpp"
 #include "game/platform/mobile_manager.hpp"
 #include "game/platform/platform_manager.hpp"
@@ -89,12 +92,14 @@ OS_SaveAndScene::saveInfo MenuOS::GetCurrPlayerSave() {
         // The empty summary, so that a caller testing `empty` does not take it for slot 0.
         return OS_SaveAndScene::saveInfo::emptyData();
     }
+    if (I && I->_debug.active) return I->_debug.GetSaveInfoByIndex(currSelectedPlayerSaveIndex);
     auto* facade = saveData();
     if (!facade) return OS_SaveAndScene::saveInfo::emptyData();
     return facade->Save_GetInfoFromSave(currSelectedPlayerSaveIndex);
 }
 
 std::vector<ScreenplayerWriter::ScreenplayerLine> MenuOS::GetCurrPlayerLines() {
+    if (I && I->_debug.active) return I->_debug.playerLines;
     const auto info = GetCurrPlayerSave();
     if (info.screenplayText.empty()) {
         engine::Log::Error("ScreenplayerWriter \u25ba Empty screenplayText");
@@ -129,7 +134,7 @@ void MenuOS::OnCreate() {
     }
     I = this;
     _saveData.reset();
-    if (!_debug.showDebugPanel && _debugPanel) {
+    if (!_debug.showDebugPanel() && _debugPanel) {
         engine::Object::Destroy(_debugPanel->entity());
         _debugPanel.reset();
     }
@@ -156,8 +161,9 @@ void MenuOS::Initialize() {
     if (_blackCut) _defBlackCrossFadeColor = _blackCut->color;
     if (_debug.active) {
         engine::Log::Warning(std::string(kPrefix) + "DEBUG MODE IS ACTIVE");
+        _debug.Init();
         Durvik::Porting::TimescaleManager::timeScale(0.0f);
-        if (_debug.showDebugPanel && _debugPanel) _debugPanel->entity()->SetActive(true);
+        if (_debug.showDebugPanel() && _debugPanel) _debugPanel->entity()->SetActive(true);
     }
     for (const auto& panel : _allPanels) {
         if (!panel) continue;
@@ -581,6 +587,7 @@ void MenuOS::OnSignIn() {
 }
 
 std::int32_t MenuOS::totPlayerSaves() const {
+    if (_debug.active) return _debug.nonEmptyCount();
     auto* facade = _saveData ? _saveData.get() : GetComponent<OS_SaveAndScene>();
     if (!facade) return 0;
     std::int32_t n = 0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/application.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
@@ -21,10 +22,21 @@
 #include "game/interface/credits.hpp"
 #include "game/interface/desktop.hpp"
 #include "game/interface/screenplayer_panel.hpp"
-#include "game/interface/stand_ins.hpp"
 
 namespace Mirevand::UI::MenuOS {
 
+namespace MenuOSComponents {
+class ABSPanel;
+class DeUIButton;
+class Popup;
+class SettingsPanel;
+class BinPanel;
+class MiniVolumeController;
+}  // namespace MenuOSComponents
+using MenuOSComponents::BinPanel;
+using MenuOSComponents::MiniVolumeController;
+using MenuOSComponents::SettingsPanel;
+class MenuOSDebugPanel;
 using MenuOSComponents::Desktop;
 using MenuOSComponents::DockBar;
 using MenuOSComponents::EndCreditsPanel;
@@ -37,10 +49,25 @@ public:
     enum class Mode : std::int32_t { unset = 0, startup = 1, gamePause = 2, gameEnd = 3 };
     enum class State : std::int32_t { closed = 0, opening = 1, open = 2, closing = 3 };
     enum class CrossFadeMode : std::int32_t { normal = 0, loadingNewScene = 1 };
-    // The menu's debug switches.
+    // The menu's debug switches: fake slots and screenplay lines so that its windows can be tried
+    // without playing. Off unless the menu's data switches them on.
     struct DebugOptions {
         bool active = false;
-        bool showDebugPanel = false;
+        bool _showDebugPanel = false;
+        bool _forceShowChapters = false;
+        std::vector<OS_SaveAndScene::saveInfo> saveInfos;
+        std::vector<ScreenplayerWriter::ScreenplayerLine> playerLines;
+
+        bool showDebugPanel() const { return active && _showDebugPanel; }
+        bool forceShowChapters() const { return _forceShowChapters; }
+        void Init();
+        void RegenerateSaveInfos();
+        static OS_SaveAndScene::saveInfo CreateRandomSaveInfo(std::int32_t index, const std::string& id, bool useNowAsDateTime,
+                                                              bool forceNonEmpty);
+        std::int32_t InsertNewSaveNow(const std::string& id);
+        OS_SaveAndScene::saveInfo GetSaveInfoByIndex(std::int32_t index) const;
+        void GeneratePlayerLines();
+        std::int32_t nonEmptyCount() const;
     };
 
     static inline engine::Ref<MenuOS> I;
@@ -105,6 +132,27 @@ public:
     void SetDesktopActive(bool active);
     void SelectUIObject(engine::Entity* target, int delaySelectionByFrames = 0);
     void OnSignIn();
+
+    // Hooks for trying the menu by hand; all but the credits ones only while the program runs.
+    void Test_GameStartup() {
+        if (engine::Application::isPlaying()) GameStartup();
+    }
+    void Test_OpenGamePause() {
+        if (engine::Application::isPlaying()) Open(Mode::gamePause);
+    }
+    void Test_OpenStartup() {
+        if (engine::Application::isPlaying()) Open(Mode::startup);
+    }
+    void Test_Close() {
+        if (engine::Application::isPlaying()) Close();
+    }
+    void Test_ShowEndCredits() { ShowEndCredits(); }
+    void Test_HideEndCredits() {
+        if (_endCreditsPanel) _endCreditsPanel->Hide();
+    }
+    void Test_RegenerateDebugSaveInfos() {
+        if (engine::Application::isPlaying()) _debug.RegenerateSaveInfos();
+    }
 
     std::int32_t maxPlayerSaves() const { return _maxPlayerSaves; }
     std::int32_t totPlayerSaves() const;

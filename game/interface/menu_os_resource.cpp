@@ -13,7 +13,11 @@
 #include "game/core/os_save_and_scene.hpp"
 #include "game/core/ui_translation_manager.hpp"
 #include "game/interface/menu_os.hpp"
+#include "game/interface/bin_panel.hpp"
 #include "game/interface/menu_os_components.hpp"
+#include "game/interface/menu_os_debug.hpp"
+#include "game/interface/menu_os_windows.hpp"
+#include "game/interface/settings_panel.hpp"
 #include "game/interface/credits.hpp"
 #include "game/interface/desktop.hpp"
 #include "game/interface/screenplayer_panel.hpp"
@@ -73,14 +77,7 @@ engine::ui::Image* Backdrop(RectTransform* rect, Color color) {
 engine::text::RichText* Label(const std::string& name, engine::Transform* parent, Vector2 min, Vector2 max,
                               const std::string& id, const std::string& fallback, float size,
                               TextAlignment alignment = TextAlignment::Center) {
-    auto* rect = Panel(name, parent, min, max);
-    auto* text = rect->entity()->AddComponent<engine::text::RichText>();
-    text->alignment = alignment;
-    text->SetFontSize(size);
-    text->raycastTarget = false;
-    text->SetText(fallback);
-    if (!id.empty()) rect->entity()->AddComponent<UITranslatable>()->univocalId = id;
-    return text;
+    return MenuText(name, parent, min, max, id, fallback, size, alignment);
 }
 
 DeUIButton* Button(const std::string& name, engine::Transform* parent, Vector2 min, Vector2 max, const std::string& id,
@@ -179,6 +176,7 @@ engine::Entity* BuildMenu(engine::Transform* parent) {
     if (!engine::Object::FindFirst<engine::ui::EventSystem>(true)) {
         auto* es = engine::Entity::Create("EventSystem");
         es->AddComponent<engine::ui::EventSystem>();
+        es->AddComponent<UIInputDebugger>();
         engine::Object::KeepAcrossLoads(es);
     }
     engine::Transform* top = root->transform();
@@ -199,7 +197,7 @@ engine::Entity* BuildMenu(engine::Transform* parent) {
 
     auto* topBar = Panel("TopBar", mainRect, {0.0f, 0.95f}, {1.0f, 1.0f});
     Backdrop(topBar, Color{0.05f, 0.05f, 0.08f, 0.9f})->raycastTarget = false;
-    auto* volume = topBar->entity()->AddComponent<MiniVolumeController>();
+    auto* volume = BuildMiniVolume(topBar);
     auto* clock = Label("Clock", topBar, {0.8f, 0.0f}, {0.99f, 1.0f}, "", "", 22.0f, TextAlignment::Right);
     clock->entity()->AddComponent<CurrentDateComponent>()->_tf = clock;
 
@@ -243,8 +241,10 @@ engine::Entity* BuildMenu(engine::Transform* parent) {
         scroll->viewport = view;
         scroll->horizontal = false;
         tab->entity()->AddComponent<CreditsPanel>()->_scrollRect = scroll;
+        BuildSettingsWindow(settings, tab->entity());
     }
     auto* bin = Window<BinPanel>("BinWindow", mainRect, "Bin - Title", "Bin");
+    BuildBinWindow(bin);
     auto* screenplayer = Window<ScreenplayerPanel>("ScreenplayerWindow", mainRect, "Screenplayer - Title", "Screenplayer");
     auto* spRect = screenplayer->GetComponent<RectTransform>();
 
@@ -390,6 +390,7 @@ engine::Entity* BuildMenu(engine::Transform* parent) {
     Read(data, "popupTopMargin", popup->_topMargin);
     Read(data, "popupBottomMargin", popup->_bottomMargin);
 
+    auto* debugPanel = BuildDebugPanel(top);
     auto* black = Cover("BlackCut", top, Color{0.0f, 0.0f, 0.0f, 1.0f});
     black->entity()->SetActive(false);
 
@@ -400,6 +401,8 @@ engine::Entity* BuildMenu(engine::Transform* parent) {
     Read(data, "pauseAudioDelay", menu->_pauseAudioDelay);
     Read(data, "crossFadeStepDuration", menu->_crossFadeStepDuration);
     Read(data, "endCreditsSpeed", menu->_endCreditsSpeed);
+    ReadDebugOptions(data, *menu);
+    menu->_debugPanel = debugPanel;
     menu->_desktop = desktop;
     menu->_loadingOSTemplate = BuildLoadingOS;
     menu->_blackCut = black;

@@ -24,7 +24,11 @@ constexpr int kTweenId = 97;
 
 std::string Text(Tag tag) { return UITranslationManager::Loc.GetText(tag, -1, 0); }
 
+// The menu's debug mode runs on its fake slots.
+MenuOS::DebugOptions* FakeSlots() { return MenuOS::I && MenuOS::I->_debug.active ? &MenuOS::I->_debug : nullptr; }
+
 OS_SaveAndScene::saveInfo SlotInfo(std::int32_t slot) {
+    if (auto* fake = FakeSlots()) return fake->GetSaveInfoByIndex(slot);
     auto* facade = MenuOS::saveData();
     return facade ? facade->Save_GetInfoFromSave(slot) : OS_SaveAndScene::saveInfo::emptyData();
 }
@@ -265,7 +269,7 @@ void ScreenplayerStartupPanel::SubmitNewSaveName(const std::string& typed) {
     const std::string name = engine::text::Trim(typed);
     if (name.empty()) return;
     auto* facade = MenuOS::saveData();
-    const std::int32_t slot = facade ? facade->Save_CreateSave(name) : -1;
+    const std::int32_t slot = FakeSlots() ? FakeSlots()->InsertNewSaveNow(name) : facade ? facade->Save_CreateSave(name) : -1;
     if (slot < 0) {
         // No slot free: nothing to select, the page stays where it is.
         TooManySaves();
@@ -359,7 +363,12 @@ void ScreenplayerSaveSlot::DeleteMe() {
 void ScreenplayerSaveSlot::DeleteMe_Confirmed() {
     engine::Log::Info("Request deletion of " + saveData.id);
     if (Audio_Manager::instance) Audio_Manager::instance->Play_OS_BinSound();
-    if (auto* facade = MenuOS::saveData()) facade->Save_DeleteSave(_index);
+    if (auto* fake = FakeSlots()) {
+        for (auto& info : fake->saveInfos)
+            if (info.index == _index) info.empty = true;
+    } else if (auto* facade = MenuOS::saveData()) {
+        facade->Save_DeleteSave(_index);
+    }
     MenuOSNotifier::Dispatch_OnSaveInfoDeleted(_index);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/application.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/text/rich_text.hpp"
@@ -42,6 +43,16 @@ public:
     void Close();
     void Init();
     void SwitchState(State to);
+    // Hooks for trying the page by hand.
+    void Test_ChangeStateToWelcomeNoSaves() {
+        if (engine::Application::isPlaying()) SwitchState(State::welcomeNoSaves);
+    }
+    void Test_ChangeStateToWelcomeWithSaves() {
+        if (engine::Application::isPlaying()) SwitchState(State::welcomeWithSaves);
+    }
+    void Test_ChangeStateToCreateNew() {
+        if (engine::Application::isPlaying()) SwitchState(State::createNew);
+    }
     State currState() const { return _currState; }
     std::string GetNewSaveName() const;
     void SubmitNewSaveName(const std::string& name);

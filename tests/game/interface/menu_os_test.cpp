@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/application.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -49,6 +52,11 @@ struct Hub {
         }
         menu = MenuOS::I.get();
         Frames(3);
+        // The interface texts are read off the main thread: a loaded machine may need more frames.
+        for (int i = 0; i < 600 && menu && !menu->isReady(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frames(1);
+        }
     }
     ~Hub() { UITranslationManager::Reset(); }
     void Frames(int n) {
