@@ -141,7 +141,7 @@ TEST(Program, ADamagedSaveImageAsksThePlayerBeforeTheGame) {
     fs::create_directories(dir / "data");
     const std::string damaged("\x07\x00\x00\x00garbage", 11);
     std::ofstream(dir / "data" / "LocalSave.sav", std::ios::binary) << damaged;
-    std::ofstream(dir / "keys.txt") << "30 a\n60 b\n1400 c\n1450 f\n1520 h\n";
+    std::ofstream(dir / "keys.txt") << "30 a\n60 b\n1400 e\n1450 g\n1520 i\n";
     const int status = RunProgram("--lines --dt 0.02 --frames 1600 --data-dir '" + (dir / "data").string() + "' --keys '" +
                                       (dir / "keys.txt").string() + "'",
                                   dir / "out.txt", dir / "err.txt");
@@ -183,19 +183,19 @@ TEST(Program, AFirstStartCreatesAScreenplayAndASecondContinuesItThroughTheMenu) 
     const fs::path dir = TempDir("road");
     const std::string common = "--lines --dt 0.02 --frames 6000 --seed 1 --data-dir '" + (dir / "data").string() + "' --keys '";
     std::ofstream(dir / "first.txt") << "# the dock's screenplayer, a new screenplay under the proposed name\n"
-                                        "1300 c\n1350 f\n1420 h\n"
+                                        "1300 e\n1350 g\n1420 i\n"
                                         "# the opening's caption, the day, the pause menu and back\n"
-                                        "3500 space\n4000 esc\n4100 e\n"
+                                        "3500 space\n4000 esc\n4100 f\n"
                                         "# the pause menu again: stop writing, confirmed, then log out\n"
-                                        "4400 esc\n4500 f\n4560 d\n4700 l\n4760 d\n";
+                                        "4400 esc\n4500 g\n4560 d\n4700 m\n4760 d\n";
     ASSERT_EQ(RunProgram(common + (dir / "first.txt").string() + "'", dir / "out1.txt", dir / "err1.txt"), 0);
     const std::string first = ReadFile(dir / "out1.txt");
     EXPECT_EQ(MissingInOrder(first, {"== PlatformStart ==", "== Logos ==", "== Sync ==", "== Loading ==", "== Menu ==",
-                                     "JUNON OS", "  [c] Screenplayer", "> Screenplayer", "  [f] New screenplay",
-                                     "> New screenplay", "Name your screenplay", "  [f] Mirevand 01", "  [h] Create",
+                                     "JUNON OS", "  [e] Screenplayer", "> Screenplayer", "  [g] New screenplay",
+                                     "> New screenplay", "Name your screenplay", "  [g] Mirevand 01", "  [i] Create",
                                      "> Create", "== Opening ==", "Tap to start", "== Tusquel-redoProto ==",
-                                     "Doctor : Good morning, Junon.", "  [e] Resume writing", "> Resume writing",
-                                     "  [f] Stop writing", "> Stop writing", "> Yes",
+                                     "Doctor : Good morning, Junon.", "  [f] Resume writing", "> Resume writing",
+                                     "  [g] Stop writing", "> Stop writing", "> Yes",
                                      "Welcome back. Your screenplays are waiting.", "Mirevand 01", "> Log out",
                                      "Quit the game?", "> Yes"}),
               "")
@@ -205,11 +205,11 @@ TEST(Program, AFirstStartCreatesAScreenplayAndASecondContinuesItThroughTheMenu) 
     EXPECT_NE(log1.find("Stopped after 4762 frames in scene Tusquel-redoProto"), std::string::npos) << log1;
     EXPECT_EQ(UnexpectedErrors(log1), std::vector<std::string>{}) << log1;
 
-    std::ofstream(dir / "second.txt") << "1300 c\n1350 f\n1450 f\n1900 q\n1901 y\n";
+    std::ofstream(dir / "second.txt") << "1300 e\n1350 g\n1450 g\n1900 q\n1901 y\n";
     ASSERT_EQ(RunProgram(common + (dir / "second.txt").string() + "'", dir / "out2.txt", dir / "err2.txt"), 0);
     const std::string second = ReadFile(dir / "out2.txt");
     EXPECT_EQ(MissingInOrder(second, {"== Menu ==", "> Screenplayer", "Welcome back. Your screenplays are waiting.",
-                                      "  [f] Resume writing", "> Resume writing", "== Tusquel-redoProto ==",
+                                      "  [g] Resume writing", "> Resume writing", "== Tusquel-redoProto ==",
                                       "Doctor : Good morning, Junon."}),
               "")
         << second;
