@@ -160,7 +160,11 @@ bool InnerMove(Core& c, long a, double l0, double l1, bool forward, bool fire, c
     double v1 = odd ? D - l1 : l1;
     const bool dir = odd ? !forward : forward;
     if (c.kind == Kind::Tweener) {
-        if (c.value) c.value->Apply(Progress(c, v1, dir), c.loopType == LoopType::Incremental ? static_cast<int>(a) : 0);
+        // Inside a sequence a tween is not killed with its target: it must then write nothing, as
+        // what it writes through may have gone with the target.
+        const bool targetGone = c.target && !c.targetRef;
+        if (c.value && !targetGone)
+            c.value->Apply(Progress(c, v1, dir), c.loopType == LoopType::Incremental ? static_cast<int>(a) : 0);
         return g.Ok();
     }
     const bool linear = !c.customEased && c.ease == Ease::Linear;

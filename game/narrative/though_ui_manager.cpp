@@ -173,6 +173,9 @@ void Though_UI_Manager::DisappearComplete(int indexReturn) {
     t->SetAlpha(0.0f);
     t->SetText("");
     Glyph_Helper::ClearSubmeshes(t.get());
+    // Empty and unseen, the free element must not keep the clicks from what lies under it (a
+    // memory's doors); its next appearance makes it take hits again.
+    t->raycastTarget = false;
 }
 
 void Though_UI_Manager::StartJitter(int index) {

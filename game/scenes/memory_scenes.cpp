@@ -6,6 +6,7 @@
 #include "engine/timeline/director.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/core/control_management.hpp"
 #include "game/narrative/last_day_scene.hpp"
 #include "game/narrative/though_ui_manager.hpp"
 #include "game/scenes/memorie_manager.hpp"
@@ -43,6 +44,8 @@ Though_UI_Manager* BuildThoughtDisplay(const std::string& sceneName) {
     rect->SetSizeDelta({0.0f, 0.0f});
     auto* panel = white->AddComponent<engine::ui::Image>();
     panel->color = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
+    // Over everything, even faded out: taking hits, it would keep every click from the doors.
+    panel->raycastTarget = false;
     ui->whitePanel = panel;
     return ui;
 }
@@ -60,6 +63,9 @@ void Build(engine::Scene scene) {
         view->SetTag("MainCamera");
         view->AddComponent<engine::Camera>();
     }
+    // ... and the player's controls, which a hub's scene would hold: without them no tap, click,
+    // scrub or pause key reaches the memory.
+    if (!engine::Object::FindFirst<ControlManagement>()) engine::Entity::Create("Cursor")->AddComponent<ControlManagement>();
 }
 
 }  // namespace

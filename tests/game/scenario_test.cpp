@@ -13,6 +13,7 @@
 #include "engine/physics/physics.hpp"
 #include "game/core/control_management.hpp"
 #include "game/core/checkpoint.hpp"
+#include "game/core/demo_screenplay.hpp"
 #include "game/interface/menu_os.hpp"
 #include "game/core/stream_save_and_load.hpp"
 #include "game/platform/virtual_file_system.hpp"
@@ -238,25 +239,6 @@ TEST(LastDayDemo, TheChoicePointWithItsHiddenChoiceUnlockedAndTaken) {
     }
 }
 
-// The slot these runs keep their screenplay in, continued when it holds a checkpoint (as the menu
-// leaves a continued screenplay: the scene restores the checkpoint), else made afresh.
-constexpr std::int32_t kSlot = 2;
-void ContinueOrCreate() {
-    GameData* data = GameData::instance.get();
-    ASSERT_NE(data, nullptr);
-    std::shared_ptr<GameData::SaveData> record;
-    if (StreamSaveAndLoad::TestSaveFileExistence(kSlot)) record = StreamSaveAndLoad::LoadSaveFile(kSlot);
-    if (record && record->_lastCheckpoint) {
-        data->saveSlotIndex = kSlot;
-        data->currentID = record->id;
-        data->LoadDataFromSystem(*record);
-        Mirevand::UI::MenuOS::MenuOS::state = Mirevand::UI::MenuOS::MenuOS::State::closing;
-        return;
-    }
-    data->ResetData();
-    data->SaveDataInSystem(kSlot, "Demo");
-}
-
 // What a player sees of a continued screenplay: the checkpoint taken in one run, in the save image,
 // continued in a fresh engine from that image alone.
 TEST(LastDayDemo, ACheckpointContinuesInAFreshEngine) {
@@ -266,8 +248,12 @@ TEST(LastDayDemo, ACheckpointContinuesInAFreshEngine) {
     float lineAt = 0;
     {
         Demo demo;
-        ContinueOrCreate();
-        EXPECT_TRUE(StreamSaveAndLoad::TestSaveFileExistence(kSlot));
+        using Mirevand::UI::MenuOS::MenuOS;
+        MenuOS::currSelectedPlayerSaveIndex = -1;
+        DemoScreenplay::ContinueOrCreate();
+        EXPECT_TRUE(StreamSaveAndLoad::TestSaveFileExistence(DemoScreenplay::kSlot));
+        // Selected as the screenplayer would: the pause menu's pages read it.
+        EXPECT_EQ(MenuOS::currSelectedPlayerSaveIndex, DemoScreenplay::kSlot);
         demo.Frames(70);
         demo.TapUntilChoices(40);
         demo.Frames(30);
@@ -289,7 +275,9 @@ TEST(LastDayDemo, ACheckpointContinuesInAFreshEngine) {
     }
     Demo demo;
     VFS::Deserialize(image);
-    ContinueOrCreate();
+    Mirevand::UI::MenuOS::MenuOS::currSelectedPlayerSaveIndex = -1;
+    DemoScreenplay::ContinueOrCreate();
+    EXPECT_EQ(Mirevand::UI::MenuOS::MenuOS::currSelectedPlayerSaveIndex, DemoScreenplay::kSlot);
     const auto checkpoint = GameData::instance->lastCheckpoint;
     ASSERT_TRUE(checkpoint);
     ASSERT_TRUE(checkpoint->timeStamp.camInfo);

@@ -42,6 +42,8 @@ TEST(NrbfTyped, WritesWhatTheGraphPathWrites) {
         KindsRecord r = make_kinds();
         edit(r);
         EXPECT_EQ(nrbf::write_typed(r), nrbf::serialize(r)) << name;
+        // The chain points back at its first node: cut it, or the two nodes keep each other.
+        if (r.node) r.node->next.reset();
     }
 }
 

@@ -202,4 +202,26 @@ TEST(TweenInEngine, TransformShortcutsAndDestroyedTargets) {
     EXPECT_EQ(tw::TotalActiveTweens(), 0);
 }
 
+// A sequence outlives the object one of its tweens acts on: that tween writes nothing more (what
+// it writes through may be gone), the rest of the sequence plays on.
+TEST(TweenInEngine, ASequenceTweenWhoseTargetIsDestroyedWritesNothingMore) {
+    engine::Engine eng;
+    auto* a = engine::Entity::Create("a");
+    auto* b = engine::Entity::Create("b");
+    int writes = 0;
+    float inner = 0.0f;
+    tw::Sequence seq = tw::NewSequence();
+    seq.Insert(0.0f, tw::To<float>([&] { return inner; }, [&](float v) { ++writes, inner = v; }, 1.0f, 1.0f)
+                         .SetTarget(b)
+                         .SetEase(tw::Ease::Linear));
+    seq.Insert(0.0f, tw::LocalMoveXTo(a->transform(), 4.0f, 1.0f).SetEase(tw::Ease::Linear));
+    eng.Step(kDt);
+    EXPECT_GT(writes, 0);
+    engine::Object::DestroyImmediate(b);
+    const int before = writes;
+    eng.Step(kDt);
+    EXPECT_EQ(writes, before);
+    EXPECT_FLOAT_EQ(a->transform()->localPosition().x, 2.0f);
+}
+
 }  // namespace

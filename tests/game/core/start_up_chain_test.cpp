@@ -242,7 +242,8 @@ TEST_F(Sync, WithoutASyncLoopTheChainGoesOnToTheLoadingStep) {
 
 struct Loading : Chain {
     BasicLoading* bar = nullptr;
-    engine::ui::RectTransform* rect = nullptr;
+    // A handle: the loading scene and its bar go once the menu is loaded.
+    engine::Ref<engine::ui::RectTransform> rect;
     bool menuBuilt = false;
     void SetUp() override {
         Chain::SetUp();

@@ -366,9 +366,12 @@ TEST(CrashHandOver, TheWonKeyEndsTheCrashWhichRewindsAndLoadsTheLastDayOnce) {
     double before = scene.time(), startedAfter = -1.0, startedBefore = -1.0;
     int starts = 0;
     bool running = false;
+    // The crash goes with its scene once the last day is loaded.
+    const engine::Ref<Crash_Manager> crash(scene.crash);
     for (int i = 0; i < 600 && !scene.lastDayLoads; ++i) {
         scene.Frames(1);
-        const bool now = scene.crash->whiteScreenToLastDay.IsRunning();
+        if (!crash) break;
+        const bool now = crash->whiteScreenToLastDay.IsRunning();
         if (now && !running) ++starts, startedAfter = scene.time(), startedBefore = before;
         running = now;
         before = scene.time();
@@ -377,7 +380,7 @@ TEST(CrashHandOver, TheWonKeyEndsTheCrashWhichRewindsAndLoadsTheLastDayOnce) {
     EXPECT_EQ(starts, 1);
     EXPECT_LT(startedAfter - 2.0 * 0.05, 5.0);
     EXPECT_GE(startedBefore - 2.0 * 0.05, 5.0);
-    EXPECT_GE(scene.time(), 0.0);
+    EXPECT_GE(before, 0.0) << "the rewind stops at the start";
 }
 
 TEST(CrashHandOver, InDebugModeTheHandOverStopsAtTheWhitePanel) {

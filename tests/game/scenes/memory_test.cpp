@@ -10,6 +10,7 @@
 #include "engine/timeline/asset.hpp"
 #include "engine/timeline/director.hpp"
 #include "game/audio/audio_markers.hpp"
+#include "game/core/control_management.hpp"
 #include "game/narrative/though_ui_manager.hpp"
 #include "game/narrative/last_day_scene.hpp"
 #include "game/scenes/memorie_manager.hpp"
@@ -429,3 +430,40 @@ TEST(MemoryDirector, APausedFramedMemoryOnlyShowsItsFrame) {
 
 }  // namespace
 
+
+namespace {
+
+// A demo memory opened on its own, past its first pass: its door takes a click through the pointer,
+// whatever the thought display left on screen.
+TEST(MemoryScenes, ADemoMemoryOnItsOwnTakesTheClickOnItsDoorAfterTheFirstPass) {
+    engine::Engine eng;
+    engine::LogCapture log;
+    engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
+    RegisterLastDayScene();
+    RegisterMemoryScenes();
+    engine::Scenes::SetBuildList({"Memory_Bird"});
+    ASSERT_TRUE(eng.Boot("Memory_Bird"));
+    EXPECT_NE(engine::Object::FindFirst<ControlManagement>(), nullptr) << "the player's controls";
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) eng.Step(kDt);
+    };
+    frames(120);
+    auto* memory = engine::Object::FindFirst<Memorie_Manager>(true);
+    ASSERT_NE(memory, nullptr);
+    ASSERT_FALSE(memory->firstPass);
+    // Lines gone from the display take no hits (a line is placed anywhere, over a door too).
+    for (const auto& line : memory->ui_mng->thoughText) {
+        if (line->text().empty()) {
+            EXPECT_FALSE(line->raycastTarget);
+        }
+    }
+    ASSERT_EQ(memory->thoughDoorList.size(), 1u);
+    auto* door = memory->thoughDoorList[0].get();
+    // The door's thought opens only while the timeline is within its clip.
+    for (int i = 0; i < 200 && (door->inactive || door->activenessByTimeline != 1.0f); ++i) frames(1);
+    gametest::ClickAt(gametest::DoorScreenPoint(*door), frames);
+    EXPECT_TRUE(Logged(log, "Click memorie !"));
+    EXPECT_FALSE(memory->thoughFinish) << "the door's thought runs";
+}
+
+}  // namespace
