@@ -22,7 +22,6 @@
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
-#include "game/core/demo_screenplay.hpp"
 #include "game/core/enums.hpp"
 
 namespace {
@@ -86,7 +85,6 @@ int main(int argc, char** argv) {
     if (opts->seed) engine::Random::InitState(*opts->seed);
     RegisterScenes();
     app::RegisterGameScenes(eng);
-    DemoScreenplay::Keep(eng);
     // Before the screen is taken: the device search may have something to say.
     if (!audio.Open(engine::Application::contentPath() + "/audio/project.json", opts->wavFile, opts->dt > 0.0f, error)) {
         std::fprintf(stderr, "game_app: %s\n", error.c_str());

@@ -1,9 +1,7 @@
 #include "game/core/demo_screenplay.hpp"
 
 #include "engine/core/engine.hpp"
-#include "engine/core/files.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/scene_file.hpp"
 #include "game/core/enums.hpp"
 #include "engine/core/log.hpp"
 #include "game/core/checkpoint.hpp"
@@ -36,13 +34,6 @@ void ContinueOrCreate() {
 }
 
 void Keep(engine::Engine& eng) {
-    // Until the desktop menu has a scene of its own, the start-up chain's way into it leads to the
-    // last day, where the slot is continued or made.
-    const std::string menu = SceneIndex::StringFromSceneName(SceneName::Menu);
-    if (!engine::Scenes::HasBuilder(menu) && !engine::File::Exists(engine::SceneFiles::PathOf(menu)))
-        engine::Scenes::RegisterBuilder(menu, [](engine::Scene) {
-            engine::Scenes::LoadScene(SceneIndex::StringFromSceneName(SceneName::LastDay));
-        });
     auto started = std::make_shared<bool>(false);
     eng.AddPlayerLoopUpdate([started] {
         if (*started || !GameData::instance) return;

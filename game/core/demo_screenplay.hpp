@@ -1,7 +1,8 @@
 #pragma once
-// The program's one screenplay until the menu creates them: a fixed save slot in the save image,
-// which the platform keeps in the persistent data folder, so that a second start continues at its
-// last checkpoint.
+// A fixed screenplay for runs that start in a game scene rather than in the menu (the random
+// players, the frame bench): a save slot in the save image, which the platform keeps in the
+// persistent data folder, so that a second run continues at its last checkpoint. The program itself
+// leaves screenplays to the menu.
 
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 #include "game/core/start_up_chain.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -15,6 +16,7 @@
 #include "game/core/translation_manager.hpp"
 #include "game/core/ui_translation_manager.hpp"
 #include "game/interface/menu_os.hpp"
+#include "game/narrative/last_day_scene.hpp"
 #include "game/platform/platform_manager.hpp"
 
 using engine::video::VideoPlayer;
@@ -254,6 +256,24 @@ void Opening::MenuUI_CarStart() {
     StartMusic();
 }
 
+void Opening::OnNotify(engine::timeline::Director&, const engine::timeline::Marker& marker) {
+    if (!marker.Is<OpeningSignal>()) return;
+    switch (static_cast<const OpeningSignal&>(marker).call) {
+        case OpeningSignal::Call::Pause: Pause(); break;
+        case OpeningSignal::Call::CallNextScene: CallNextScene(); break;
+    }
+}
+
+void OpeningSignal::Read(const nlohmann::json& payload) {
+    const std::string name = payload.value("call", std::string());
+    if (name == "Pause")
+        call = Call::Pause;
+    else if (name == "CallNextScene")
+        call = Call::CallNextScene;
+    else
+        throw std::invalid_argument("call \"" + name + "\" is neither Pause nor CallNextScene");
+}
+
 void Opening::ReSize() {
     if (auto* text = subtitle.get())
         if (auto* ratio = text->GetComponent<FontSizeRatio>()) ratio->Resize();
@@ -268,26 +288,55 @@ void RegisterStartUpChain() {
     engine::RegisterComponentType<BasicLoading>("BasicLoading");
     engine::RegisterComponentType<InitialLoading>("InitialLoading");
     engine::RegisterComponentType<Opening>("Opening");
+    if (!engine::timeline::IsMarkerTypeRegistered("OpeningSignal"))
+        engine::timeline::RegisterMarkerType<OpeningSignal>("OpeningSignal");
 }
+
+namespace {
+
+// A bar the file does not draw: a thin strip low on the screen, filling from the left.
+void GiveTheLoadingABar(BasicLoading& loading) {
+    if (loading.m_progressBar) return;
+    engine::Entity* root = engine::ui::CreateUIObject("LoadingCanvas");
+    root->AddComponent<engine::ui::Canvas>()->renderMode = engine::ui::RenderMode::ScreenSpaceOverlay;
+    loading.m_canvasGroup = root->AddComponent<engine::ui::CanvasGroup>();
+    engine::Entity* barObject = engine::ui::CreateUIObject("ProgressBar", root->transform());
+    auto* bar = barObject->GetComponent<engine::ui::RectTransform>();
+    bar->SetAnchors({0.2f, 0.15f}, {0.2f, 0.15f});
+    bar->SetPivot({0.0f, 0.5f});
+    bar->SetSizeDelta({kLoadingBarWidth, kLoadingBarHeight});
+    bar->SetAnchoredPosition({0.0f, 0.0f});
+    barObject->AddComponent<engine::ui::Image>();
+    loading.m_progressBar = bar;
+    loading.m_hasInitialSizeDelta = false;
+    loading.SetProgress(0.0f);
+}
+
+// The tap-to-start caption: centred low on the screen, hidden until the timeline pauses on it.
+engine::ui::TextGraphic* MakeCaption() {
+    engine::Entity* root = engine::ui::CreateUIObject("OpeningCanvas");
+    root->AddComponent<engine::ui::Canvas>()->renderMode = engine::ui::RenderMode::ScreenSpaceOverlay;
+    engine::Entity* object = engine::ui::CreateUIObject("Subtitle", root->transform());
+    auto* rect = object->GetComponent<engine::ui::RectTransform>();
+    rect->SetAnchors({0.1f, 0.2f}, {0.9f, 0.3f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    auto* text = object->AddComponent<engine::ui::Text>();
+    text->alignment = engine::ui::TextAnchor::MiddleCenter;
+    text->color.a = 0.0f;
+    return text;
+}
+
+}  // namespace
 
 void RegisterStartUpScenes() {
     engine::Scenes::RegisterBuilder(kLoadingScene, [](engine::Scene) {
-        // The file places the loading step; a bar it does not draw is made here: a thin strip low on
-        // the screen, filling from the left.
-        auto* loading = engine::Object::FindFirst<BasicLoading>(true);
-        if (!loading || loading->m_progressBar) return;
-        engine::Entity* root = engine::ui::CreateUIObject("LoadingCanvas");
-        root->AddComponent<engine::ui::Canvas>()->renderMode = engine::ui::RenderMode::ScreenSpaceOverlay;
-        loading->m_canvasGroup = root->AddComponent<engine::ui::CanvasGroup>();
-        engine::Entity* barObject = engine::ui::CreateUIObject("ProgressBar", root->transform());
-        auto* bar = barObject->GetComponent<engine::ui::RectTransform>();
-        bar->SetAnchors({0.2f, 0.15f}, {0.2f, 0.15f});
-        bar->SetPivot({0.0f, 0.5f});
-        bar->SetSizeDelta({kLoadingBarWidth, kLoadingBarHeight});
-        bar->SetAnchoredPosition({0.0f, 0.0f});
-        barObject->AddComponent<engine::ui::Image>();
-        loading->m_progressBar = bar;
-        loading->m_hasInitialSizeDelta = false;
-        loading->SetProgress(0.0f);
+        if (auto* loading = engine::Object::FindFirst<BasicLoading>(true)) GiveTheLoadingABar(*loading);
+    });
+    engine::Scenes::RegisterBuilder(SceneIndex::StringFromSceneName(SceneName::Intro), [](engine::Scene) {
+        auto* opening = engine::Object::FindFirst<Opening>(true);
+        if (!opening) return;
+        if (!opening->subtitle) opening->subtitle = MakeCaption();
+        if (auto* loading = opening->loading.get()) GiveTheLoadingABar(*loading);
+        if (auto* director = opening->GetComponent<engine::timeline::Director>()) BindTimelineObjects(*director);
     });
 }

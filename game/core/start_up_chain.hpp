@@ -13,6 +13,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/sequence.hpp"
+#include "engine/timeline/asset.hpp"
 #include "engine/timeline/director.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -113,9 +114,19 @@ private:
     engine::EventId readyId_ = 0;
 };
 
+// A call the opening's timeline makes into the Opening on the object its track is bound to:
+// "Pause" at the tap-to-start point, "CallNextScene" at its end.
+class OpeningSignal : public engine::timeline::Marker {
+public:
+    enum class Call { Pause, CallNextScene };
+    Call call = Call::Pause;
+    // Any other call is bad data: the timeline loader reports it and skips the marker.
+    void Read(const nlohmann::json& payload);
+};
+
 // The opening of a new screenplay: the last day loads behind it while its timeline plays up to the
 // tap-to-start caption; the timeline's end lets the last day in.
-class Opening : public engine::Component {
+class Opening : public engine::Component, public engine::timeline::INotificationReceiver {
 public:
     static inline std::int32_t instanceCount = 0;
     static bool Exists() { return instanceCount > 0; }
@@ -144,6 +155,7 @@ public:
     void CallNextScene();
     void MenuUI_CarStart();
     void ReSize();
+    void OnNotify(engine::timeline::Director& origin, const engine::timeline::Marker& marker) override;
 
 private:
     void StartMusic();
@@ -151,5 +163,6 @@ private:
 
 // Registers the chain's component types for scene files.
 void RegisterStartUpChain();
-// Makes the loading step's scene known to the running engine (it is not a scene of the build list).
+// Makes the loading step's scene known to the running engine (it is not a scene of the build list),
+// and adds to the opening's file what a file cannot say (its caption and progress bar).
 void RegisterStartUpScenes();

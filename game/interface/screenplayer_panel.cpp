@@ -172,7 +172,10 @@ void ScreenplayerStartupPanel::Init() {
         _inputNewSaveId->onEndEdit.AddListener([self](const std::string&) {
             if (!self || !self->_inputNewSaveId) return;
             self->_inputNewSaveId->DeactivateInputField();
-            if (auto* es = engine::ui::EventSystem::current()) es->SetSelected(nullptr);
+            // An edit ended by the selection moving elsewhere (a press on Create) leaves the new
+            // selection standing; only an edit ended in the field itself clears it.
+            auto* es = engine::ui::EventSystem::current();
+            if (es && !engine::ui::UISystem::Get().alreadySelecting()) es->SetSelected(nullptr);
         });
     }
     if (!isOpen) entity()->SetActive(false);

@@ -134,15 +134,16 @@ std::string MissingInOrder(const std::string& out, const std::vector<std::string
 }
 
 // The stored save image is damaged: the platform's dialog comes first, its buttons take their keys
-// like every other button, a retry meets the same damage, and deleting starts the day afresh; the
-// damaged image is kept aside and a whole one stored in its place.
-TEST(Program, ADamagedSaveImageAsksThePlayerBeforeTheDay) {
+// like every other button, a retry meets the same damage, and deleting starts the game afresh; the
+// damaged image is kept aside and, once the menu has made a screenplay, a whole one is stored in its
+// place.
+TEST(Program, ADamagedSaveImageAsksThePlayerBeforeTheGame) {
     const fs::path dir = TempDir("corrupt");
     fs::create_directories(dir / "data");
     const std::string damaged("\x07\x00\x00\x00garbage", 11);
     std::ofstream(dir / "data" / "LocalSave.sav", std::ios::binary) << damaged;
-    std::ofstream(dir / "keys.txt") << "30 a\n60 b\n";
-    const int status = RunProgram("--scene Tusquel-redoProto --lines --dt 0.02 --frames 200 --data-dir '" + (dir / "data").string() + "' --keys '" +
+    std::ofstream(dir / "keys.txt") << "30 a\n60 b\n1400 e\n1450 g\n1520 i\n";
+    const int status = RunProgram("--lines --dt 0.02 --frames 1600 --data-dir '" + (dir / "data").string() + "' --keys '" +
                                       (dir / "keys.txt").string() + "'",
                                   dir / "out.txt", dir / "err.txt");
     ASSERT_TRUE(WIFEXITED(status));
@@ -150,7 +151,8 @@ TEST(Program, ADamagedSaveImageAsksThePlayerBeforeTheDay) {
     const std::string out = ReadFile(dir / "out.txt");
     const std::string message = "The saved game is damaged and cannot be read.";
     EXPECT_EQ(MissingInOrder(out, {message, "  [a] Retry", "  [b] Delete and start afresh", "> Retry",
-                                   "> Delete and start afresh", "== Tusquel-redoProto ==", "Doctor : Good morning, Junon."}),
+                                   "> Delete and start afresh", "== Logos ==", "== Menu ==", "> New screenplay",
+                                   "> Create"}),
               "")
         << out;
     // The retry read the same damage and asked again.
@@ -158,21 +160,65 @@ TEST(Program, ADamagedSaveImageAsksThePlayerBeforeTheDay) {
     const std::string failed = "Load Failed: DataCorrupted";
     ASSERT_NE(log.find(failed), std::string::npos) << log;
     EXPECT_NE(log.find(failed, log.find(failed) + 1), std::string::npos) << log;
-    EXPECT_LT(out.find("> Delete and start afresh"), out.find("Doctor :")) << "the day waited for the answer\n" << out;
+    EXPECT_LT(out.find("> Delete and start afresh"), out.find("== Logos ==")) << "the game waited for the answer\n" << out;
     EXPECT_EQ(ReadFile(dir / "data" / "LocalSave.sav.bad"), damaged);
     EXPECT_EQ(ReadFile(dir / "data" / "LocalSave.sav").substr(0, 4), std::string("\x01\x00\x00\x00", 4));
     fs::remove_all(dir);
 }
 
-// The day's slot is kept in the save image the platform stores: a second start continues it.
-TEST(Program, ASecondStartContinuesTheScreenplay) {
-    const fs::path dir = TempDir("continue");
-    const std::string args = "--scene Tusquel-redoProto --lines --dt 0.02 --frames 120 --data-dir '" + (dir / "data").string() + "'";
-    ASSERT_EQ(RunProgram(args, dir / "out1.txt", dir / "err1.txt"), 0);
-    EXPECT_EQ(ReadFile(dir / "err1.txt").find("Continue the screenplay"), std::string::npos);
-    ASSERT_EQ(RunProgram(args, dir / "out2.txt", dir / "err2.txt"), 0);
-    EXPECT_NE(ReadFile(dir / "err2.txt").find("Continue the screenplay Demo at "), std::string::npos)
-        << ReadFile(dir / "err2.txt");
+// The error lines of a run's log, but for the options file a fresh data folder does not have yet
+// (each scene's hub reads it until the options are first saved).
+std::vector<std::string> UnexpectedErrors(const std::string& log) {
+    std::vector<std::string> out;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("Error", 0) == 0 && line.rfind("Error: Optionfile not found ", 0) != 0) out.push_back(line);
+    return out;
+}
+
+// The road a player takes: a first start with no data boots through the logos, the sync and the
+// loading into the menu, creates a screenplay on the screenplayer's startup page, plays its opening
+// into the last day, pauses, resumes, stops writing back to the startup page and logs out; a second
+// start finds the screenplay in the saves bar and continues it at its checkpoint through the writer.
+TEST(Program, AFirstStartCreatesAScreenplayAndASecondContinuesItThroughTheMenu) {
+    const fs::path dir = TempDir("road");
+    const std::string common = "--lines --dt 0.02 --frames 6000 --seed 1 --data-dir '" + (dir / "data").string() + "' --keys '";
+    std::ofstream(dir / "first.txt") << "# the dock's screenplayer, a new screenplay under the proposed name\n"
+                                        "1300 e\n1350 g\n1420 i\n"
+                                        "# the opening's caption, the day, the pause menu and back\n"
+                                        "3500 space\n4000 esc\n4100 f\n"
+                                        "# the pause menu again: stop writing, confirmed, then log out\n"
+                                        "4400 esc\n4500 g\n4560 d\n4700 m\n4760 d\n";
+    ASSERT_EQ(RunProgram(common + (dir / "first.txt").string() + "'", dir / "out1.txt", dir / "err1.txt"), 0);
+    const std::string first = ReadFile(dir / "out1.txt");
+    EXPECT_EQ(MissingInOrder(first, {"== PlatformStart ==", "== Logos ==", "== Sync ==", "== Loading ==", "== Menu ==",
+                                     "JUNON OS", "  [e] Screenplayer", "> Screenplayer", "  [g] New screenplay",
+                                     "> New screenplay", "Name your screenplay", "  [g] Mirevand 01", "  [i] Create",
+                                     "> Create", "== Opening ==", "Tap to start", "== Tusquel-redoProto ==",
+                                     "Doctor : Good morning, Junon.", "  [f] Resume writing", "> Resume writing",
+                                     "  [g] Stop writing", "> Stop writing", "> Yes",
+                                     "Welcome back. Your screenplays are waiting.", "Mirevand 01", "> Log out",
+                                     "Quit the game?", "> Yes"}),
+              "")
+        << first;
+    const std::string log1 = ReadFile(dir / "err1.txt");
+    EXPECT_NE(log1.find("Load scene from start"), std::string::npos) << log1;
+    EXPECT_NE(log1.find("Stopped after 4762 frames in scene Tusquel-redoProto"), std::string::npos) << log1;
+    EXPECT_EQ(UnexpectedErrors(log1), std::vector<std::string>{}) << log1;
+
+    std::ofstream(dir / "second.txt") << "1300 e\n1350 g\n1450 g\n1900 q\n1901 y\n";
+    ASSERT_EQ(RunProgram(common + (dir / "second.txt").string() + "'", dir / "out2.txt", dir / "err2.txt"), 0);
+    const std::string second = ReadFile(dir / "out2.txt");
+    EXPECT_EQ(MissingInOrder(second, {"== Menu ==", "> Screenplayer", "Welcome back. Your screenplays are waiting.",
+                                      "  [g] Resume writing", "> Resume writing", "== Tusquel-redoProto ==",
+                                      "Doctor : Good morning, Junon."}),
+              "")
+        << second;
+    EXPECT_NE(second.find("> Mirevand 01 "), std::string::npos) << second;
+    EXPECT_EQ(second.find("== Opening =="), std::string::npos) << second;
+    const std::string log2 = ReadFile(dir / "err2.txt");
+    EXPECT_NE(log2.find("Load scene from point :LastDay"), std::string::npos) << log2;
+    EXPECT_EQ(UnexpectedErrors(log2), std::vector<std::string>{}) << log2;
     fs::remove_all(dir);
 }
 
@@ -248,7 +294,7 @@ struct PtyChild {
             setenv("TERM", "xterm-256color", 1);
             unsetenv("GAME_LOG");
             const std::string dataDir = data.string();
-            execl(GAME_APP, GAME_APP, "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
+            execl(GAME_APP, GAME_APP, "--scene", "Tusquel-redoProto", "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
     }

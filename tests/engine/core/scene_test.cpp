@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/application.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
@@ -18,6 +19,9 @@ namespace {
 class SceneLoading : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The scenes are the builders below alone, not the game's files of the same names.
+        content_ = Application::contentPath();
+        Application::SetContentPath(::testing::TempDir() + "no-content");
         Journal().clear();
         Scenes::SetBuildList({"Menu", "Level", "Extra"});
         for (std::string n : {"Menu", "Level", "Extra"})
@@ -28,7 +32,9 @@ protected:
         eng.Boot();
         Journal().clear();
     }
+    void TearDown() override { Application::SetContentPath(content_); }
     void Frame() { eng.Step(1.0f / 60); }
+    std::string content_;
     Engine eng;
     LogCapture log;
 };

@@ -1,10 +1,12 @@
 #include "game/core/start_up_chain.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +43,20 @@ struct HeldPlatform : platformtest::StubPlatform {
     void ResetActivities() override { ++resets; }
 };
 
+// The content without its menu scene, so that the chain ends in whatever "Menu" a test registers.
+std::string ChainContent() {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("chain-content-" + std::to_string(::getpid()));
+    if (fs::exists(folder)) return folder.string();
+    const fs::path content = GAME_CONTENT_DIR;
+    fs::create_directories(folder / "scenes");
+    for (const auto& entry : fs::directory_iterator(content))
+        if (entry.path().filename() != "scenes") fs::create_symlink(entry.path(), folder / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(content / "scenes"))
+        if (entry.path().filename() != "Menu.json") fs::create_symlink(entry.path(), folder / "scenes" / entry.path().filename());
+    return folder.string();
+}
+
 // An engine with the input devices, the scenes of the chain known by name and every scene load
 // recorded by name.
 struct Chain : ::testing::Test {
@@ -53,7 +69,7 @@ struct Chain : ::testing::Test {
     void SetUp() override {
         platformtest::ResetPlatformStatics();
         UITranslationManager::Reset();
-        engine::Application::SetContentPath(GAME_CONTENT_DIR);
+        engine::Application::SetContentPath(ChainContent());
         eng = std::make_unique<engine::Engine>();
         keyboard = &in.AddKeyboard();
         in.AddMouse();
@@ -69,6 +85,7 @@ struct Chain : ::testing::Test {
         eng.reset();
         UITranslationManager::Reset();
         platformtest::ResetPlatformStatics();
+        std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("chain-content-" + std::to_string(::getpid())));
     }
     void Frames(int n) { in.Frames(n); }
     void Tap(engine::InputControl& key) {
@@ -313,6 +330,21 @@ TEST_F(Chain, AClickSkipsTheContentsLogos) {
     EXPECT_EQ(loaded[1], "Sync");
 }
 
+// The audio service is kept from the first scene that makes one: the menu's, from a start-up, and
+// the day's, from a start in the day. Both must be the same service.
+TEST(ChainContent, TheMenuAndTheDayMakeTheSameAudioService) {
+    auto object = [](const std::string& scene) {
+        std::ifstream in(std::string(GAME_CONTENT_DIR) + "/scenes/" + scene + ".json");
+        const auto data = nlohmann::json::parse(in);
+        for (const auto& o : data.at("objects"))
+            if (o.value("name", "") == "Audio_Manager") return o;
+        return nlohmann::json();
+    };
+    const auto menu = object("Menu");
+    ASSERT_FALSE(menu.is_null());
+    EXPECT_EQ(menu, object("Tusquel-redoProto"));
+}
+
 // Opening ----------------------------------------------------------------------------------------
 
 struct OpeningScene : Chain {
@@ -403,6 +435,43 @@ TEST_F(OpeningScene, TheCaptionWaitsForATapAfterFiveSeconds) {
     EXPECT_TRUE(director->isPlaying());
     Frames(60);
     EXPECT_FLOAT_EQ(caption->color.a, 0.0f);
+}
+
+// The content's opening timeline, its signals sent to the Opening its track is bound to: the pause
+// on the caption, then, once tapped, the last day let in at its end.
+TEST_F(OpeningScene, TheContentsTimelinePausesOnTheCaptionThenLetsTheDayIn) {
+    Make();
+    director->playableAsset = engine::timeline::LoadTimelineFile(std::string(GAME_CONTENT_DIR) + "/Resources/Timelines/Opening.json");
+    ASSERT_TRUE(director->playableAsset);
+    BindTimelineObjects(*director);
+    for (int i = 0; i < 60 * 40 && (director->isPlaying() || director->time() < 30.0); ++i) Frames(1);
+    EXPECT_FALSE(director->isPlaying());
+    EXPECT_DOUBLE_EQ(director->time(), 34.55);
+    EXPECT_EQ(caption->text(), "Tap to start the game");
+    Frames(60 * 5);
+    EXPECT_FALSE(lastDayBuilt);
+    Tap(keyboard->spaceKey());
+    EXPECT_TRUE(director->isPlaying());
+    for (int i = 0; i < 60 * 10 && !lastDayBuilt; ++i) Frames(1);
+    EXPECT_TRUE(lastDayBuilt);
+    EXPECT_TRUE(log.texts(engine::LogLevel::Error).empty()) << log.texts(engine::LogLevel::Error).front();
+}
+
+TEST_F(OpeningScene, ASignalWithAnUnknownCallIsReportedAndSkipped) {
+    RegisterStartUpChain();
+    const auto asset = engine::timeline::LoadTimelineText(
+        R"({"tracks": [{"type": "MarkerTrack", "name": "Signals", "markers": [
+            {"time": 1.0, "type": "OpeningSignal", "payload": {"call": "Jump"}},
+            {"time": 2.0, "type": "OpeningSignal", "payload": {"call": "CallNextScene"}}]}]})",
+        "Signals.json");
+    ASSERT_TRUE(asset);
+    const auto signals = asset->GetMarkersOfExactType<OpeningSignal>();
+    ASSERT_EQ(signals.size(), 1u);
+    EXPECT_EQ(signals[0]->call, OpeningSignal::Call::CallNextScene);
+    const auto errors = log.texts(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(log.texts());
+    EXPECT_NE(errors[0].find("Signals.json"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("Jump"), std::string::npos) << errors[0];
 }
 
 }  // namespace

@@ -132,6 +132,24 @@ TEST(SaveSlots, CreatingAScreenplaySelectsItsSlotAsNew) {
     EXPECT_TRUE(m.Entry(0)->_btDelete->entity()->activeSelf());
 }
 
+// The name field has the selection when the page opens; pressing Create moves it to the button,
+// and the field's end of editing must not fight that move.
+TEST(SaveSlots, LeavingTheNameFieldForTheCreateButtonMovesTheSelectionQuietly) {
+    Menu m;
+    m.Open();
+    m.startup->SwitchState(ScreenplayerStartupPanel::State::createNew);
+    m.Frames(1);
+    auto* es = engine::ui::EventSystem::current();
+    ASSERT_NE(es, nullptr);
+    ASSERT_EQ(es->currentSelected(), m.startup->_inputNewSaveId->entity());
+    m.log.Clear();
+    es->SetSelected(m.startup->_btCreate->entity());
+    EXPECT_EQ(es->currentSelected(), m.startup->_btCreate->entity());
+    EXPECT_FALSE(m.startup->_inputNewSaveId->isFocused());
+    const auto errors = m.log.texts(engine::LogLevel::Error);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST(SaveSlots, WithEverySlotUsedCreatingSelectsNothing) {
     Menu m;
     for (int i = 0; i < 3; ++i) m.Put(i, "S" + std::to_string(i), "11/02/2024 10:00");
