@@ -52,15 +52,16 @@ TEST(Program, KeyScriptPlaysTheDemoToItsEndAndQuits) {
     const fs::path dir = TempDir("script");
     // A tap every second until the story waits for its thoughts; the window's label, its first word
     // (the key TRUST_ME and the hidden choice), TRUST_ME's label and its second word, CARE's label;
-    // taps again, the unlocked middle choice, taps, then q and y once the day is over.
+    // taps again, the unlocked middle choice, taps to the lock door the day leaves by, then q and y
+    // before the day has left. The day's lock door of ALL_OR_NOTHING takes a label ([c]) from the start.
     std::ofstream keys(dir / "keys.txt");
     keys << "# taps\n";
     for (int i = 0; i < 7; ++i) keys << 60 + 50 * i << " space\n";
-    keys << "450 a\n750 d\n1000 c\n1150 e\n1300 b\n";
+    keys << "450 a\n750 e\n1000 d\n1150 f\n1300 b\n";
     for (int i = 0; i < 6; ++i) keys << 1350 + 50 * i << " space\n";
-    keys << "1700 e\n";
-    for (int i = 0; i < 11; ++i) keys << 1760 + 50 * i << " space\n";
-    keys << "2400 q\n2401 y\n";
+    keys << "1700 f\n";
+    for (int i = 0; i < 7; ++i) keys << 1760 + 50 * i << " space\n";
+    keys << "2100 q\n2101 y\n";
     keys.close();
     const int status = RunProgram("--scene Tusquel-redoProto --lines --dt 0.02 --frames 4000 --seed 1 --data-dir '" + (dir / "data").string() +
                                       "' --keys '" + (dir / "keys.txt").string() + "'",
@@ -86,15 +87,15 @@ TEST(Program, KeyScriptPlaysTheDemoToItsEndAndQuits) {
         "> Care",
         "The same white door, the same care.",
         "Doctor : Will you call her tonight?",
-        "  [d] Yes",
-        "  [e] Maybe, if I remember why",
-        "  [f] No",
+        "  [e] Yes",
+        "  [f] Maybe, if I remember why",
+        "  [g] No",
         "> Maybe, if I remember why",
         "Junon : I remember why I should.",
         "Doctor : We will talk again tomorrow.",
         "Junon : I remember now.",
         "Junon : Tomorrow, then.",
-        "(the end of the demo; q quits)",
+        "Junon : Something is missing. Something before the rain.",
         "Quit the game? y = yes, any other key = no",
     };
     std::size_t at = 0;
@@ -105,7 +106,7 @@ TEST(Program, KeyScriptPlaysTheDemoToItsEndAndQuits) {
     }
     // It stopped on the y, long before the frame limit.
     const std::string log = ReadFile(dir / "err.txt");
-    EXPECT_NE(log.find("Stopped after 2401 frames in scene Tusquel-redoProto"), std::string::npos);
+    EXPECT_NE(log.find("Stopped after 2101 frames in scene Tusquel-redoProto"), std::string::npos);
     // One line says where the sound went; no device is not an error.
     EXPECT_TRUE(log.find("Audio: the mix plays on the audio device (") != std::string::npos ||
                 log.find("Audio: no audio device (") != std::string::npos)
@@ -185,17 +186,17 @@ TEST(Program, AFirstStartCreatesAScreenplayAndASecondContinuesItThroughTheMenu) 
     std::ofstream(dir / "first.txt") << "# the dock's screenplayer, a new screenplay under the proposed name\n"
                                         "1300 e\n1350 g\n1420 i\n"
                                         "# the opening's caption, the day, the pause menu and back\n"
-                                        "3500 space\n4000 esc\n4100 f\n"
+                                        "3500 space\n4000 esc\n4100 g\n"
                                         "# the pause menu again: stop writing, confirmed, then log out\n"
-                                        "4400 esc\n4500 g\n4560 d\n4700 m\n4760 d\n";
+                                        "4400 esc\n4500 h\n4560 e\n4700 n\n4760 e\n";
     ASSERT_EQ(RunProgram(common + (dir / "first.txt").string() + "'", dir / "out1.txt", dir / "err1.txt"), 0);
     const std::string first = ReadFile(dir / "out1.txt");
     EXPECT_EQ(MissingInOrder(first, {"== PlatformStart ==", "== Logos ==", "== Sync ==", "== Loading ==", "== Menu ==",
                                      "JUNON OS", "  [e] Screenplayer", "> Screenplayer", "  [g] New screenplay",
                                      "> New screenplay", "Name your screenplay", "  [g] Mirevand 01", "  [i] Create",
                                      "> Create", "== Opening ==", "Tap to start", "== Tusquel-redoProto ==",
-                                     "Doctor : Good morning, Junon.", "  [f] Resume writing", "> Resume writing",
-                                     "  [g] Stop writing", "> Stop writing", "> Yes",
+                                     "Doctor : Good morning, Junon.", "  [g] Resume writing", "> Resume writing",
+                                     "  [h] Stop writing", "> Stop writing", "> Yes",
                                      "Welcome back. Your screenplays are waiting.", "Mirevand 01", "> Log out",
                                      "Quit the game?", "> Yes"}),
               "")

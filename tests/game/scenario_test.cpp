@@ -215,12 +215,13 @@ TEST(LastDayDemo, TheChoicePointWithItsHiddenChoiceUnlockedAndTaken) {
         "Doctor : We will talk again tomorrow.",
         "Junon : I remember now.",
         "Junon : Tomorrow, then.",
+        "Junon : Something is missing. Something before the rain.",  // the lock door the crash opens
     };
     EXPECT_EQ(demo.seen, expected);
     const auto errors = demo.log.texts(engine::LogLevel::Error);
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
     const std::vector<std::string> wanted = {
-        "traductionPerLangage.count 5 and 37",
+        "traductionPerLangage.count 5 and 60",
         "Reach checkpoint named : Checkpoint_Intro_001, congrats.",
         "Increm param Rain by 2 by ink",
         "Unlock images/rain.png (Rain : icons/rain.png)",

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/core/application.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/timeline/asset.hpp"
 #include "engine/timeline/director.hpp"
@@ -343,6 +344,8 @@ TEST(TimelineTeleports, AFlagOfAnotherSceneLoadsThatScene) {
             tools->crashInSameScene = c.crashInSameScene;
             sc.hub->debugAndTools_manager = tools;
         });
+        // The hubs here are the builders alone, not the shipped scene files.
+        engine::Application::SetContentPath(GAME_TEST_FIXTURES);
         for (const char* scene : {"HubMemories-Bedroom", "HubMemories-CrashScene"})
             engine::Scenes::RegisterBuilder(scene, [scene](engine::Scene) { engine::Entity::Create(std::string(scene) + " root"); });
         // Loading outlasts the panel's fade, so the wait for the load is seen.
@@ -368,6 +371,7 @@ TEST(TimelineTeleports, AFlagOfAnotherSceneLoadsThatScene) {
             EXPECT_EQ(GameData::instance->outro_currentIncrement, 1);
         }
     }
+    engine::Application::SetContentPath(GAME_CONTENT_DIR);
 }
 
 // Rewind and fast forward -----------------------------------------------------------------------------

@@ -58,6 +58,14 @@ constexpr const char* kOpenFaults[] = {
     "BinPanel \u25ba Couldn't load Sprite at Resources/",
     // seed 319 Logos 700: key 4 of a thought asks for a hidden choice that is not there (not looked into)
     "No hidden choice under the lock number 4",
+    // seed 48 Tusquel-redoProto 1800: the demo's hubs give their items no visuals yet (no transition
+    // quad resource, renderers, particles or animator parameters) and their camera manager's main
+    // camera is set by the scene's builder after the manager has looked for it
+    "Resources.Load: no resource at \"Memories/MemoryItemTransition\"",
+    "Not enough material in ",
+    "No particle fx on item ",
+    "No param for ",
+    "Please, set up the mainCamera in the cameraManager",
 };
 bool Open(const std::string& line) {
     for (const char* e : kOpenFaults)

@@ -1,0 +1,4 @@
+// The what-happened thought of the crash.
+What happened?
+▶
+-> END
