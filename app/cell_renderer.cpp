@@ -345,7 +345,9 @@ FrameView CellRenderer::Render(CellGrid& grid, int rows) {
 void CellRenderer::DrawColliders(FrameView& view, const Camera* cam) {
     Painter p{*grid_, rows_, sx_, sy_, {}};
     for (engine::Collider* c : engine::Object::FindAll<engine::Collider>()) {
-        if (!c->isActiveAndEnabled() || !TakesPointerEvents(c->entity())) continue;
+        if (!c->isActiveAndEnabled()) continue;
+        const bool tap = tapTarget_ && tapTarget_(c->entity());
+        if (!tap && !TakesPointerEvents(c->entity())) continue;
         Vector3 centre;
         if (auto* s = dynamic_cast<engine::SphereCollider*>(c)) centre = s->center;
         else if (auto* b = dynamic_cast<engine::BoxCollider*>(c)) centre = b->center;
@@ -364,6 +366,7 @@ void CellRenderer::DrawColliders(FrameView& view, const Camera* cam) {
         t.col = col;
         t.row = row;
         t.inWorld = true;
+        t.tap = tap;
         t.text = c->entity()->name();
         view.targets.push_back(std::move(t));
     }

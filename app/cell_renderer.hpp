@@ -14,6 +14,7 @@
 // visible graphic that takes hits, found at a point of its rectangle by the UI's own hit test (so
 // a covered button is no target), or a collider in front of the camera whose object does.
 
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ struct Target {
     engine::Vector2 point;        // screen pixels: where the mouse goes
     int col = 0, row = 0;         // the label's cell
     bool inWorld = false;         // a collider in the scene rather than an interface element
+    bool tap = false;             // picked by a touch tap at its point rather than by a click
     std::string text;             // what it shows
     char key = 0;                 // its label, once given
 };
@@ -62,6 +64,8 @@ class CellRenderer {
 public:
     // Clears `grid` and draws the frame into its first `rows` rows (all rows when negative).
     FrameView Render(CellGrid& grid, int rows = -1);
+    // Scene objects the game picks by a touch tap at their place (they take no pointer events).
+    void SetTapTargets(std::function<bool(const engine::Entity*)> isTapTarget) { tapTarget_ = std::move(isTapTarget); }
 
 private:
     // An object that takes pointer events, gathered from its graphics before the hit test decides.
@@ -92,6 +96,7 @@ private:
         engine::Entity* handler;
     };
     std::vector<Hit> hits_;
+    std::function<bool(const engine::Entity*)> tapTarget_;
 };
 
 // The camera the world is seen through: the main camera, else the last to render.

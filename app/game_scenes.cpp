@@ -21,6 +21,7 @@
 #include "game/narrative/dialog_manager.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/narrative/last_day_scene.hpp"
+#include "game/scenes/memory_item.hpp"
 #include "game/scenes/memory_scenes.hpp"
 #include "game/narrative/stand_ins.hpp"
 #include "game/platform/mobile_manager.hpp"
@@ -141,6 +142,11 @@ void RegisterPlatformStart(engine::Engine& eng, const std::string& gameScene) {
 std::string DefaultGameScene() { return SceneIndex::StringFromSceneName(SceneName::Logos); }
 
 void ConnectGameToPlayer(engine::Engine& eng, Player& player) {
+    // The hubs pick their memory items by a tap where the item stands: those in play are targets.
+    player.SetTapTargets([](const engine::Entity* go) {
+        auto* item = go->GetComponent<MemoryItem>();
+        return item && item->enabled() && item->active;
+    });
     player.SetPointerSource([]() -> std::optional<PointerMark> {
         auto* cursor = CursorEmulator::instance.get();
         if (!cursor || !cursor->enabled() || !cursor->entity()->activeInHierarchy()) return std::nullopt;

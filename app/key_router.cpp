@@ -134,7 +134,14 @@ void KeyRouter::Run() {
                 return;
             }
             if (step_ == 0) driver_.MoveMouse(*mouse_, current_.target.point);
-            else if (step_ == 1) driver_.Press(mouse_->leftButton());
+            else if (current_.target.tap) {
+                // The pointer aims, then the finger taps where it points.
+                if (step_ == 1) driver_.TouchDown(0, current_.target.point, touch_);
+                else {
+                    driver_.TouchUp(0, touch_);
+                    last = true;
+                }
+            } else if (step_ == 1) driver_.Press(mouse_->leftButton());
             else {
                 driver_.Release(mouse_->leftButton());
                 last = true;

@@ -70,6 +70,9 @@ public:
     void SetChapterSource(std::function<std::string()> source) { chapter_ = std::move(source); }
     // The game's pointer, drawn over the view where it is (none: not drawn).
     void SetPointerSource(std::function<std::optional<PointerMark>()> source) { pointer_ = std::move(source); }
+    void SetTapTargets(std::function<bool(const engine::Entity*)> isTapTarget) {
+        renderer_.SetTapTargets(std::move(isTapTarget));
+    }
     // A line the game wants seen: printed off a terminal, on the status line on one.
     void Notice(const std::string& text);
     // A key as if typed (the key script and the terminal come through here).

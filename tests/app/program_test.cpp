@@ -176,6 +176,21 @@ std::vector<std::string> UnexpectedErrors(const std::string& log) {
     return out;
 }
 
+// The crash hub's memory items take no pointer events: the hub picks one by a tap where it stands.
+// The item in play carries a label, and its key aims there and taps, which opens its memory.
+TEST(Program, AMemoryItemOfTheCrashIsPickedByItsLabel) {
+    const fs::path dir = TempDir("crash-item");
+    std::ofstream(dir / "keys.txt") << "740 b\n";
+    ASSERT_EQ(RunProgram("--scene HubMemories-CrashScene --lines --dt 0.05 --frames 1000 --data-dir '" +
+                             (dir / "data").string() + "' --keys '" + (dir / "keys.txt").string() + "'",
+                         dir / "out.txt", dir / "err.txt"),
+              0);
+    const std::string out = ReadFile(dir / "out.txt");
+    EXPECT_NE(out.find("[b] PeppermintBox (in the scene)"), std::string::npos) << out;
+    EXPECT_NE(out.find("> PeppermintBox"), std::string::npos) << out;
+    EXPECT_NE(out.find("== Memory_Bird =="), std::string::npos) << out;
+}
+
 // The road a player takes: a first start with no data boots through the logos, the sync and the
 // loading into the menu, creates a screenplay on the screenplayer's startup page, plays its opening
 // into the last day, pauses, resumes, stops writing back to the startup page and logs out; a second
