@@ -15,7 +15,8 @@
 #include "game/audio/voiceline_player.hpp"
 #include "game/narrative/dialog_manager.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/stand_ins.hpp"
+#include "game/core/cursor_emulator.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/core/translation_manager.hpp"
 
 namespace audio = engine::audio;

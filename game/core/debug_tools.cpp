@@ -12,7 +12,7 @@
 #include "engine/input/devices.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/stand_ins.hpp"
+#include "game/core/cursor_emulator.hpp"
 #include "game/interface/ui_manager.hpp"
 #include "game/narrative/story_manager.hpp"
 #include "game/platform/rumble.hpp"

@@ -6,7 +6,8 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/debug_tools.hpp"
-#include "game/core/stand_ins.hpp"
+#include "game/core/cursor_emulator.hpp"
+#include "game/core/debug_tools.hpp"
 
 void OptionData::GraphicQuality(GraphicLevel level) {
     _graphicQuality = level;

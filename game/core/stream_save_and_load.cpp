@@ -3,7 +3,9 @@
 #include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"
 #include "game/core/save_records.hpp"
-#include "game/core/stand_ins.hpp"
+#include "game/core/cursor_emulator.hpp"
+#include "game/core/option_data.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/platform/virtual_file_system.hpp"
 
 using Durvik::Porting::FileMode;

@@ -9,7 +9,9 @@
 #include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/debug_tools.hpp"
-#include "game/core/stand_ins.hpp"
+#include "game/core/cursor_emulator.hpp"
+#include "game/core/option_data.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/platform/platform_texts.hpp"
 
 namespace {

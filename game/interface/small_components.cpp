@@ -5,7 +5,8 @@
 #include "engine/core/time.hpp"
 #include "engine/ui/event_system.hpp"
 #include "game/core/control_management.hpp"
-#include "game/core/stand_ins.hpp"
+#include "game/core/cursor_emulator.hpp"
+#include "game/core/debug_tools.hpp"
 
 bool PadPressedThisFrame(engine::ButtonControl& (engine::Gamepad::*button)() const) {
     auto* pad = engine::Gamepad::current();

@@ -5,7 +5,9 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/stand_ins.hpp"
+#include "game/core/cursor_emulator.hpp"
+#include "game/core/option_data.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/narrative/glyph_helper.hpp"
 
 namespace {

@@ -13,7 +13,8 @@
 #include "game/audio/audio_markers.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/debug_tools.hpp"
-#include "game/core/stand_ins.hpp"
+#include "game/core/cursor_emulator.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/core/translation_manager.hpp"
 #include "game/narrative/stand_ins.hpp"
 

@@ -13,7 +13,9 @@
 #include "engine/ui/canvas.hpp"
 #include "game/core/control_management.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/stand_ins.hpp"
+#include "game/core/cursor_emulator.hpp"
+#include "game/core/option_data.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/narrative/glyph_helper.hpp"
 #include "game/narrative/though_door.hpp"
 

@@ -10,7 +10,9 @@
 #include "engine/input/devices.hpp"
 #include "engine/timeline/director.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/stand_ins.hpp"
+#include "game/core/cursor_emulator.hpp"
+#include "game/core/option_data.hpp"
+#include "game/core/debug_tools.hpp"
 
 namespace Durvik::Porting {
 

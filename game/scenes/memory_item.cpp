@@ -8,7 +8,8 @@
 #include "engine/core/log.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/stand_ins.hpp"
+#include "game/core/cursor_emulator.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/narrative/stand_ins.hpp"
 
 using engine::Log;

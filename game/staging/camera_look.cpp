@@ -8,7 +8,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "game/core/control_management.hpp"
-#include "game/core/stand_ins.hpp"
+#include "game/core/cursor_emulator.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/staging/render_adapters.hpp"
 
 using engine::Quaternion;

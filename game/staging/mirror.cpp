@@ -8,7 +8,9 @@
 #include "engine/render/render_settings.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/core/application.hpp"
-#include "game/core/stand_ins.hpp"
+#include "game/core/cursor_emulator.hpp"
+#include "game/core/option_data.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/staging/render_adapters.hpp"
 
 // Mirror -------------------------------------------------------------------------------------------

@@ -8,7 +8,9 @@
 #include "engine/render/renderer.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/stand_ins.hpp"
+#include "game/core/cursor_emulator.hpp"
+#include "game/core/option_data.hpp"
+#include "game/core/debug_tools.hpp"
 
 OptionData* CurrentOptions() {
     if (auto* data = GameData::instance.get(); data && data->dataForTheOption) return data->dataForTheOption;

@@ -7,7 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/core/stand_ins.hpp"
+#include "game/core/cursor_emulator.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/staging/timeline_manager.hpp"
 
 namespace {

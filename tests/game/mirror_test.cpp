@@ -6,7 +6,9 @@
 #include "engine/camera/camera.hpp"
 #include "engine/core/engine.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/stand_ins.hpp"
+#include "game/core/cursor_emulator.hpp"
+#include "game/core/option_data.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/staging/mirror.hpp"
 
 namespace {

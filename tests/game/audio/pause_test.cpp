@@ -6,7 +6,8 @@
 #include <set>
 
 #include "engine/core/random.hpp"
-#include "game/core/stand_ins.hpp"
+#include "game/core/cursor_emulator.hpp"
+#include "game/core/debug_tools.hpp"
 
 namespace {
 

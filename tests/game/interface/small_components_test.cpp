@@ -9,7 +9,8 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/selectable.hpp"
-#include "game/core/stand_ins.hpp"
+#include "game/core/cursor_emulator.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/interface/small_components.hpp"
 
 namespace {

@@ -6,7 +6,9 @@
 
 #include "engine/core/resources.hpp"
 #include "engine/input/test_driver.hpp"
-#include "game/core/stand_ins.hpp"
+#include "game/core/cursor_emulator.hpp"
+#include "game/core/option_data.hpp"
+#include "game/core/debug_tools.hpp"
 #include "platform_fixture.hpp"
 
 namespace {

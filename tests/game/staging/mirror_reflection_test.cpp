@@ -14,7 +14,9 @@
 #include "engine/render/render_settings.hpp"
 #include "engine/render/renderer.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/stand_ins.hpp"
+#include "game/core/cursor_emulator.hpp"
+#include "game/core/option_data.hpp"
+#include "game/core/debug_tools.hpp"
 #include "game/staging/mirror.hpp"
 
 namespace {
