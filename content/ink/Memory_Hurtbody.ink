@@ -1,4 +1,6 @@
+// The door comes first: a memory entered past its first pass (from the bedroom) reads one line and
+// waits for its door, which must already be there.
 VAR saw_bird = false
-One picture, then the next, then the next.
 ☁️ picture
+One picture, then the next, then the next.
 The flash stays on your face.
