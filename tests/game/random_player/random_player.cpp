@@ -50,13 +50,6 @@ constexpr const char* kHoverCueTwice = "Already a event:/UI/LASTDAY/HoverDoorLoo
 // Faults the random players found and that are not mended yet, each with a seed that shows it (see
 // regressions.txt): counted and printed, not failed, so that the other faults still fail the run.
 constexpr const char* kOpenFaults[] = {
-    // seed 27 Logos 400: stop writing from the pause menu, then a launch with no slot selected
-    "MenuOS \u25ba Trying to load a save with index of -1 (non-existing): this should never happen",
-    // seed 39 Logos 1840: the name pop-up of a new screenplay selects its field inside a selection
-    "UI: a selection was asked for while another was being made; ignored",
-    // seed 3 Logos 2020: the bin shows the demo's unlocked image, but no sprite can be loaded (the
-    // engine has no loader for image files, and the content ships none)
-    "BinPanel \u25ba Couldn't load Sprite at Resources/",
     // seed 319 Logos 700: key 4 of a thought asks for a hidden choice that is not there (not looked into)
     "No hidden choice under the lock number 4",
     // seed 48 Tusquel-redoProto 1800: the demo's hubs give their items no visuals yet (no transition
