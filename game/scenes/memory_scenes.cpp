@@ -36,6 +36,9 @@ engine::text::RichText* Line(const std::string& name, engine::Transform* parent,
     rect->SetAnchoredPosition({0.0f, 0.0f});
     auto* text = go->AddComponent<engine::text::RichText>();
     text->alignment = engine::text::TextAlignment::Center;
+    // Empty, a line must not keep the clicks from the doors behind it; a thought takes hits once
+    // it has come in.
+    text->raycastTarget = false;
     return text;
 }
 
