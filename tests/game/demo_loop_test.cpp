@@ -271,12 +271,13 @@ TEST(DemoLoop, LastDayLockDoorCrashMemoryKeyHandOverDoorBedroomFinalChoice) {
     ThoughDoor* what = crash->WhatHappenned_TD.get();
     ASSERT_NE(what, nullptr);
     ASSERT_TRUE(g.FramesUntil([&] { return !what->inactive && what->activenessByTimeline == 1.0f; }, 60 * 40)) << g.LogTail();
+    EXPECT_GE(crash->timelineDirector->time(), 12.0) << "the door shows with its clip";
     g.Frames(60);
     EXPECT_EQ(crash->currentSpeed, Speed::paused) << "the door holds the crash";
     const double held = crash->timelineDirector->time();
     EXPECT_LT(held, 36.0);
     g.OpenDoor(what->LabelId());
-    ASSERT_TRUE(g.FramesUntil([&] { return g.Saw("What happened?"); }, 600)) << ::testing::PrintToString(g.hubSeen) << g.LogTail() << " inactive " << what->inactive << " act " << what->activenessByTimeline << " read " << crash->readWhatHappened << " label " << what->LabelId();
+    ASSERT_TRUE(g.FramesUntil([&] { return g.Saw("What happened?"); }, 600)) << ::testing::PrintToString(g.hubSeen) << g.LogTail();
     ASSERT_TRUE(g.FramesUntil([&] { return crash->currentSpeed == Speed::playing; }, 600)) << g.LogTail();
     EXPECT_TRUE(what->inactive) << "read once, the door is gone";
     ASSERT_TRUE(g.FramesUntil([&] { return crash->currentSpeed == Speed::slowdown; }, 60 * 45));
