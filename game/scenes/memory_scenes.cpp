@@ -65,6 +65,15 @@ Though_UI_Manager* BuildThoughtDisplay(const std::string& sceneName) {
     return ui;
 }
 
+// A director's thought display, and the group that dims its floating lines while the player looks
+// at a door's thought.
+template <class Director>
+void GiveThoughtDisplay(Director& director, const std::string& sceneName) {
+    if (!director.ui_mng) director.ui_mng = BuildThoughtDisplay(sceneName);
+    if (!director.thoughCanvasGroup)
+        director.thoughCanvasGroup = director.ui_mng->entity()->template AddComponent<engine::ui::CanvasGroup>();
+}
+
 // The doors are seen through the main camera; a scene opened on its own brings one.
 void EnsureMainCamera() {
     if (engine::Camera::main()) return;
@@ -160,10 +169,8 @@ engine::Entity* BuildTransitionQuad(engine::Transform* parent) {
 void BuildHub(engine::Scene scene) {
     HubMemories_manager* hub = FindInScene<HubMemories_manager>(scene);
     if (!hub) return;
-    if (!hub->ui_mng) hub->ui_mng = BuildThoughtDisplay(scene.name());
+    GiveThoughtDisplay(*hub, scene.name());
     if (!hub->screenWhite) hub->screenWhite = hub->ui_mng->whitePanel;
-    // The hub dims its floating lines while the player looks at a door's thought.
-    if (!hub->thoughCanvasGroup) hub->thoughCanvasGroup = hub->ui_mng->entity()->AddComponent<engine::ui::CanvasGroup>();
     if (!hub->memoryText_data) hub->memoryText_data = MemoryText_data::Load(kMemoryTexts);
     if (hub->timelineDirector) BindTimelineObjects(*hub->timelineDirector);
     GiveItemsTheirLook(*hub);
@@ -190,7 +197,7 @@ void Build(engine::Scene scene) {
     for (engine::Entity* e : scene.GetRootEntities())
         if ((memory = e->GetComponentInChildren<Memorie_Manager>(true))) break;
     if (!memory) return;
-    if (!memory->ui_mng) memory->ui_mng = BuildThoughtDisplay(scene.name());
+    GiveThoughtDisplay(*memory, scene.name());
     if (memory->timelineDirector) BindTimelineObjects(*memory->timelineDirector);
     EnsureMainCamera();
     // ... and the player's controls, which a hub's scene would hold: without them no tap, click,
