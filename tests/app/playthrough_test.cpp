@@ -49,16 +49,12 @@ std::string MissingInOrder(const std::string& out, const std::vector<std::string
 
 // Error lines no playthrough should show, but for those the game logs by design (a first start has
 // no options file yet; the bedroom's car key checks every other item "Here : all validate !!!") and
-// the faults not mended yet: the hubs' items have no visuals in the demo's content, and the
-// memories' timelines name sound events the audio project does not hold.
+// the faults not mended yet: the items' animators have no parameters, and the memories' timelines
+// name sound events the audio project does not hold.
 const char* const kExpectedErrors[] = {
     "Error: Optionfile not found ",
     "Error: Here : all validate !!!",
-    "Error: Resources.Load: no resource at \"Memories/MemoryItemTransition\"",
-    "Error: Not enough material in ",
-    "Error: No particle fx on item ",
     "Error: No param for ",
-    "Error: Please, set up the mainCamera in the cameraManager",
     "Error: Event event:/MUSIC/MEMORIES/Memory_Music not found in AudioMarkerEvent",
     "Error: Event event:/SD/MEM/Wind not found in AudioMarkerEvent",
 };
