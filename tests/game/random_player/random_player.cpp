@@ -57,8 +57,6 @@ constexpr const char* kOpenFaults[] = {
     // seed 3 Logos 2020: the bin shows the demo's unlocked image, but no sprite can be loaded (the
     // engine has no loader for image files, and the content ships none)
     "BinPanel \u25ba Couldn't load Sprite at Resources/",
-    // seed 319 Logos 700: key 4 of a thought asks for a hidden choice that is not there (not looked into)
-    "No hidden choice under the lock number 4",
     // seed 48 Tusquel-redoProto 1800: the demo's hubs give their items no visuals yet (no transition
     // quad resource, renderers, particles or animator parameters) and their camera manager's main
     // camera is set by the scene's builder after the manager has looked for it
