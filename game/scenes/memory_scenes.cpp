@@ -111,6 +111,9 @@ void Build(engine::Scene scene) {
         if ((memory = e->GetComponentInChildren<Memorie_Manager>(true))) break;
     if (!memory) return;
     if (!memory->ui_mng) memory->ui_mng = BuildThoughtDisplay(scene.name());
+    // The pad's focus dims the floating lines, as in the hubs.
+    if (!memory->thoughCanvasGroup)
+        memory->thoughCanvasGroup = memory->ui_mng->entity()->AddComponent<engine::ui::CanvasGroup>();
     if (memory->timelineDirector) BindTimelineObjects(*memory->timelineDirector);
     EnsureMainCamera();
     // ... and the player's controls, which a hub's scene would hold: without them no tap, click,

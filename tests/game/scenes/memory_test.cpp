@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/scene.hpp"
 #include "engine/timeline/asset.hpp"
@@ -360,6 +364,43 @@ TEST(MemoryScenes, TheDemosMemoriesLoadFromTheirFilesAndStartOnTheirOwn) {
         }
         EXPECT_GT(memory->timelineDirector->time(), 0.5);
         EXPECT_NE(shown.find(std::string(name) == "Memory_Bird" ? "A bird on the fence" : "One picture"), std::string::npos) << shown;
+    }
+}
+
+// What the demo's memories need beyond their files, whether opened on their own or from a hub: the
+// pad's focus dims their floating lines, and their timelines' sound markers name events that the
+// demo's audio project has.
+TEST(MemoryScenes, TheDemosMemoriesDimTheirLinesAndNameOnlyKnownSounds) {
+    std::ifstream in(std::string(GAME_CONTENT_DIR) + "/audio/project.json");
+    const auto project = nlohmann::json::parse(in);
+    std::set<std::string> events;
+    for (const auto& e : project.at("events")) events.insert(e.at("path").get<std::string>());
+    for (const char* name : {"Memory_Bird", "Memory_Hurtbody"}) {
+        SCOPED_TRACE(name);
+        engine::Engine eng;
+        engine::LogCapture log;
+        engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
+        RegisterLastDayScene();
+        RegisterMemoryScenes();
+        engine::Scenes::SetBuildList({name});
+        ASSERT_TRUE(eng.Boot(name));
+        eng.Step(kDt);
+        auto* memory = engine::Object::FindFirst<Memorie_Manager>(true);
+        ASSERT_NE(memory, nullptr);
+        ASSERT_NE(memory->thoughCanvasGroup, nullptr);
+        memory->ChangeThoughFocus(false);
+        EXPECT_FLOAT_EQ(memory->thoughCanvasGroup->alpha, 0.25f);
+        memory->ChangeThoughFocus(true);
+        EXPECT_FLOAT_EQ(memory->thoughCanvasGroup->alpha, 1.0f);
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "please, set up a Canvas Group"));
+        int markers = 0;
+        for (const auto* track : memory->timelineDirector->playableAsset->GetOutputTracks())
+            for (const auto& m : track->GetMarkers())
+                if (const auto* e = dynamic_cast<const MarkerAudioEvent*>(m.get())) {
+                    ++markers;
+                    EXPECT_TRUE(events.count(e->Event)) << e->Event;
+                }
+        EXPECT_GT(markers, 0);
     }
 }
 
