@@ -264,6 +264,28 @@ TEST(MemoryDirector, FramedModeATapMovesOneFrameAndAHoldMovesByItsSpeedEachFrame
     EXPECT_DOUBLE_EQ(s.memory->realTime, 10.0);
 }
 
+// A framed memory scrubbed before it is activated (its step runs from its loading: the self-start
+// wait, or a hub's claim) starts its first pass at its start time all the same, and plays it whole.
+TEST(MemoryDirector, FramedFirstPassStartsAtTheStartTimeWhateverAScrubBeforeLeft) {
+    for (const double left : {0.0, 10.0, 3.7}) {
+        SCOPED_TRACE(left);
+        MemoryScene s(Timeline({}, 10.0), [](MemoryScene& m) {
+            m.memory->frameBySeconds = 4.0f;
+            m.memory->startTime = 0.5f;
+        });
+        s.memory->holdByAnItemInHub = true;
+        s.Frames(1);
+        s.memory->realTime = left;  // as a backward tap below 0 leaves it: at the end
+        s.memory->ActivateMemory(true);
+        ASSERT_TRUE(s.memory->firstPass);
+        EXPECT_DOUBLE_EQ(s.memory->realTime, 0.5);
+        s.Frames(94);  // 9.4 s of the 9.5 s from the start time to the end
+        EXPECT_TRUE(s.memory->firstPass);
+        s.Frames(2);
+        EXPECT_FALSE(s.memory->firstPass);
+    }
+}
+
 TEST(MemoryDirector, CarriedBooleansGoFromOneThoughtToTheNextAndIntegersCountAsTrueOnlyAtOne) {
     MemoryScene s(Timeline({}, 10.0), [](MemoryScene& m) {
         m.memory->inkVariableForThisMemorie = {"saw_bird", "count", "missing"};
@@ -401,6 +423,46 @@ TEST(MemoryScenes, TheDemosMemoriesDimTheirLinesAndNameOnlyKnownSounds) {
                     EXPECT_TRUE(events.count(e->Event)) << e->Event;
                 }
         EXPECT_GT(markers, 0);
+    }
+}
+
+// A memory's own lines go on by themselves only during its first pass (after it, a line waits for a
+// click that only a door's thought takes): each demo memory shows its script's last line well before
+// its first pass ends, and then clears it, so that no line stays on screen, over its door perhaps.
+TEST(MemoryScenes, TheDemosMemoriesPlayTheirOwnScriptWithinTheirFirstPass) {
+    for (const float dt : {0.05f, 1.0f / 60.0f}) {
+        for (const char* name : {"Memory_Bird", "Memory_Hurtbody"}) {
+            SCOPED_TRACE(std::string(name) + " dt " + std::to_string(dt));
+            engine::Engine eng;
+            engine::LogCapture log;
+            engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
+            RegisterLastDayScene();
+            RegisterMemoryScenes();
+            engine::Scenes::SetBuildList({name});
+            ASSERT_TRUE(eng.Boot(name));
+            eng.Step(dt);
+            auto* memory = engine::Object::FindFirst<Memorie_Manager>(true);
+            ASSERT_NE(memory, nullptr);
+            float now = 0.0f, lastLineAt = -1.0f, firstPassEnd = -1.0f;
+            std::string last;
+            bool started = false;
+            for (int i = 0; i < static_cast<int>(30.0f / dt); ++i) {
+                eng.Step(dt);
+                now += dt;
+                started |= memory->firstPass;
+                if (started && !memory->firstPass && firstPassEnd < 0.0f) firstPassEnd = now;
+                const std::string line = memory->ui_mng->currentThoughIndex >= 0
+                                             ? memory->ui_mng->thoughText[static_cast<std::size_t>(memory->ui_mng->currentThoughIndex)]->text()
+                                             : "";
+                if (!line.empty() && line != last) lastLineAt = now;
+                last = line;
+            }
+            ASSERT_GT(firstPassEnd, 0.0f);
+            EXPECT_LT(lastLineAt, firstPassEnd - 1.0f) << "the last line came at " << lastLineAt << " s, the first pass ended at "
+                                                       << firstPassEnd << " s";
+            EXPECT_EQ(memory->ui_mng->currentThoughIndex, -1) << "left on screen: " << last;
+            EXPECT_FALSE(memory->currentStory->canContinue());
+        }
     }
 }
 
