@@ -466,6 +466,38 @@ TEST(MemoryScenes, TheDemosMemoriesPlayTheirOwnScriptWithinTheirFirstPass) {
     }
 }
 
+// Without its first pass (a multi memory's item, the bedroom's last key) a memory's own lines wait
+// for a click that only a door's thought takes: its door must be in play all the same, and its
+// thought open from a click on it.
+TEST(MemoryScenes, TheDemosMemoriesWithoutTheirFirstPassPutTheirDoorInPlay) {
+    for (const char* name : {"Memory_Bird", "Memory_Hurtbody"}) {
+        SCOPED_TRACE(name);
+        engine::Engine eng;
+        engine::LogCapture log;
+        engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
+        RegisterLastDayScene();
+        RegisterMemoryScenes();
+        engine::Scenes::SetBuildList({name});
+        ASSERT_TRUE(eng.Boot(name));
+        auto frames = [&](int n) {
+            for (int i = 0; i < n; ++i) eng.Step(kDt);
+        };
+        auto* memory = engine::Object::FindFirst<Memorie_Manager>(true);
+        ASSERT_NE(memory, nullptr);
+        memory->skipFirstPass = true;
+        frames(10);
+        EXPECT_TRUE(Logged(log, "Skip first pass"));
+        ASSERT_EQ(memory->thoughDoorList.size(), 1u);
+        auto* door = memory->thoughDoorList[0].get();
+        EXPECT_FALSE(door->inactive) << "the door is in play";
+        // Scrubbed forward into the door's clip, the door takes the click.
+        for (int i = 0; i < 400 && door->activenessByTimeline != 1.0f; ++i) frames(1);
+        ASSERT_EQ(door->activenessByTimeline, 1.0f);
+        gametest::ClickAt(gametest::DoorScreenPoint(*door), frames);
+        EXPECT_FALSE(memory->thoughFinish) << "the door's thought runs";
+    }
+}
+
 TEST(MemoryDirector, TrueModeFollowsTheMostVisibleDoorAndHoldsAtItsHardTime) {
     MemoryScene s(Timeline({}, 10.0), [](MemoryScene& m) {
         m.memory->theTrueSkarn = true;
