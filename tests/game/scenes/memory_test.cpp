@@ -389,6 +389,24 @@ TEST(MemoryScenes, TheDemosMemoriesLoadFromTheirFilesAndStartOnTheirOwn) {
     }
 }
 
+// One of the demo's memory scenes, read from its file and opened on its own.
+struct DemoMemory {
+    engine::Engine eng;
+    engine::LogCapture log;
+    bool booted = false;
+    explicit DemoMemory(const char* name) {
+        engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
+        RegisterLastDayScene();
+        RegisterMemoryScenes();
+        engine::Scenes::SetBuildList({name});
+        booted = eng.Boot(name);
+    }
+    Memorie_Manager* memory() const { return engine::Object::FindFirst<Memorie_Manager>(true); }
+    void Frames(int n, float dt = kDt) {
+        for (int i = 0; i < n; ++i) eng.Step(dt);
+    }
+};
+
 // What the demo's memories need beyond their files, whether opened on their own or from a hub: the
 // pad's focus dims their floating lines, and their timelines' sound markers name events that the
 // demo's audio project has.
@@ -399,22 +417,17 @@ TEST(MemoryScenes, TheDemosMemoriesDimTheirLinesAndNameOnlyKnownSounds) {
     for (const auto& e : project.at("events")) events.insert(e.at("path").get<std::string>());
     for (const char* name : {"Memory_Bird", "Memory_Hurtbody"}) {
         SCOPED_TRACE(name);
-        engine::Engine eng;
-        engine::LogCapture log;
-        engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
-        RegisterLastDayScene();
-        RegisterMemoryScenes();
-        engine::Scenes::SetBuildList({name});
-        ASSERT_TRUE(eng.Boot(name));
-        eng.Step(kDt);
-        auto* memory = engine::Object::FindFirst<Memorie_Manager>(true);
+        DemoMemory m(name);
+        ASSERT_TRUE(m.booted);
+        m.Frames(1);
+        auto* memory = m.memory();
         ASSERT_NE(memory, nullptr);
         ASSERT_NE(memory->thoughCanvasGroup, nullptr);
         memory->ChangeThoughFocus(false);
         EXPECT_FLOAT_EQ(memory->thoughCanvasGroup->alpha, 0.25f);
         memory->ChangeThoughFocus(true);
         EXPECT_FLOAT_EQ(memory->thoughCanvasGroup->alpha, 1.0f);
-        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "please, set up a Canvas Group"));
+        EXPECT_FALSE(m.log.Contains(engine::LogLevel::Error, "please, set up a Canvas Group"));
         int markers = 0;
         for (const auto* track : memory->timelineDirector->playableAsset->GetOutputTracks())
             for (const auto& m : track->GetMarkers())
@@ -433,21 +446,16 @@ TEST(MemoryScenes, TheDemosMemoriesPlayTheirOwnScriptWithinTheirFirstPass) {
     for (const float dt : {0.05f, 1.0f / 60.0f}) {
         for (const char* name : {"Memory_Bird", "Memory_Hurtbody"}) {
             SCOPED_TRACE(std::string(name) + " dt " + std::to_string(dt));
-            engine::Engine eng;
-            engine::LogCapture log;
-            engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
-            RegisterLastDayScene();
-            RegisterMemoryScenes();
-            engine::Scenes::SetBuildList({name});
-            ASSERT_TRUE(eng.Boot(name));
-            eng.Step(dt);
-            auto* memory = engine::Object::FindFirst<Memorie_Manager>(true);
+            DemoMemory m(name);
+            ASSERT_TRUE(m.booted);
+            m.Frames(1, dt);
+            auto* memory = m.memory();
             ASSERT_NE(memory, nullptr);
             float now = 0.0f, lastLineAt = -1.0f, firstPassEnd = -1.0f;
             std::string last;
             bool started = false;
             for (int i = 0; i < static_cast<int>(30.0f / dt); ++i) {
-                eng.Step(dt);
+                m.Frames(1, dt);
                 now += dt;
                 started |= memory->firstPass;
                 if (started && !memory->firstPass && firstPassEnd < 0.0f) firstPassEnd = now;
@@ -472,25 +480,20 @@ TEST(MemoryScenes, TheDemosMemoriesPlayTheirOwnScriptWithinTheirFirstPass) {
 TEST(MemoryScenes, TheDemosMemoriesWithoutTheirFirstPassPutTheirDoorInPlay) {
     for (const char* name : {"Memory_Bird", "Memory_Hurtbody"}) {
         SCOPED_TRACE(name);
-        engine::Engine eng;
-        engine::LogCapture log;
-        engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
-        RegisterLastDayScene();
-        RegisterMemoryScenes();
-        engine::Scenes::SetBuildList({name});
-        ASSERT_TRUE(eng.Boot(name));
-        auto frames = [&](int n) {
-            for (int i = 0; i < n; ++i) eng.Step(kDt);
-        };
-        auto* memory = engine::Object::FindFirst<Memorie_Manager>(true);
+        DemoMemory m(name);
+        ASSERT_TRUE(m.booted);
+        auto frames = [&m](int n) { m.Frames(n); };
+        auto* memory = m.memory();
         ASSERT_NE(memory, nullptr);
         memory->skipFirstPass = true;
         frames(10);
-        EXPECT_TRUE(Logged(log, "Skip first pass"));
+        EXPECT_TRUE(Logged(m.log, "Skip first pass"));
         ASSERT_EQ(memory->thoughDoorList.size(), 1u);
         auto* door = memory->thoughDoorList[0].get();
         EXPECT_FALSE(door->inactive) << "the door is in play";
-        // Scrubbed forward into the door's clip, the door takes the click.
+        // Once the time is within the door's clip (drifting there, or a framed memory put there as
+        // its scrub would), the door takes the click.
+        if (memory->frameBySeconds > 0.0f) memory->realTime = 3.0;
         for (int i = 0; i < 400 && door->activenessByTimeline != 1.0f; ++i) frames(1);
         ASSERT_EQ(door->activenessByTimeline, 1.0f);
         gametest::ClickAt(gametest::DoorScreenPoint(*door), frames);
