@@ -1,13 +1,10 @@
-// The program a player runs: registers the scene builders, opens the audio output, puts the player
+// The program a player runs: registers the game's scene builders, opens the audio output, puts the player
 // (screen and keys) around the frame, boots the first scene of the build list and runs frames, in
 // real time or headless.
 
 #include <cstdio>
-#include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/audio_output.hpp"
 #include "app/game_scenes.hpp"
@@ -16,42 +13,10 @@
 #include "app/player.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
-#include "game/core/enums.hpp"
-
-namespace {
-
-// Stands in for the start-up chain until the game's scenes exist.
-class PlaceholderStatus : public engine::Component {
-public:
-    void Start() override { engine::Log::Info("Placeholder scene started"); }
-};
-
-void BuildFromSceneData(const std::string& sceneName) {
-    std::string file = engine::Application::contentPath() + "/scenes/" + sceneName + ".json";
-    const auto text = engine::File::Read(file);
-    if (!text.ok()) throw std::runtime_error("Scene data " + text.error);
-    nlohmann::json data = nlohmann::json::parse(text.bytes.begin(), text.bytes.end(), nullptr, false);
-    if (data.is_discarded() || !data.is_object() || !data.value("objects", nlohmann::json::array()).is_array())
-        throw std::runtime_error("Scene data \"" + file + "\": \"objects\" must be a list");
-    for (const auto& o : data["objects"]) {
-        std::string name = o.is_object() && o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>()
-                                                                                         : "Entity";
-        engine::Entity::Create(name)->AddComponent<PlaceholderStatus>();
-    }
-}
-
-void RegisterScenes() {
-    engine::Scenes::SetBuildList({"Placeholder"});
-    engine::Scenes::RegisterBuilder("Placeholder", [](engine::Scene) { BuildFromSceneData("Placeholder"); });
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -83,7 +48,6 @@ int main(int argc, char** argv) {
     app::AudioOutput audio;
     engine::Engine eng;
     if (opts->seed) engine::Random::InitState(*opts->seed);
-    RegisterScenes();
     app::RegisterGameScenes(eng);
     // Before the screen is taken: the device search may have something to say.
     if (!audio.Open(engine::Application::contentPath() + "/audio/project.json", opts->wavFile, opts->dt > 0.0f, error)) {

@@ -45,6 +45,8 @@ constexpr DemoScene kScenes[] = {
     {"last day", "Tusquel-redoProto"},
     {"memory, normal", "Memory_Bird"},
     {"memory, framed", "Memory_Hurtbody"},
+    {"crash hub", "HubMemories-CrashScene"},
+    {"bedroom", "HubMemories-Bedroom"},
 };
 
 // A start of the program, as the program makes it (its platform's start scene, then the scene),

@@ -10,6 +10,7 @@ Junon : Something is missing. Something before the rain. ♪_01
 ↪️ ParkingOutro
 Junon : The road, the rain on the windscreen. ♪_02
 Junon : Then the lights. ♪_03
+☁️ WhatHappened
 ▶
 -> END
 

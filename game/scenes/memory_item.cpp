@@ -228,15 +228,7 @@ void MemoryItem::OnCreate() {
     auto safe = [](float s) { return std::abs(s) > 1e-6f ? s / kQuadWorldSize : 1.0f / kQuadWorldSize; };
     memoryItemTransitionScaleDenominator = {safe(scale.x), safe(scale.y), safe(scale.z)};
     engine::Entity* quad = engine::Resources::Clone(kTransitionQuad, parent);
-    if (!quad) {
-        quad = engine::Entity::Create("MemoryItemTransition");
-        quad->transform()->SetParent(parent, false);
-        auto mesh = std::make_shared<engine::Mesh>();
-        mesh->SetVertices({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}});
-        mesh->SetTriangles({0, 2, 1, 2, 3, 1});
-        quad->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
-        quad->AddComponent<engine::MeshRenderer>();
-    }
+    if (!quad) return;  // the missing resource is an error line of its own
     quad->SetActive(false);
     quad->SetLayer(parent->entity()->layer());
     if (auto* filter = quad->GetComponent<engine::MeshFilter>(); filter && filter->mesh())

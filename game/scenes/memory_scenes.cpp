@@ -6,8 +6,10 @@
 #include "engine/timeline/director.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/core/fields.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/input/player_input.hpp"
+#include "engine/render/renderer.hpp"
 #include "game/core/control_management.hpp"
 #include "game/core/enums.hpp"
 #include "game/interface/in_game_interface.hpp"
@@ -34,6 +36,9 @@ engine::text::RichText* Line(const std::string& name, engine::Transform* parent,
     rect->SetAnchoredPosition({0.0f, 0.0f});
     auto* text = go->AddComponent<engine::text::RichText>();
     text->alignment = engine::text::TextAlignment::Center;
+    // Empty, a line must not keep the clicks from the doors behind it; a thought takes hits once
+    // it has come in.
+    text->raycastTarget = false;
     return text;
 }
 
@@ -60,6 +65,15 @@ Though_UI_Manager* BuildThoughtDisplay(const std::string& sceneName) {
     return ui;
 }
 
+// A director's thought display, and the group that dims its floating lines while the player looks
+// at a door's thought.
+template <class Director>
+void GiveThoughtDisplay(Director& director, const std::string& sceneName) {
+    if (!director.ui_mng) director.ui_mng = BuildThoughtDisplay(sceneName);
+    if (!director.thoughCanvasGroup)
+        director.thoughCanvasGroup = director.ui_mng->entity()->template AddComponent<engine::ui::CanvasGroup>();
+}
+
 // The doors are seen through the main camera; a scene opened on its own brings one.
 void EnsureMainCamera() {
     if (engine::Camera::main()) return;
@@ -75,22 +89,95 @@ T* FindInScene(engine::Scene scene) {
     return nullptr;
 }
 
+engine::Camera* SceneMainCamera(engine::Scene scene) {
+    for (engine::Entity* e : scene.GetRootEntities())
+        for (engine::Camera* camera : e->GetComponentsInChildren<engine::Camera>(true))
+            if (camera->CompareTag("MainCamera")) return camera;
+    return nullptr;
+}
+
+// A box with a normal per face, so that the outline's smooth normals differ from the mesh's own.
+std::shared_ptr<engine::Mesh> ItemMesh() {
+    std::vector<engine::Vector3> vertices, normals;
+    std::vector<int> triangles;
+    const engine::Vector3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int a = 0; a < 3; ++a)
+        for (float side : {-1.0f, 1.0f}) {
+            const engine::Vector3 n = axes[a] * side, u = axes[(a + 1) % 3] * 0.15f, v = axes[(a + 2) % 3] * 0.15f;
+            const engine::Vector3 c = n * 0.15f;
+            const int base = static_cast<int>(vertices.size());
+            for (engine::Vector3 corner : {c - u - v, c + u - v, c + u + v, c - u + v}) {
+                vertices.push_back(corner);
+                normals.push_back(n);
+            }
+            // Wound to face outward on either side.
+            static constexpr int kOut[] = {0, 1, 2, 0, 2, 3}, kIn[] = {0, 2, 1, 0, 3, 2};
+            for (int i : side > 0.0f ? kOut : kIn) triangles.push_back(base + i);
+        }
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->name = "MemoryItem";
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetTriangles(std::move(triangles));
+    return mesh;
+}
+
+// Each item's model gets its mesh and the two materials of its transition look (the main one, then
+// the outline one, the slots the item collects), each renderer its own: meshes and materials are
+// assets the files do not name.
+void GiveItemsTheirLook(HubMemories_manager& hub) {
+    const auto shader = engine::Shader::Find("Memories/ItemTransition");
+    const auto mesh = ItemMesh();
+    for (const auto& item : hub.memoryItemPool) {
+        if (!item) continue;
+        for (engine::MeshFilter* filter : item->entity()->GetComponentsInChildren<engine::MeshFilter>(true))
+            if (!filter->sharedMesh) filter->sharedMesh = mesh;
+        for (const auto& renderer : item->matListSource) {
+            if (!renderer || !renderer->sharedMaterials().empty()) continue;
+            std::vector<std::shared_ptr<engine::Material>> materials;
+            for (const char* part : {" Main", " Outline"}) {
+                auto m = std::make_shared<engine::Material>(shader);
+                m->name = item->entity()->name() + part;
+                m->SetFloat("unlitTreshold", 0.0f);
+                materials.push_back(std::move(m));
+            }
+            renderer->SetSharedMaterials(std::move(materials));
+        }
+    }
+}
+
+// The quad an item grows while the hub fades into its memory, one unit wide, facing the camera.
+engine::Entity* BuildTransitionQuad(engine::Transform* parent) {
+    engine::Entity* quad = engine::Entity::Create("MemoryItemTransition");
+    if (parent) quad->transform()->SetParent(parent, false);
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->name = "MemoryItemTransition";
+    mesh->SetVertices({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}});
+    mesh->SetTriangles({0, 2, 1, 2, 3, 1});
+    quad->AddComponent<engine::MeshFilter>()->sharedMesh = std::move(mesh);
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find("Memories/ItemTransitionQuad"));
+    material->name = "MemoryItemTransition";
+    quad->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
+    return quad;
+}
+
 // The hubs' files hold their objects; what they cannot say yet is added here: the thought display
-// and its white panel, the memory texts (an asset kind the files do not name), the timeline's
-// bindings, the main camera of the camera manager, the bedroom's interface with its choice slots,
-// and the input of the cursor object.
+// and its white panel, the memory texts (an asset kind the files do not name), the items' meshes
+// and materials, the timeline's bindings, the bedroom's interface with its choice slots, and the
+// input of the cursor object, and the camera manager's main camera (the file's main camera, an asset
+// kind its references cannot name).
 void BuildHub(engine::Scene scene) {
     HubMemories_manager* hub = FindInScene<HubMemories_manager>(scene);
     if (!hub) return;
-    if (!hub->ui_mng) hub->ui_mng = BuildThoughtDisplay(scene.name());
+    GiveThoughtDisplay(*hub, scene.name());
     if (!hub->screenWhite) hub->screenWhite = hub->ui_mng->whitePanel;
-    // The hub dims its floating lines while the player looks at a door's thought.
-    if (!hub->thoughCanvasGroup) hub->thoughCanvasGroup = hub->ui_mng->entity()->AddComponent<engine::ui::CanvasGroup>();
     if (!hub->memoryText_data) hub->memoryText_data = MemoryText_data::Load(kMemoryTexts);
     if (hub->timelineDirector) BindTimelineObjects(*hub->timelineDirector);
-    EnsureMainCamera();
+    GiveItemsTheirLook(*hub);
+    // The scene's own main camera: cameras count as enabled only once the scene wakes, after this,
+    // so the running ones (Camera::main) cannot name it yet.
     if (auto* cameras = FindInScene<Camera_Manager>(scene); cameras && !cameras->mainCamera)
-        cameras->mainCamera = engine::Camera::main();
+        cameras->mainCamera = SceneMainCamera(scene);
     if (auto* bedroom = dynamic_cast<Bedroom_Manager*>(hub)) {
         if (auto* ui = FindInScene<UI_Manager>(scene)) {
             auto values = engine::Resources::Load<engine::JsonAsset>(kInterface);
@@ -110,7 +197,7 @@ void Build(engine::Scene scene) {
     for (engine::Entity* e : scene.GetRootEntities())
         if ((memory = e->GetComponentInChildren<Memorie_Manager>(true))) break;
     if (!memory) return;
-    if (!memory->ui_mng) memory->ui_mng = BuildThoughtDisplay(scene.name());
+    GiveThoughtDisplay(*memory, scene.name());
     if (memory->timelineDirector) BindTimelineObjects(*memory->timelineDirector);
     EnsureMainCamera();
     // ... and the player's controls, which a hub's scene would hold: without them no tap, click,
@@ -121,6 +208,12 @@ void Build(engine::Scene scene) {
 }  // namespace
 
 void RegisterMemoryScenes() {
+    // The parts of the items' objects that the files hold.
+    engine::RegisterComponentType<engine::MeshFilter>("MeshFilter");
+    engine::RegisterComponentType<engine::MeshRenderer>("MeshRenderer");
+    engine::RegisterComponentType<engine::ParticleSystem>("ParticleSystem");
+    engine::RegisterComponentType<engine::ParticleSystemRenderer>("ParticleSystemRenderer");
+    engine::Resources::RegisterTemplate(MemoryItem::kTransitionQuad, BuildTransitionQuad);
     for (const char* name : kMemoryScenes) engine::Scenes::RegisterBuilder(name, Build);
     for (SceneName hub : {SceneName::CrashScene, SceneName::Bedroom})
         engine::Scenes::RegisterBuilder(SceneIndex::StringFromSceneName(hub), BuildHub);

@@ -67,7 +67,7 @@ ThoughDoorAsset ThoughDoorAsset::FromClip(const tl::TimelineClip& clip) {
 }
 void ThoughDoorMixerBehaviour::ProcessFrame(const tl::FrameData&, engine::Object* boundObject,
                                             std::span<const tl::MixerInput> inputs) {
-    auto* door = dynamic_cast<ThoughDoor*>(boundObject);
+    auto* door = BoundAs<ThoughDoor>(boundObject);
     if (!door) return;
     float intensity = 0.0f, timing = 0.0f;
     for (const auto& in : inputs)

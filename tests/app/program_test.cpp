@@ -180,15 +180,17 @@ std::vector<std::string> UnexpectedErrors(const std::string& log) {
 // The item in play carries a label, and its key aims there and taps, which opens its memory.
 TEST(Program, AMemoryItemOfTheCrashIsPickedByItsLabel) {
     const fs::path dir = TempDir("crash-item");
-    std::ofstream(dir / "keys.txt") << "740 b\n";
-    ASSERT_EQ(RunProgram("--scene HubMemories-CrashScene --lines --dt 0.05 --frames 1000 --data-dir '" +
+    // The crash holds on its what-happened door until it is clicked; the item's window comes after.
+    std::ofstream(dir / "keys.txt") << "400 a\n900 b\n";
+    ASSERT_EQ(RunProgram("--scene HubMemories-CrashScene --lines --dt 0.05 --frames 1400 --data-dir '" +
                              (dir / "data").string() + "' --keys '" + (dir / "keys.txt").string() + "'",
                          dir / "out.txt", dir / "err.txt"),
               0);
     const std::string out = ReadFile(dir / "out.txt");
-    EXPECT_NE(out.find("[b] PeppermintBox (in the scene)"), std::string::npos) << out;
-    EXPECT_NE(out.find("> PeppermintBox"), std::string::npos) << out;
-    EXPECT_NE(out.find("== Memory_Bird =="), std::string::npos) << out;
+    EXPECT_EQ(MissingInOrder(out, {"[b] PeppermintBox (in the scene)", "> WhatHappened", "What happened?",
+                                   "> PeppermintBox", "== Memory_Bird =="}),
+              "")
+        << out;
 }
 
 // The road a player takes: a first start with no data boots through the logos, the sync and the

@@ -266,6 +266,20 @@ TEST(DemoLoop, LastDayLockDoorCrashMemoryKeyHandOverDoorBedroomFinalChoice) {
     g.FramesUntil([&] { return crash->on; }, 120);
     g.TapItem(*box);
     EXPECT_FALSE(Loop::Loaded("Memory_Bird"));
+    // The what-happened door: raised by the outro, shown by the crash's timeline, it holds the
+    // crash until its thought is read, whose ▶ plays the crash on.
+    ThoughDoor* what = crash->WhatHappenned_TD.get();
+    ASSERT_NE(what, nullptr);
+    ASSERT_TRUE(g.FramesUntil([&] { return !what->inactive && what->activenessByTimeline == 1.0f; }, 60 * 40)) << g.LogTail();
+    EXPECT_GE(crash->timelineDirector->time(), 12.0) << "the door shows with its clip";
+    g.Frames(60);
+    EXPECT_EQ(crash->currentSpeed, Speed::paused) << "the door holds the crash";
+    const double held = crash->timelineDirector->time();
+    EXPECT_LT(held, 36.0);
+    g.OpenDoor(what->LabelId());
+    ASSERT_TRUE(g.FramesUntil([&] { return g.Saw("What happened?"); }, 600)) << ::testing::PrintToString(g.hubSeen) << g.LogTail();
+    ASSERT_TRUE(g.FramesUntil([&] { return crash->currentSpeed == Speed::playing; }, 600)) << g.LogTail();
+    EXPECT_TRUE(what->inactive) << "read once, the door is gone";
     ASSERT_TRUE(g.FramesUntil([&] { return crash->currentSpeed == Speed::slowdown; }, 60 * 45));
     EXPECT_GE(crash->timelineDirector->time(), 35.9);
     for (const char* line : {"Junon : The road, the rain on the windscreen.", "Junon : Then the lights."})

@@ -79,6 +79,16 @@ struct DoorCase {
     float activeness;
 };
 
+// Scene files bind a track to the door's object, by its path; the door on it is what moves.
+TEST(SceneStateTracks, DoorActivenessFollowsATrackBoundToTheDoorsObject) {
+    StateScene s;
+    s.director->SetReferenceValue("Door", s.door->entity());
+    s.At(0.5);
+    EXPECT_FLOAT_EQ(s.door->activenessByTimeline, 0.0f);
+    s.At(2.5);
+    EXPECT_FLOAT_EQ(s.door->activenessByTimeline, 1.0f);
+}
+
 TEST(SceneStateTracks, DoorActivenessForwardsBackwardsAndStill) {
     // The ease-in ramps 1 to 2 s; 3 to 5 s is outside every clip.
     const DoorCase forwards[] = {{0.5, 0.0f}, {1.5, 0.5f}, {2.5, 1.0f}, {4.0, 0.0f}, {5.5, 1.0f}, {9.0, 0.0f}};

@@ -42,8 +42,10 @@ using K = Key::Kind;
 // a door's thought moved on to its next line before the previous line's exit was over (quick
 // taps) refuses the second exit.
 constexpr const char* kMemoryAloneEnd = "No crash GM in memory. Testing memories only.";
+// "Here : " is the hubs' own error-level note of whether every other item in play was visited on
+// entering a memory.
 constexpr const char* kExpectedErrors[] = {"Optionfile not found ", "No pause in ", kMemoryAloneEnd,
-                                           "Two exit tween at the same time !"};
+                                           "Two exit tween at the same time !", "Here : "};
 // Two doors hovered at once start the hover cue twice unless the virtual cursor's hover registry
 // is there to count them; a scene without the cursor logs the second start.
 constexpr const char* kHoverCueTwice = "Already a event:/UI/LASTDAY/HoverDoorLoop instance playing.";
@@ -59,14 +61,9 @@ constexpr const char* kOpenFaults[] = {
     "BinPanel \u25ba Couldn't load Sprite at Resources/",
     // seed 319 Logos 700: key 4 of a thought asks for a hidden choice that is not there (not looked into)
     "No hidden choice under the lock number 4",
-    // seed 48 Tusquel-redoProto 1800: the demo's hubs give their items no visuals yet (no transition
-    // quad resource, renderers, particles or animator parameters) and their camera manager's main
-    // camera is set by the scene's builder after the manager has looked for it
-    "Resources.Load: no resource at \"Memories/MemoryItemTransition\"",
-    "Not enough material in ",
-    "No particle fx on item ",
+    // seed 48 Tusquel-redoProto 1800: the audio manager has no soundscape value for the memory's
+    // item (its per-memory values are no field the scene files can give; game/audio)
     "No param for ",
-    "Please, set up the mainCamera in the cameraManager",
 };
 bool Open(const std::string& line) {
     for (const char* e : kOpenFaults)
