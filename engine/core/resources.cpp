@@ -9,6 +9,7 @@
 #include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/sprite.hpp"
 #include "engine/core/strings.hpp"
 
 namespace fs = std::filesystem;
@@ -72,6 +73,29 @@ std::shared_ptr<void> LoadJson(const std::string& root, const std::string& path,
     return a;
 }
 
+// `problem` is set when the file is there but no PNG, or a damaged one.
+std::shared_ptr<void> LoadSprite(const std::string& root, const std::string& path, std::string& problem) {
+    std::string file = PathCombine(root, path);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) file += ".png";
+    if (!fs::is_regular_file(file, ec)) return nullptr;
+    const FileContents read = File::Read(file);
+    if (!read.ok()) {
+        problem = read.error;
+        return nullptr;
+    }
+    std::string why;
+    const auto size = ReadPngSize(read.bytes, why);
+    if (!size) {
+        problem = "\"" + file + "\" is " + why;
+        return nullptr;
+    }
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = fs::path(file).stem().string();
+    sprite->size = *size;
+    return sprite;
+}
+
 }  // namespace
 
 std::string Resources::root() {
@@ -104,6 +128,8 @@ std::shared_ptr<void> Resources::LoadRaw(std::type_index type, std::string_view 
             asset = LoadText(root(), path);
         } else if (type == typeid(JsonAsset)) {
             asset = LoadJson(root(), path, why);
+        } else if (type == typeid(Sprite)) {
+            asset = LoadSprite(root(), path, why);
         }
     }
     if (!asset) {
@@ -145,7 +171,8 @@ std::vector<std::shared_ptr<void>> Resources::LoadAllRaw(std::type_index type, s
     if (e)
         for (auto& [k, v] : e->resourceRegistered)
             if (k.first == type && text::StartsWith(k.second, prefix)) paths.push_back(k.second);
-    bool fromFiles = type == typeid(TextAsset) || type == typeid(JsonAsset) || (e && e->loaders.count(type));
+    bool fromFiles = type == typeid(TextAsset) || type == typeid(JsonAsset) || type == typeid(Sprite) ||
+                     (e && e->loaders.count(type));
     if (fromFiles) {
         std::string r = root();
         std::string dir = PathCombine(r, folder);
@@ -153,6 +180,7 @@ std::vector<std::shared_ptr<void>> Resources::LoadAllRaw(std::type_index type, s
             fs::path rel = fs::path(f).lexically_relative(r);
             std::string ext = rel.extension().string();
             if (type == typeid(JsonAsset) && ext != ".json") continue;
+            if (type == typeid(Sprite) && ext != ".png") continue;
             if (type == typeid(TextAsset) &&
                 std::find(std::begin(kTextExtensions), std::end(kTextExtensions), ext) == std::end(kTextExtensions))
                 continue;

@@ -6,6 +6,9 @@
 // - TextAsset: any of .txt .json .bytes .csv .xml .html .htm .yaml .fnt .md; `text` is the decoded
 //   text (BOMs handled), `bytes` the raw file.
 // - JsonAsset: a .json file parsed; a parse error is an error line naming the file and a none result.
+// - Sprite (engine/core/sprite.hpp): a .png file (the path as given, or with ".png" added); its size is the picture's width
+//   and height from its header, the only part read, since nothing draws its pixels. A file that is
+//   no PNG or whose header is damaged is an error line naming the file and a none result.
 // - Any other type T: from an asset registered with Register<T>(path, ...) or a loader registered
 //   with RegisterLoader<T>(fn) (called once per path; it may build on Load<JsonAsset>).
 // - Template: a registered factory that builds an object hierarchy; Resources::Clone calls it.

@@ -15,6 +15,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/sprite.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine {
@@ -23,10 +24,7 @@ class Camera;
 
 namespace engine::ui {
 
-struct Sprite {
-    std::string name;
-    Vector2 size{100.0f, 100.0f};  // pixels
-};
+using Sprite = engine::Sprite;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 

@@ -348,7 +348,11 @@ void MenuOS::Close(const std::string& andLoadScene) {
 }
 
 // Handlers --------------------------------------------------------------------------------------------
-void MenuOS::OnResumeWritingClicked() { StartSequence(ResumeSequence()); }
+void MenuOS::OnResumeWritingClicked() {
+    // A second resume while one runs would only close the menu again: the first one's close stands.
+    if (_resumeSequence.IsRunning()) return;
+    _resumeSequence = StartSequence(ResumeSequence());
+}
 
 engine::Sequence MenuOS::ResumeSequence() {
     DoSetInteractable(false);
@@ -365,6 +369,13 @@ engine::Sequence MenuOS::ResumeSequence() {
 }
 
 void MenuOS::OnStopWritingClicked() {
+    // A stop confirmed while a resume waits for its paragraph (the pop-up stays live over the
+    // desktop) wins: the resume would otherwise close the menu in start-up mode and launch no slot,
+    // holding the fade on black for good.
+    if (_resumeSequence.IsRunning()) {
+        _resumeSequence.Stop();
+        DoSetInteractable(true);
+    }
     if (auto* facade = saveData()) facade->StopWriting();
     currSelectedPlayerSaveIndex = -1;
     mode = Mode::startup;

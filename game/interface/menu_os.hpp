@@ -196,6 +196,7 @@ private:
     MenuOSSection _currSection = MenuOSSection::unset;
     engine::SequenceHandle _bootSequence;
     engine::SequenceHandle _selectionSequence;
+    engine::SequenceHandle _resumeSequence;
     engine::Ref<LoadingOS> _loadingOS;
     std::vector<engine::Ref<MenuOSComponents::ABSPanel>> _allPanels;
     engine::tween::Sequence _showDesktopUITween;

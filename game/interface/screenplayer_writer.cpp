@@ -137,10 +137,13 @@ void ScreenplayerWriter::ParseLines(const std::vector<ScreenplayerLine>& lines) 
         if (line.type == LineType::speech) {
             if (contextChanged) out += separator;
             if (changed) {
-                out += "<align=\"center\">" + engine::text::Trim(line.actor);
-                const std::string ctx = " (" + engine::text::Trim(line.context) + ")";
-                if (ctx.find("Dialogs") == std::string::npos) out += ctx;
-                out += "</align>\n";
+                // A line without a context has nothing to put in parentheses, and one without actor
+                // or context nothing to head its paragraph with: no "()" above the text.
+                std::string header = engine::text::Trim(line.actor);
+                const std::string context = engine::text::Trim(line.context);
+                const std::string ctx = " (" + context + ")";
+                if (!context.empty() && ctx.find("Dialogs") == std::string::npos) header += ctx;
+                if (!header.empty()) out += "<align=\"center\">" + header + "</align>\n";
             } else if (!contextChanged && !isLast) {
                 out += " ";
             }

@@ -12,6 +12,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/sequence.hpp"
+#include "engine/core/sprite.hpp"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -188,6 +189,66 @@ TEST_F(ResourcesTest, LoadByPathSharesOneObjectAndLoadAllIsSorted) {
     EXPECT_EQ(Resources::Load<TextAsset>("Translation/missing"), nullptr);
     EXPECT_EQ(Resources::Load<JsonAsset>("Data/bad"), nullptr);
     EXPECT_EQ(log.texts(LogLevel::Error).size(), 3u);  // missing, bad JSON (cause and result)
+}
+
+// The first 33 bytes of real PNG files (signature, IHDR and its checksum): 16 x 16, 64 x 48, and a
+// zero width with a checksum that matches it.
+const std::string kPng16x16("\x89PNG\r\n\x1A\n\x00\x00\x00\x0DIHDR\x00\x00\x00\x10\x00\x00\x00\x10\x08\x02\x00\x00\x00\x90\x91\x68\x36", 33);
+const std::string kPng64x48("\x89PNG\r\n\x1A\n\x00\x00\x00\x0DIHDR\x00\x00\x00\x40\x00\x00\x00\x30\x08\x02\x00\x00\x00\x2E\x29\xEB\x48", 33);
+const std::string kPngNoWidth("\x89PNG\r\n\x1A\n\x00\x00\x00\x0DIHDR\x00\x00\x00\x00\x00\x00\x00\x10\x08\x02\x00\x00\x00\xB7\x3F\xE9\xDE", 33);
+
+TEST_F(ResourcesTest, SpritesComeFromPngFilesSizedByTheirHeader) {
+    Engine eng;
+    Resources::SetRoot(dir.string());
+    Put("icons/rain.png", kPng16x16 + "IDAT and the rest, never read");
+    Put("images/rain.png", kPng64x48);
+    LogCapture log;
+    auto icon = Resources::Load<Sprite>("icons/rain.png");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->name, "rain");
+    EXPECT_EQ(icon->size, Vector2(16.0f, 16.0f));
+    EXPECT_EQ(Resources::Load<Sprite>("icons/rain.png").get(), icon.get());
+    auto full = Resources::Load<Sprite>("images/rain");  // the extension may be left out
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->size, Vector2(64.0f, 48.0f));
+    EXPECT_EQ(Resources::LoadAll<Sprite>("").size(), 2u);
+    EXPECT_TRUE(log.texts(LogLevel::Error).empty());
+}
+
+TEST_F(ResourcesTest, AMissingOrDamagedPictureIsRefusedNamingIt) {
+    Engine eng;
+    Resources::SetRoot(dir.string());
+    std::string badChecksum = kPng16x16;
+    badChecksum[20] = '\x11';  // the height changed, the checksum not
+    std::string badChunk = kPng16x16;
+    badChunk[12] = 'X';
+    const struct {
+        const char* file;
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        {"text.png", "a text file named as a picture", "not a PNG picture (wrong signature)"},
+        {"empty.png", "", "not a PNG picture (wrong signature)"},
+        {"cut.png", kPng16x16.substr(0, 20), "cut short"},
+        {"chunk.png", badChunk, "no 13-byte IHDR"},
+        {"checksum.png", badChecksum, "checksum does not match"},
+        {"nowidth.png", kPngNoWidth, "a side of 0 pixels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Put(c.file, c.bytes);
+        std::string problem;
+        EXPECT_EQ(Resources::TryLoad<Sprite>(c.file, problem), nullptr);
+        EXPECT_NE(problem.find((dir / c.file).string()), std::string::npos) << problem;
+        EXPECT_NE(problem.find(c.why), std::string::npos) << problem;
+        LogCapture log;
+        EXPECT_EQ(Resources::Load<Sprite>(c.file), nullptr);
+        ASSERT_EQ(log.texts(LogLevel::Error).size(), 2u);  // why, then which resource
+        EXPECT_NE(log.texts(LogLevel::Error)[0].find(c.why), std::string::npos);
+    }
+    LogCapture log;
+    EXPECT_EQ(Resources::Load<Sprite>("icons/none.png"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Resources.Load: no resource at \"icons/none.png\""));
 }
 
 TEST_F(ResourcesTest, RegisteredAssetsLoadersAndTemplates) {

@@ -294,6 +294,31 @@ TEST(Menu, StoppingTheWritingReturnsToTheStartUpPage) {
     EXPECT_EQ(s.hub->currentType, GameManager::sceneType::Menu);
 }
 
+// The pop-up asking to stop stays live over the desktop while a resume types its paragraph: a stop
+// confirmed then wins, and the resume neither closes the menu nor launches the slot it no longer has.
+TEST(Menu, AStopConfirmedWhileAResumeTypesReturnsToTheStartUpPage) {
+    Hub s;
+    MenuOS::currSelectedPlayerSaveIndex = MenuOS::saveData()->Save_CreateSave("Resumed");
+    s.hub->Pause();
+    s.Seconds(0.8f);
+    auto* writer = s.Screenplayer()->writer();
+    ASSERT_TRUE(writer && writer->_tfResume);
+    writer->_tfResume->SetText("A paragraph long enough to be typed for a good few seconds, and then some more.");
+    writer->ResumeWriting();
+    s.Screenplayer()->StopWriting(false);
+    s.Seconds(0.6f);  // the first character is typed: the resume waits for the rest
+    EXPECT_FALSE(s.menu->IsInteractable());
+    Popup::I->_btConfirm->onClick.Invoke();
+    s.Seconds(7.0f);  // past the resume's longest wait
+    EXPECT_FALSE(s.log.Contains(engine::LogLevel::Error,
+                                "MenuOS \u25ba Trying to load a save with index of -1 (non-existing): this should never happen"));
+    EXPECT_EQ(MenuOS::mode, MenuOS::Mode::startup);
+    EXPECT_EQ(MenuOS::state, MenuOS::State::open);
+    EXPECT_TRUE(s.DesktopShown());
+    EXPECT_TRUE(s.menu->IsInteractable());
+    EXPECT_EQ(s.Screenplayer()->currSubsection(), ScreenplayerPanel::Subsection::startupPanel);
+}
+
 TEST(Menu, ThePlayersSlotNameIsShownAsTyped) {
     Hub s;
     MenuOS::currSelectedPlayerSaveIndex = MenuOS::saveData()->Save_CreateSave("<b>Mine</b> & <color=red>");

@@ -548,6 +548,24 @@ TEST(Bin, ListsTheUnlockedImagesAndLeavesOutThoseWithAMissingPicture) {
     EXPECT_FALSE(bin->isOpen);
 }
 
+// The picture files the demo's story names when it unlocks its image, as the content ships them.
+TEST(Bin, ShowsTheDemosUnlockedImageFromItsPictureFiles) {
+    Desk d;
+    d.options().binUnlock = {"Rain|icons/rain.png|images/rain.png"};
+    d.OpenSection(MenuOSSection::bin);
+    auto thumbnails = d.bin()->GetComponentsInChildren<BinThumbnail>(true);
+    ASSERT_EQ(thumbnails.size(), 1u);
+    EXPECT_EQ(thumbnails[0]->label, "Rain");
+    ASSERT_TRUE(thumbnails[0]->_image->sprite);
+    EXPECT_EQ(thumbnails[0]->_image->sprite->size, engine::Vector2(16.0f, 16.0f));
+    ASSERT_TRUE(thumbnails[0]->fullImage);
+    EXPECT_EQ(thumbnails[0]->fullImage->size, engine::Vector2(64.0f, 48.0f));
+    d.Click(thumbnails[0]->button.get());
+    d.Seconds(0.5f);
+    EXPECT_EQ(d.bin()->_imageViewer->_image->sprite, thumbnails[0]->fullImage);
+    EXPECT_TRUE(d.log.texts(engine::LogLevel::Error).empty()) << d.log.texts(engine::LogLevel::Error).front();
+}
+
 TEST(Bin, OpeningStartsAtTheTopWithTheViewerClosedAndShowsNewUnlocks) {
     BinDesk d;
     for (int i = 0; i < 24; ++i) d.options().binUnlock.push_back("Rain " + std::to_string(i) + "|Bin/rain_icon|Bin/rain");

@@ -52,13 +52,6 @@ constexpr const char* kHoverCueTwice = "Already a event:/UI/LASTDAY/HoverDoorLoo
 // Faults the random players found and that are not mended yet, each with a seed that shows it (see
 // regressions.txt): counted and printed, not failed, so that the other faults still fail the run.
 constexpr const char* kOpenFaults[] = {
-    // seed 27 Logos 400: stop writing from the pause menu, then a launch with no slot selected
-    "MenuOS \u25ba Trying to load a save with index of -1 (non-existing): this should never happen",
-    // seed 39 Logos 1840: the name pop-up of a new screenplay selects its field inside a selection
-    "UI: a selection was asked for while another was being made; ignored",
-    // seed 3 Logos 2020: the bin shows the demo's unlocked image, but no sprite can be loaded (the
-    // engine has no loader for image files, and the content ships none)
-    "BinPanel \u25ba Couldn't load Sprite at Resources/",
     // seed 48 Tusquel-redoProto 1800: the audio manager has no soundscape value for the memory's
     // item (its per-memory values are no field the scene files can give; game/audio)
     "No param for ",
