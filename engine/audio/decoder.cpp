@@ -108,9 +108,14 @@ std::vector<float> resample(const std::vector<float>& in, long fromRate) {
   return out;
 }
 
-}  // namespace
+// A link the mixer can take: some channel, and a rate of audio (one far outside would make the
+// resampled buffer absurdly large).
+bool mixable(const vorbis_info* info) {
+  return info != nullptr && info->channels >= 1 && info->rate >= kMinRate && info->rate <= kMaxRate;
+}
 
-Result checkOgg(std::span<const std::uint8_t> bytes) {
+// Every page sound and the stream ended, with nothing after it; the headers are left to vorbisfile.
+Result checkPages(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return Result::ErrFileEof;
   ogg_sync_state oy;
   ogg_sync_init(&oy);
@@ -138,13 +143,33 @@ Result checkOgg(std::span<const std::uint8_t> bytes) {
   if (r != Result::Ok) return r;
   if (pages == 0) return dangling ? Result::ErrFormat : Result::ErrFileEof;
   if (dangling || !ended) return Result::ErrFileEof;
+  return Result::Ok;
+}
+
+}  // namespace
+
+Result checkOgg(std::span<const std::uint8_t> bytes) {
+  Result r = checkPages(bytes);
+  if (r != Result::Ok) return r;
   VorbisFile vf(bytes);
   return openResult(vf.openCode());
 }
 
+Result checkOggForDecode(std::span<const std::uint8_t> bytes) {
+  Result r = checkPages(bytes);
+  if (r != Result::Ok) return r;
+  VorbisFile vf(bytes);
+  if (vf.openCode() != 0) return openResult(vf.openCode());
+  // What decodeOgg refuses in a link's header, asked of every link without decoding.
+  const long links = ov_streams(vf.get());
+  for (long link = 0; link < links; ++link)
+    if (!mixable(ov_info(vf.get(), static_cast<int>(link)))) return Result::ErrFileBad;
+  return Result::Ok;
+}
+
 Result decodeOgg(std::span<const std::uint8_t> bytes, PcmBuffer& out) {
   out.samples.clear();
-  Result check = checkOgg(bytes);
+  Result check = checkPages(bytes);
   if (check != Result::Ok) return check;
   VorbisFile vf(bytes);
   if (vf.openCode() != 0) return openResult(vf.openCode());
@@ -172,8 +197,7 @@ Result decodeOgg(std::span<const std::uint8_t> bytes, PcmBuffer& out) {
       return Result::ErrFileBad;
     }
     vorbis_info* info = ov_info(vf.get(), link);
-    // A rate far outside audio rates would make the resampled buffer absurdly large.
-    if (info == nullptr || info->channels < 1 || info->rate < kMinRate || info->rate > kMaxRate) {
+    if (!mixable(info)) {
       out.samples.clear();
       return Result::ErrFileBad;
     }

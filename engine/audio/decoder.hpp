@@ -24,6 +24,11 @@ struct PcmBuffer {
 // decode audio, so it is fit for a call that must not block.
 Result checkOgg(std::span<const std::uint8_t> bytes);
 
+// checkOgg, and what decodeOgg would refuse in the headers besides: a link whose channels or
+// rate the mixer cannot take. Still no audio is decoded; a file that passes fails decodeOgg only
+// where its audio packets themselves are damaged.
+Result checkOggForDecode(std::span<const std::uint8_t> bytes);
+
 // Full decode into the mixer's format (mono is duplicated, extra channels dropped, other rates
 // resampled linearly). A damaged or cut stream is an error; `out` is then left empty.
 Result decodeOgg(std::span<const std::uint8_t> bytes, PcmBuffer& out);

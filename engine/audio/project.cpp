@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <set>
 
 #include "engine/core/files.hpp"
 #include "engine/core/json_fields.hpp"
+#include "engine/core/log.hpp"
 
 namespace engine::audio {
 namespace {
@@ -81,6 +83,23 @@ std::string lastSegment(const std::string& path) {
 
 }  // namespace
 
+EventSound::EventSound(std::string file, std::vector<std::uint8_t> encoded)
+    : file_(std::move(file)), encoded_(std::move(encoded)) {}
+
+const PcmBuffer& EventSound::decoded() const {
+  if (done_.load(std::memory_order_acquire)) return pcm_;
+  std::lock_guard lk(m_);
+  if (!done_.load(std::memory_order_relaxed)) {
+    Result r = decodeOgg(encoded_, pcm_);
+    if (r != Result::Ok) Log::Error("cannot decode \"" + file_ + "\": " + resultName(r) + "; its events play silent");
+    std::vector<std::uint8_t>().swap(encoded_);
+    done_.store(true, std::memory_order_release);
+  }
+  return pcm_;
+}
+
+const PcmBuffer* EventSound::ifDecoded() const { return done_.load(std::memory_order_acquire) ? &pcm_ : nullptr; }
+
 Project parseProject(std::string_view jsonText, const std::string& fileName, const std::filesystem::path& baseDir) {
   Reader rd(fileName);
   json root;
@@ -153,6 +172,8 @@ Project parseProject(std::string_view jsonText, const std::string& fileName, con
   }
 
   std::set<std::string> paths;
+  // Events that play one file share its sound: read and checked once, decoded once.
+  std::map<std::string, std::shared_ptr<const EventSound>> sounds;
   const json& je = rd.array(root, "events", "events", true);
   for (std::size_t i = 0; i < je.size(); ++i) {
     std::string f = at("events", i);
@@ -184,13 +205,16 @@ Project parseProject(std::string_view jsonText, const std::string& fileName, con
       e.parameters.push_back(name);
     }
     if (!e.file.empty()) {
-      std::filesystem::path fp = baseDir / e.file;
-      FileContents sound = File::Read(fp.string());
-      if (!sound.ok()) rd.fail(f + ".file", "cannot be read: " + sound.error);
-      auto pcm = std::make_shared<PcmBuffer>();
-      Result r = decodeOgg(sound.bytes, *pcm);
-      if (r != Result::Ok) rd.fail(f + ".file", "cannot decode \"" + fp.string() + "\": " + resultName(r));
-      e.sound = std::move(pcm);
+      const std::string fp = (baseDir / e.file).string();
+      auto known = sounds.find(fp);
+      if (known == sounds.end()) {
+        FileContents sound = File::Read(fp);
+        if (!sound.ok()) rd.fail(f + ".file", "cannot be read: " + sound.error);
+        Result r = checkOggForDecode(sound.bytes);
+        if (r != Result::Ok) rd.fail(f + ".file", "cannot decode \"" + fp + "\": " + resultName(r));
+        known = sounds.emplace(fp, std::make_shared<const EventSound>(fp, std::move(sound.bytes))).first;
+      }
+      e.sound = known->second;
     }
     p.events.push_back(std::move(e));
   }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,6 +38,32 @@ struct VcaDef {
   std::vector<std::string> buses;  // the buses whose volume it scales
 };
 
+// An event's own sound. Opening the project reads its file and checks it (checkOggForDecode), so a
+// bad file is still an error of the project; the decode waits for the first use of an event that
+// plays it (an instance made, a one-shot played, its length asked), on that caller's thread, so the
+// mixer never decodes. Events naming the same file share one sound, decoded once.
+class EventSound {
+ public:
+  EventSound(std::string file, std::vector<std::uint8_t> encoded);
+  EventSound(const EventSound&) = delete;
+  EventSound& operator=(const EventSound&) = delete;
+
+  const std::string& file() const { return file_; }
+  // Decodes on the first call; every call, from any thread, answers the same buffer. Should the
+  // audio packets themselves be damaged, the error is logged naming the file and the buffer stays
+  // empty: its events are silent, as a sound that cannot be made.
+  const PcmBuffer& decoded() const;
+  // The buffer once decoded, else none. Never decodes, so any thread may ask.
+  const PcmBuffer* ifDecoded() const;
+
+ private:
+  std::string file_;
+  mutable std::mutex m_;
+  mutable std::vector<std::uint8_t> encoded_;  // freed once decoded
+  mutable PcmBuffer pcm_;
+  mutable std::atomic<bool> done_{false};
+};
+
 // An event or a snapshot. Paths are any non-empty string: "event:/..." or a bare name.
 struct EventDef {
   std::string path;
@@ -49,7 +78,7 @@ struct EventDef {
   bool snapshot = false;
   // Snapshots only: a volume factor per bus, applied in proportion to the snapshot's intensity.
   std::vector<std::pair<std::string, float>> busVolumes;
-  std::shared_ptr<const PcmBuffer> sound;  // decoded `file`, when there is one
+  std::shared_ptr<const EventSound> sound;  // `file`, when there is one
 };
 
 struct Project {
@@ -67,7 +96,7 @@ class ProjectError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Reads and checks a project file; event files are decoded here, at content-load time.
+// Reads and checks a project file and the event files it names; their decoding waits for first use.
 Project loadProjectFile(const std::filesystem::path& path);
 // The same from text; `fileName` is used in messages and `baseDir` resolves event files.
 Project parseProject(std::string_view jsonText, const std::string& fileName, const std::filesystem::path& baseDir);

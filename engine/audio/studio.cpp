@@ -228,6 +228,13 @@ struct SystemImpl {
     return it == instances.end() || it->second->zombie ? nullptr : it->second.get();
   }
 
+  // An event's own sound is decoded on the first instance made of it, by the caller and before
+  // the shared state is locked, so the mixer neither decodes nor waits for a decode.
+  void prepareSound(std::size_t event) const {
+    if (const auto& sound = project.events[event].sound) sound->decoded();
+  }
+
+  // Call prepareSound first.
   std::uint64_t newInstance(std::size_t event) {
     auto in = std::make_unique<Instance>();
     in->event = event;
@@ -367,7 +374,9 @@ struct SystemImpl {
     const PcmBuffer* src = nullptr;
     bool waiting = false;
     if (d.sound) {
-      src = d.sound.get();
+      // Decoded when the instance was made; nothing here may decode.
+      src = d.sound->ifDecoded();
+      waiting = src == nullptr;
     } else if (in.sound) {
       if (in.sound->state == OpenState::Ready) src = in.sound->pcm.get();
       else if (in.sound->state == OpenState::Loading) waiting = true;
@@ -409,7 +418,7 @@ struct SystemImpl {
     if (in.def->loop) return false;
     if (in.def->length > 0.0f)
       return static_cast<double>(in.elapsed) >= static_cast<double>(in.def->length) * kSampleRate;
-    bool waiting = in.sound && in.sound->state == OpenState::Loading;
+    bool waiting = (in.sound && in.sound->state == OpenState::Loading) || (in.def->sound && !in.def->sound->ifDecoded());
     if (waiting) return false;
     bool hasSource = in.def->sound != nullptr || in.sound != nullptr;
     return !hasSource || in.soundDone;
@@ -540,6 +549,7 @@ Result Sound::getLength(unsigned* milliseconds) const {
 Result EventDescription::createInstance(EventInstance* out) const {
   if (out == nullptr) return Result::ErrInvalidParam;
   if (sys_ == nullptr) return Result::ErrInvalidHandle;
+  sys_->prepareSound(index_);
   std::lock_guard lk(sys_->m);
   *out = EventInstance(sys_, sys_->newInstance(index_));
   return Result::Ok;
@@ -579,7 +589,7 @@ Result EventDescription::getLength(int* milliseconds) const {
   const EventDef& d = sys_->project.events[index_];
   if (d.loop) *milliseconds = -1;
   else if (d.length > 0.0f) *milliseconds = static_cast<int>(std::lround(d.length * 1000.0f));
-  else if (d.sound) *milliseconds = static_cast<int>(d.sound->frames() * 1000 / kSampleRate);
+  else if (d.sound) *milliseconds = static_cast<int>(d.sound->decoded().frames() * 1000 / kSampleRate);
   else *milliseconds = 0;
   return Result::Ok;
 }
@@ -833,6 +843,7 @@ Result System::getParameterByName(std::string_view name, float* value, float* fi
 Result System::playOneShot(std::string_view path, Vector3 position) {
   const std::size_t* i = lookup(impl_->eventIndex, path);
   if (i == nullptr) return Result::ErrEventNotFound;
+  impl_->prepareSound(*i);
   std::lock_guard lk(impl_->m);
   Instance& in = *impl_->instances[impl_->newInstance(*i)];
   in.startPending = true;

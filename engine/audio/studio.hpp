@@ -102,6 +102,7 @@ class EventDescription {
  public:
   EventDescription() = default;
   bool isValid() const { return sys_ != nullptr; }
+  // The first instance of an event whose file is not yet decoded decodes it, on this thread.
   Result createInstance(EventInstance* out) const;
   Result getPath(std::string* out) const;
   Result isOneshot(bool* out) const;

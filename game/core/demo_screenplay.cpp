@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "game/core/checkpoint.hpp"
 #include "game/core/game_data.hpp"
+#include "game/core/game_manager.hpp"
 #include "game/core/stream_save_and_load.hpp"
 #include "game/interface/menu_os.hpp"
 #include "game/platform/mobile_manager.hpp"
@@ -27,6 +28,11 @@ void ContinueOrCreate() {
         // As the menu leaves a continued screenplay: the scene restores the checkpoint.
         Mirevand::UI::MenuOS::MenuOS::state = Mirevand::UI::MenuOS::MenuOS::State::closing;
         engine::Log::Info("Continue the screenplay " + record->id + " at " + record->_lastCheckpoint->id);
+        // The menu's launch opens the checkpoint's own scene: a run started in another game scene
+        // goes there, rather than asking this scene to restore a position it does not have.
+        const std::string scene = SceneIndex::StringFromSceneName(record->_lastCheckpoint->timeStamp.scene);
+        if (GameManager::instance && engine::Scenes::GetActiveScene().name() != scene && engine::Scenes::IsKnown(scene))
+            GameManager::instance->LoadScene(scene, engine::LoadSceneMode::Single);
         return;
     }
     data->ResetData();

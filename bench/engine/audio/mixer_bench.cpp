@@ -1,10 +1,14 @@
 // 64 decoded voices mixed through buses, VCAs and a snapshot. The reference is the audio time
 // itself: the mixer's CPU time per second of output, which must stay under 5 % of one core.
+// Also the opening of the game's audio project, part of a start of the program (the reference:
+// the 50 ms start), and what its sounds then cost when each event is first used.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/audio/studio.hpp"
 
@@ -56,6 +60,31 @@ void BM_Mix64Voices(benchmark::State& state) {
   state.counters["audio_s_per_iter"] = static_cast<double>(sys->blockFrames()) / kSampleRate;
 }
 BENCHMARK(BM_Mix64Voices);
+
+// As the program opens it before its first scene.
+void BM_OpenGameProject(benchmark::State& state) {
+  for (auto _ : state) {
+    Project p = loadProjectFile(AUDIO_CONTENT "/project.json");
+    benchmark::DoNotOptimize(p.events.data());
+  }
+}
+BENCHMARK(BM_OpenGameProject)->Unit(benchmark::kMillisecond);
+
+// The opening, then one instance of every event: every sound of the project decoded.
+void BM_OpenGameProjectAndUseEveryEvent(benchmark::State& state) {
+  for (auto _ : state) {
+    Project p = loadProjectFile(AUDIO_CONTENT "/project.json");
+    std::vector<std::string> paths;
+    for (const EventDef& e : p.events) paths.push_back(e.path);
+    System sys(std::move(p), Settings{Mode::Manual, std::make_shared<NullSink>(), 480});
+    for (const std::string& path : paths) {
+      EventDescription d;
+      EventInstance inst;
+      if (sys.getEvent(path, &d) == Result::Ok) d.createInstance(&inst);
+    }
+  }
+}
+BENCHMARK(BM_OpenGameProjectAndUseEveryEvent)->Unit(benchmark::kMillisecond);
 
 double cpuSeconds() {
   timespec ts{};

@@ -7,6 +7,7 @@
 namespace {
 
 using engine::audio::checkOgg;
+using engine::audio::checkOggForDecode;
 using engine::audio::decodeOgg;
 using engine::audio::PcmBuffer;
 using engine::audio::Result;
@@ -27,6 +28,7 @@ TEST_P(DecodeFixtures, ResultAndDecodedLength) {
   auto bytes = audio_test::fixtureBytes(c.file);
   ASSERT_FALSE(bytes.empty()) << c.file;
   EXPECT_EQ(checkOgg(bytes), c.expected) << resultName(checkOgg(bytes));
+  EXPECT_EQ(checkOggForDecode(bytes), c.expected) << resultName(checkOggForDecode(bytes));
   PcmBuffer pcm;
   EXPECT_EQ(decodeOgg(bytes, pcm), c.expected);
   if (c.expected == Result::Ok) {
@@ -43,6 +45,44 @@ INSTANTIATE_TEST_SUITE_P(Audio, DecodeFixtures,
                                            DecodeCase{"tone_truncated.ogg", Result::ErrFileEof, 0},
                                            DecodeCase{"tone_corrupt.ogg", Result::ErrFileBad, 0},
                                            DecodeCase{"not_ogg.ogg", Result::ErrFormat, 0}));
+
+// Files whose every page and header is sound but that decoding still refuses: the fuller check finds them
+// without decoding, so that a project can refuse them when it opens and decode later.
+struct UndecodableCase {
+  const char* name;
+  std::vector<std::uint8_t> (*make)();
+};
+
+void PrintTo(const UndecodableCase& c, std::ostream* os) { *os << c.name; }
+
+class UndecodableFiles : public ::testing::TestWithParam<UndecodableCase> {};
+
+TEST_P(UndecodableFiles, TheFullerCheckRefusesWhatOnlyTheDecodeDid) {
+  const auto bytes = GetParam().make();
+  EXPECT_EQ(checkOgg(bytes), Result::Ok);
+  PcmBuffer pcm;
+  EXPECT_EQ(decodeOgg(bytes, pcm), Result::ErrFileBad);
+  EXPECT_EQ(checkOggForDecode(bytes), Result::ErrFileBad);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Audio, UndecodableFiles,
+    ::testing::Values(UndecodableCase{"a rate below audio rates", [] { return audio_test::toneAtRate(500); }},
+                      UndecodableCase{"a rate above audio rates", [] { return audio_test::toneAtRate(1000000); }}),
+    [](const auto& info) {
+      std::string n = info.param.name;
+      for (char& ch : n)
+        if (ch == ' ' || ch == ',') ch = '_';
+      return n;
+    });
+
+// The edits above break only what they mean to: resealed at a rate the mixer takes, it decodes.
+TEST(AudioDecode, AResealedFileAtAnotherRateStillDecodes) {
+  const auto bytes = audio_test::toneAtRate(44100);
+  EXPECT_EQ(checkOggForDecode(bytes), Result::Ok);
+  PcmBuffer pcm;
+  EXPECT_EQ(decodeOgg(bytes, pcm), Result::Ok);
+}
 
 TEST(AudioDecode, ToneLevelSurvivesAndMonoIsDuplicated) {
   PcmBuffer tone;

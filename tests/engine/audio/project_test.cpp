@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "audio_test_support.hpp"
+#include "engine/audio/studio.hpp"
 
 namespace {
 
@@ -59,6 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "snapshots[0].buses.bus:/: is out of range"},
         BadProject{R"({"events": [{"path": "a", "file": "tone_truncated.ogg"}]})",
                    "events[0].file: cannot decode \"" AUDIO_FIXTURES "/tone_truncated.ogg\": ERR_FILE_EOF"},
+        BadProject{R"({"events": [{"path": "a", "file": "tone_corrupt.ogg"}]})",
+                   "events[0].file: cannot decode \"" AUDIO_FIXTURES "/tone_corrupt.ogg\": ERR_FILE_BAD"},
+        BadProject{R"({"events": [{"path": "a", "file": "not_ogg.ogg"}]})",
+                   "events[0].file: cannot decode \"" AUDIO_FIXTURES "/not_ogg.ogg\": ERR_FORMAT"},
+        // A file met a second time is checked once, but each event that names it is reported.
+        BadProject{R"({"events": [{"path": "a", "file": "tone_440.ogg"}, {"path": "b", "file": "tone_corrupt.ogg"}]})",
+                   "events[1].file: cannot decode \"" AUDIO_FIXTURES "/tone_corrupt.ogg\": ERR_FILE_BAD"},
         BadProject{R"({"events": [], "buses": [{"path": "b", "parent": "c"}, {"path": "c"}]})",
                    "buses[0].parent: \"c\" is not a bus declared before it"},
         BadProject{R"({"events": [], "buses": [{"path": "bus:/"}]})", "buses[0].path: \"bus:/\" is already a bus"},
@@ -96,6 +108,60 @@ TEST(AudioProject, DefaultsOfAnEvent) {
 const engine::audio::EventDef* findEvent(const Project& p, const std::string& path) {
   auto it = std::find_if(p.events.begin(), p.events.end(), [&](const auto& e) { return e.path == path; });
   return it == p.events.end() ? nullptr : &*it;
+}
+
+// Opening a project decodes nothing: an event's file is decoded when the first instance of the
+// event is made (or its length asked), once, for every event that plays the same file.
+TEST(AudioProject, EventSoundsAreDecodedOnceOnFirstUse) {
+  Project p = audio_test::testProject();
+  const auto* music = findEvent(p, "event:/MUSIC/tone");
+  const auto* voice = findEvent(p, "event:/VOICE/tone");
+  const auto* blip = findEvent(p, "event:/SFX/blip");
+  ASSERT_TRUE(music && voice && blip && music->sound && blip->sound);
+  EXPECT_EQ(music->sound, voice->sound);
+  const auto tone = music->sound;
+  const auto blipSound = blip->sound;
+  EXPECT_EQ(tone->ifDecoded(), nullptr);
+  EXPECT_EQ(blipSound->ifDecoded(), nullptr);
+
+  engine::audio::Settings s;
+  s.mode = engine::audio::Mode::Manual;
+  engine::audio::System sys(std::move(p), s);
+  engine::audio::EventDescription d;
+  ASSERT_EQ(sys.getEvent("event:/MUSIC/tone", &d), engine::audio::Result::Ok);
+  EXPECT_EQ(tone->ifDecoded(), nullptr);
+  engine::audio::EventInstance i;
+  ASSERT_EQ(d.createInstance(&i), engine::audio::Result::Ok);
+  const engine::audio::PcmBuffer* pcm = tone->ifDecoded();
+  ASSERT_NE(pcm, nullptr);
+  EXPECT_NEAR(static_cast<double>(pcm->frames()) / engine::audio::kSampleRate, 0.5, 0.002);
+  EXPECT_EQ(blipSound->ifDecoded(), nullptr);
+
+  // The other event of the same file finds it decoded: the same samples, not a second decode.
+  ASSERT_EQ(sys.playOneShot("event:/VOICE/tone"), engine::audio::Result::Ok);
+  EXPECT_EQ(tone->ifDecoded(), pcm);
+
+  ASSERT_EQ(sys.getEvent("event:/SFX/blip", &d), engine::audio::Result::Ok);
+  int ms = 0;
+  ASSERT_EQ(d.getLength(&ms), engine::audio::Result::Ok);
+  EXPECT_NEAR(ms, 250, 2);
+  EXPECT_NE(blipSound->ifDecoded(), nullptr);
+}
+
+// What only decoding used to find is still refused when the project opens, naming the file.
+TEST(AudioProject, AFileOnlyTheDecodeRefusedIsStillRefusedAtOpen) {
+  const auto dir = std::filesystem::temp_directory_path() / ("audio-project-test-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto bytes = audio_test::toneAtRate(500);
+  std::ofstream(dir / "slow.ogg", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                          static_cast<std::streamsize>(bytes.size()));
+  try {
+    parseProject(R"({"events": [{"path": "a", "file": "slow.ogg"}]})", "t.json", dir);
+    ADD_FAILURE() << "accepted a file at 500 Hz";
+  } catch (const ProjectError& e) {
+    EXPECT_EQ(std::string(e.what()), "t.json: events[0].file: cannot decode \"" + (dir / "slow.ogg").string() + "\": ERR_FILE_BAD");
+  }
+  std::filesystem::remove_all(dir);
 }
 
 // The demo game's project must carry every name its code uses directly.

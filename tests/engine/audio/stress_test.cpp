@@ -189,3 +189,51 @@ TEST(AudioStress, ThreadedModeKeepsTheCallbackOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// An event's file is decoded on its first use by whichever thread gets there first; threads that
+// meet it meanwhile (the game's and the middleware's, in a callback) wait for that one decode and
+// mix the same samples, while the middleware keeps mixing what already plays.
+TEST(AudioStress, FirstUsesOfOneFileFromSeveralThreadsDecodeItOnce) {
+  Project p = audio_test::testProject();
+  std::shared_ptr<const EventSound> tone;
+  for (const EventDef& e : p.events)
+    if (e.path == "event:/MUSIC/tone") tone = e.sound;
+  ASSERT_TRUE(tone);
+  System sys(std::move(p), Settings{Mode::Threaded, nullptr, 48});
+  EventDescription timed;
+  ASSERT_EQ(sys.getEvent("event:/SFX/timed", &timed), Result::Ok);
+  EventInstance playing;
+  ASSERT_EQ(timed.createInstance(&playing), Result::Ok);
+  playing.start();
+  playing.release();
+
+  std::atomic<bool> go{false};
+  std::vector<const PcmBuffer*> seen(4, nullptr);
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < seen.size(); ++t) {
+    threads.emplace_back([&, t] {
+      while (!go) std::this_thread::yield();
+      EventDescription d;
+      EventInstance i;
+      if (sys.getEvent(t % 2 ? "event:/MUSIC/tone" : "event:/VOICE/tone", &d) != Result::Ok) return;
+      if (d.createInstance(&i) != Result::Ok) return;
+      seen[t] = tone->ifDecoded();
+      i.start();
+      i.stop(StopMode::Immediate);
+      i.release();
+    });
+  }
+  go = true;
+  for (auto& th : threads) th.join();
+  for (const PcmBuffer* s : seen) EXPECT_EQ(s, seen[0]);
+  ASSERT_NE(seen[0], nullptr);
+  EXPECT_GT(seen[0]->frames(), 0u);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!sys.liveInstances().empty() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(sys.liveInstances().empty());
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "audio_fixture.hpp"
+#include "engine/core/scene.hpp"
 
 namespace {
 
@@ -206,6 +207,22 @@ TEST(AudioService, ASecondServiceGivesWay) {
     s.Step(0.02f);
     EXPECT_FALSE(ref);
     EXPECT_EQ(Audio_Manager::instance.get(), s.audio);
+}
+
+// The audio project is opened once per run: a scene loaded later whose voice player looks for the
+// middleware finds the one already open, so no load of a scene opens (and checks) it again.
+TEST(AudioService, TheProjectIsOpenedOncePerRunNotPerScene) {
+    AudioScene s;
+    engine::audio::System* first = &s.sys();
+    VoicelinePlayer* later = nullptr;
+    engine::Scenes::RegisterBuilder("NextRoom", [&later](engine::Scene) {
+        later = engine::Entity::Create("Voices")->AddComponent<VoicelinePlayer>();
+    });
+    engine::Scenes::LoadScene("NextRoom", engine::LoadSceneMode::Single);
+    s.Step(0.02f);
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->system(), first);
+    EXPECT_EQ(AudioStudio::Get(), first);
 }
 
 }  // namespace
