@@ -49,14 +49,11 @@ std::string MissingInOrder(const std::string& out, const std::vector<std::string
 
 // Error lines no playthrough should show, but for those the game logs by design (a first start has
 // no options file yet; the bedroom's car key checks every other item "Here : all validate !!!") and
-// the faults not mended yet: the items' animators have no parameters, and the memories' timelines
-// name sound events the audio project does not hold.
+// the fault not mended yet: the memories' soundscape has no parameter values.
 const char* const kExpectedErrors[] = {
     "Error: Optionfile not found ",
     "Error: Here : all validate !!!",
     "Error: No param for ",
-    "Error: Event event:/MUSIC/MEMORIES/Memory_Music not found in AudioMarkerEvent",
-    "Error: Event event:/SD/MEM/Wind not found in AudioMarkerEvent",
 };
 std::vector<std::string> UnexpectedErrors(const std::string& log) {
     std::vector<std::string> out;
