@@ -1,6 +1,7 @@
 #include "app/cell_renderer.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <typeinfo>
 #include <unordered_map>
@@ -29,6 +30,30 @@ struct CellRect {
     int width() const { return c1 - c0; }
     int height() const { return r1 - r0; }
 };
+
+// The word of the text a zone lies over (its nearest text above it): the characters whose middle
+// falls inside the zone.
+std::string CoveredWord(Entity* zone) {
+    auto* rect = zone ? dynamic_cast<engine::ui::RectTransform*>(zone->transform()) : nullptr;
+    if (!rect) return {};
+    const engine::text::RichText* text = nullptr;
+    for (engine::Transform* p = rect->parent(); p && !text; p = p->parent())
+        text = p->entity()->GetComponent<engine::text::RichText>();
+    if (!text) return {};
+    Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const float x0 = std::min(corners[0].x, corners[2].x), x1 = std::max(corners[0].x, corners[2].x);
+    const float y0 = std::min(corners[0].y, corners[2].y), y1 = std::max(corners[0].y, corners[2].y);
+    std::string word;
+    for (const auto& c : text->textInfo().characterInfo) {
+        const Vector3 mid = text->transform()->TransformPoint((c.bottomLeft + c.topRight) * 0.5f);
+        if (mid.x < x0 || mid.x > x1 || mid.y < y0 || mid.y > y1 || c.character == U'[' || c.character == U']') continue;
+        if (!c.isVisible && (word.empty() || word.back() == ' ')) continue;
+        engine::text::AppendUtf8(word, c.isVisible ? c.character : U' ');
+    }
+    while (!word.empty() && word.back() == ' ') word.pop_back();
+    return word;
+}
 
 struct Glyph {
     char32_t ch = U' ';
@@ -392,7 +417,7 @@ void CellRenderer::DrawWorldTexts(FrameView& view, const Camera* cam) {
         std::string shown = t->shownText();
         if (alpha >= kFaintestAlpha && !shown.empty())
             view.texts.push_back({t->GetInstanceID(), std::move(shown),
-                                  t->shownCharacterCount() >= t->characterCount(), alpha, 0});
+                                  t->shownCharacterCount() >= t->characterCount(), alpha, 0, col, row});
     }
 }
 
@@ -499,7 +524,8 @@ struct CellRenderer::Walk {
         }
         const bool readable = textGraphic && alpha >= kFaintestAlpha && !shown.empty();
         if (readable)
-            view.texts.push_back({g.GetInstanceID(), shown, complete, alpha, st.handler ? st.handler->GetInstanceID() : 0});
+            view.texts.push_back({g.GetInstanceID(), shown, complete, alpha, st.handler ? st.handler->GetInstanceID() : 0,
+                                  firstCol, firstRow});
         if (!st.handler) return;
         // What a target shows counts towards it whether or not it takes the hits itself.
         Candidate* cand = nullptr;
@@ -611,6 +637,12 @@ void CellRenderer::ResolveTargets(FrameView& view) {
         t.col = c.labelCol >= 0 ? c.labelCol : std::max(0, cells.c0);
         t.row = c.labelCol >= 0 ? c.labelRow : std::clamp((cells.r0 + cells.r1 - 1) / 2, 0, std::max(0, rows_ - 1));
         t.text = c.text.empty() ? handler->name() : c.text;
+        // A zone drawn as marks around a word of the text under it (a thought's choice word) is
+        // named by that word, as the player reads it.
+        if (!std::any_of(t.text.begin(), t.text.end(), [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; })) {
+            const std::string covered = CoveredWord(handler);
+            if (!covered.empty()) t.text = "[" + covered + "]";
+        }
         view.targets.push_back(std::move(t));
     }
     // Texts count as part of a target only when it is one.

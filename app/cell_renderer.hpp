@@ -39,6 +39,7 @@ struct DrawnText {
     bool complete = false;        // every character is shown
     float alpha = 0.0f;           // as drawn
     std::int64_t targetId = 0;    // the target it is part of, 0 for none
+    int col = -1, row = -1;       // cell of its first character, -1 when none was drawn
 };
 
 struct Target {

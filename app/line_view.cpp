@@ -1,5 +1,8 @@
 #include "app/line_view.hpp"
 
+#include <set>
+#include <tuple>
+#include <string>
 #include <vector>
 
 namespace app {
@@ -21,6 +24,8 @@ void LineView::Say(const std::string& text) {
 
 void LineView::Frame(const FrameView& view) {
     std::set<std::int64_t> seen;
+    // A text drawn twice at once in one place (a title over its own shadow) is read once.
+    std::set<std::tuple<std::string, int, int>> saidNow;
     for (const DrawnText& t : view.texts) {
         if (t.targetId != 0) continue;
         seen.insert(t.id);
@@ -28,7 +33,7 @@ void LineView::Frame(const FrameView& view) {
         auto it = printed_.find(t.id);
         if (it != printed_.end() && it->second == t.text) continue;
         printed_[t.id] = t.text;
-        Say(OneLine(t.text));
+        if (saidNow.insert({t.text, t.col, t.row}).second) Say(OneLine(t.text));
     }
     for (auto it = printed_.begin(); it != printed_.end();)
         it = seen.count(it->first) ? std::next(it) : printed_.erase(it);

@@ -100,6 +100,28 @@ TEST(CellRenderer, CoveredChoiceIsNoTarget) {
     EXPECT_EQ(r.grid.at(10, 1).bg, 0x000000u);
 }
 
+// A zone over a word of a line, drawn only as the marks around it (a thought's choice word), is
+// named by the word it covers.
+TEST(CellRenderer, AZoneOfMarksIsNamedByTheWordItCovers) {
+    ScreenFixture s;
+    auto* line = s.Text("Thought", 100, 200, 700, 240, "Do I remember or forget?");
+    s.eng.Step(1.0f / 60);
+    const auto& chars = line->textInfo().characterInfo;
+    ASSERT_GE(chars.size(), 13u);
+    Vector3 a = line->transform()->TransformPoint(chars[5].bottomLeft);
+    Vector3 b = line->transform()->TransformPoint(chars[12].topRight);
+    Entity* zone = s.Box("Zone", a.x - 2.0f, a.y - 2.0f, b.x + 2.0f, b.y + 2.0f, line->entity());
+    zone->AddComponent<ui::Image>()->color = Color{1.0f, 1.0f, 1.0f, 0.0f};
+    zone->AddComponent<PointerRecorder>();
+    s.Text("Open", a.x - 12.0f, a.y, a.x, b.y, "[", zone)->raycastTarget = false;
+    s.Text("Close", b.x, a.y, b.x + 12.0f, b.y, "]", zone)->raycastTarget = false;
+    s.eng.Step(1.0f / 60);
+    Rendered r;
+    r.Render();
+    ASSERT_EQ(r.view.targets.size(), 1u);
+    EXPECT_EQ(r.view.targets[0].text, "[remember]");
+}
+
 // A text faded and typed: below the faintest opacity nothing shows; above it, the characters
 // brighten with the opacity; the visible-character limit shows the first characters only.
 TEST(CellRenderer, FadingAndTypingText) {

@@ -41,6 +41,22 @@ TEST(LineView, ALineIsPrintedOnceWhenWholeAndReadable) {
     EXPECT_EQ(ReadAll(f), "Doctor : Good morning.\nJunon : Is it morning?\nJunon : Is it morning?\n");
 }
 
+TEST(LineView, ATextDrawnTwiceInOnePlaceIsReadOnce) {
+    std::FILE* f = std::tmpfile();
+    LineView v(f);
+    DrawnText title = Text(1, "The window"), shadow = Text(2, "The window");
+    title.col = shadow.col = 10;
+    title.row = shadow.row = 3;
+    // The digits of a clock stand side by side: each is read.
+    DrawnText hours = Text(3, "00"), minutes = Text(4, "00");
+    hours.col = 2;
+    minutes.col = 5;
+    hours.row = minutes.row = 8;
+    v.Frame({{title, shadow, hours, minutes}, {}});
+    v.Frame({{title, shadow, hours, minutes}, {}});
+    EXPECT_EQ(ReadAll(f), "The window\n00\n00\n");
+}
+
 TEST(LineView, TargetsAppearingAndPicked) {
     std::FILE* f = std::tmpfile();
     LineView v(f);
