@@ -74,14 +74,6 @@ void GiveThoughtDisplay(Director& director, const std::string& sceneName) {
         director.thoughCanvasGroup = director.ui_mng->entity()->template AddComponent<engine::ui::CanvasGroup>();
 }
 
-// The doors are seen through the main camera; a scene opened on its own brings one.
-void EnsureMainCamera() {
-    if (engine::Camera::main()) return;
-    engine::Entity* view = engine::Entity::Create("Main Camera");
-    view->SetTag("MainCamera");
-    view->AddComponent<engine::Camera>();
-}
-
 template <typename T>
 T* FindInScene(engine::Scene scene) {
     for (engine::Entity* e : scene.GetRootEntities())
@@ -199,9 +191,10 @@ void Build(engine::Scene scene) {
     if (!memory) return;
     GiveThoughtDisplay(*memory, scene.name());
     if (memory->timelineDirector) BindTimelineObjects(*memory->timelineDirector);
-    EnsureMainCamera();
-    // ... and the player's controls, which a hub's scene would hold: without them no tap, click,
-    // scrub or pause key reaches the memory.
+    // The memory's doors are seen through the camera its file brings, never the hub's (a hub hides
+    // its camera with its objects while the memory runs). The player's controls, though, are a
+    // hub's to hold: opened on its own, without them no tap, click, scrub or pause key reaches the
+    // memory.
     if (!engine::Object::FindFirst<ControlManagement>()) engine::Entity::Create("Cursor")->AddComponent<ControlManagement>();
 }
 
