@@ -74,6 +74,18 @@ void GiveThoughtDisplay(Director& director, const std::string& sceneName) {
         director.thoughCanvasGroup = director.ui_mng->entity()->template AddComponent<engine::ui::CanvasGroup>();
 }
 
+engine::Camera* SceneMainCamera(engine::Scene scene);
+
+// A memory's doors are seen, and picked, through a main camera of its own: the hub's camera goes
+// off while the memory plays over it. The demo's files bring theirs (shown with the memory's
+// objects); a file without one gets it here.
+void EnsureMainCamera(engine::Scene scene) {
+    if (SceneMainCamera(scene)) return;
+    engine::Entity* view = engine::Entity::Create("Main Camera");
+    view->SetTag("MainCamera");
+    view->AddComponent<engine::Camera>();
+}
+
 template <typename T>
 T* FindInScene(engine::Scene scene) {
     for (engine::Entity* e : scene.GetRootEntities())
@@ -191,10 +203,9 @@ void Build(engine::Scene scene) {
     if (!memory) return;
     GiveThoughtDisplay(*memory, scene.name());
     if (memory->timelineDirector) BindTimelineObjects(*memory->timelineDirector);
-    // The memory's doors are seen through the camera its file brings, never the hub's (a hub hides
-    // its camera with its objects while the memory runs). The player's controls, though, are a
-    // hub's to hold: opened on its own, without them no tap, click, scrub or pause key reaches the
-    // memory.
+    EnsureMainCamera(scene);
+    // ... and the player's controls, which a hub's scene would hold: without them no tap, click,
+    // scrub or pause key reaches the memory.
     if (!engine::Object::FindFirst<ControlManagement>()) engine::Entity::Create("Cursor")->AddComponent<ControlManagement>();
 }
 
