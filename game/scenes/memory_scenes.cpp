@@ -77,7 +77,8 @@ void GiveThoughtDisplay(Director& director, const std::string& sceneName) {
 engine::Camera* SceneMainCamera(engine::Scene scene);
 
 // A memory's doors are seen, and picked, through a main camera of its own: the hub's camera goes
-// off while the memory plays over it.
+// off while the memory plays over it. The demo's files bring theirs (shown with the memory's
+// objects); a file without one gets it here.
 void EnsureMainCamera(engine::Scene scene) {
     if (SceneMainCamera(scene)) return;
     engine::Entity* view = engine::Entity::Create("Main Camera");

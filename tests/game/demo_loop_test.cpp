@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/camera/camera.hpp"
+#include "engine/camera/screen.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/test_driver.hpp"
@@ -200,8 +201,29 @@ struct Loop {
             return memory && memory->holdByAnItemInHub && GameManager::instance.get() == memory->localGameManager.get();
         }, 600);
         if (!memory) return nullptr;
-        Frames(30);
-        memory->LaunchThough(*memory->thoughDoorList.front());
+        // Its door, once its first pass is over, is opened as a player would: seen through the
+        // camera that renders now (the hub's objects are hidden, its camera with them) and clicked.
+        ThoughDoor* door = memory->thoughDoorList.front().get();
+        const bool clickable = FramesUntil([&] {
+            return !memory->firstPass && !memory->rewindTime && !door->inactive && memory->thoughFinish &&
+                   GameManager::instance && !GameManager::instance->cantClickOnTD;
+        }, 60 * 30);
+        EXPECT_TRUE(clickable) << "the door never came into play" << LogTail();
+        // A framed memory's door is seen within its clip only; a scrub would take it there.
+        if (memory->frameBySeconds > 0.0f) memory->realTime = 3.0;
+        FramesUntil([&] { return door->activenessByTimeline == 1.0f; }, 400);
+        const engine::Camera* view = engine::Camera::main();
+        EXPECT_NE(view, nullptr) << "no camera renders the memory";
+        if (!view || !clickable) return nullptr;
+        const engine::Vector2 at = gametest::DoorScreenPoint(*door);
+        const engine::Vector3 depth = view->WorldToScreenPoint(door->transform()->position());
+        EXPECT_GT(depth.z, 0.0f) << "the door stands behind the camera";
+        EXPECT_TRUE(at.x >= 0.0f && at.y >= 0.0f && at.x <= static_cast<float>(engine::Screen::width()) &&
+                    at.y <= static_cast<float>(engine::Screen::height()))
+            << "the door is off screen at " << at.x << ", " << at.y;
+        ClickAt(at);
+        EXPECT_FALSE(memory->thoughFinish) << "a click on the door opens its thought";
+        if (memory->thoughFinish) return nullptr;
         // Past its first pass a memory's thought waits for a click on each line, up to its ⛐.
         for (int i = 0; i < 30 && !memory->finishing().IsRunning(); ++i) {
             Frames(30);
