@@ -6,12 +6,26 @@
 #include "engine/core/log.hpp"
 #include "game/core/checkpoint.hpp"
 #include "game/core/game_data.hpp"
+#include "game/core/game_manager.hpp"
 #include "game/core/stream_save_and_load.hpp"
 #include "game/interface/menu_os.hpp"
 #include "game/platform/mobile_manager.hpp"
 #include "game/platform/platform_sync_manager.hpp"
 
 namespace DemoScreenplay {
+namespace {
+
+// The scene a story hub stands for, as its checkpoints name it; None for the other scenes.
+SceneName HubScene(GameManager::sceneType type) {
+    switch (type) {
+        case GameManager::sceneType::LastDay: return SceneName::LastDay;
+        case GameManager::sceneType::Crash: return SceneName::CrashScene;
+        case GameManager::sceneType::Bedroom: return SceneName::Bedroom;
+        default: return SceneName::None;
+    }
+}
+
+}  // namespace
 
 void ContinueOrCreate() {
     GameData* data = GameData::instance.get();
@@ -27,6 +41,16 @@ void ContinueOrCreate() {
         // As the menu leaves a continued screenplay: the scene restores the checkpoint.
         Mirevand::UI::MenuOS::MenuOS::state = Mirevand::UI::MenuOS::MenuOS::State::closing;
         engine::Log::Info("Continue the screenplay " + record->id + " at " + record->_lastCheckpoint->id);
+        // A checkpoint holds a position in its own scene only (the hubs' stamps have no script): as
+        // the menu's continue does, a story hub other than the checkpoint's hands over to that scene.
+        GameManager* hub = GameManager::instance.get();
+        const SceneName here = hub ? HubScene(hub->currentType) : SceneName::None;
+        const SceneName there = record->_lastCheckpoint->timeStamp.scene;
+        if (here != SceneName::None && there != here &&
+            (there == SceneName::LastDay || there == SceneName::CrashScene || there == SceneName::Bedroom)) {
+            engine::Log::Info("Load scene from point :" + FlagUtils<SceneName>::stringFromEnumValue(there));
+            hub->LoadScene(there, engine::LoadSceneMode::Single);
+        }
         return;
     }
     data->ResetData();
