@@ -309,6 +309,18 @@ RunResult Play(const RunSettings& s) {
                 continued |= line.text.rfind(kContinued, 0) == 0;
             }
             if (!r.ok) break;
+            // A quit the game asks for (the log-out's "Yes", the end screen's quit) ends this start;
+            // the player starts the program again from the slot. A quit with an error code is the
+            // program's own failure (a scene that could not be built).
+            if (engine::Application::quitRequested()) {
+                if (engine::Application::exitCode() != 0) {
+                    fail("the game quit with code " + std::to_string(engine::Application::exitCode()));
+                    break;
+                }
+                if (s.verbose) std::printf("  [random %d] the game quit\n", r.framesRun);
+                restart = true;
+                continue;
+            }
             if (mustContinue && !continued && engine::Time::unscaledNow() > kContinueWithin) {
                 fail("the slot does not load at a start again: no \"" + std::string(kContinued) + "\" within " +
                      std::to_string(static_cast<int>(kContinueWithin)) + " s");
