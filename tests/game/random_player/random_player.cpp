@@ -54,9 +54,6 @@ constexpr const char* kHoverCueTwice = "Already a event:/UI/LASTDAY/HoverDoorLoo
 constexpr const char* kOpenFaults[] = {
     // seed 319 Logos 700: key 4 of a thought asks for a hidden choice that is not there (not looked into)
     "No hidden choice under the lock number 4",
-    // seed 48 Tusquel-redoProto 1800: the audio manager has no soundscape value for the memory's
-    // item (its per-memory values are no field the scene files can give; game/audio)
-    "No param for ",
 };
 bool Open(const std::string& line) {
     for (const char* e : kOpenFaults)
