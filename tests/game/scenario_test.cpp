@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/project.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/player_input.hpp"
@@ -556,6 +558,42 @@ TEST(LastDayDemo, TheDemosMemoriesHaveTheirSoundscapeAndMusic) {
     }
     const auto errors = log.texts(engine::LogLevel::Error);
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
+// Every event, snapshot and parameter the demo's scene files and timelines name is in its audio
+// project: a name the project lacks is an error line each time its cue fires.
+TEST(LastDayDemo, TheAudioProjectHasEveryNameTheDemosFilesUse) {
+    const auto project = engine::audio::loadProjectFile(std::string(GAME_CONTENT_DIR) + "/audio/project.json");
+    std::set<std::string> events, parameters;
+    for (const auto& e : project.events) events.insert(e.path);
+    for (const auto& p : project.parameters) parameters.insert(p.name);
+    std::set<std::string> files;
+    for (const char* dir : {"/scenes", "/Resources/Timelines"})
+        for (const auto& f : std::filesystem::directory_iterator(std::string(GAME_CONTENT_DIR) + dir))
+            if (f.path().extension() == ".json") files.insert(f.path().string());
+    ASSERT_GE(files.size(), 10u);
+    std::size_t named = 0;
+    for (const auto& file : files) {
+        std::ifstream in(file);
+        const auto doc = nlohmann::json::parse(in);
+        std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& j, const std::string& key) {
+            if (j.is_string()) {
+                const std::string v = j;
+                if (v.rfind("event:/", 0) == 0 || v.rfind("snapshot:/", 0) == 0) {
+                    ++named;
+                    EXPECT_TRUE(events.count(v)) << v << " in " << file;
+                } else if (key == "Param") {
+                    EXPECT_TRUE(parameters.count(v)) << v << " in " << file;
+                }
+            } else if (j.is_object()) {
+                for (const auto& [k, v] : j.items()) walk(v, k);
+            } else if (j.is_array()) {
+                for (const auto& v : j) walk(v, key);
+            }
+        };
+        walk(doc, "");
+    }
+    EXPECT_GE(named, 20u);
 }
 
 // In the demo the window's thought gives the key TRUST_ME and its lock door is opened with it, the
