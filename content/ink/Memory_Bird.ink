@@ -1,4 +1,4 @@
 VAR saw_bird = false
-A bird on the fence, the morning we left.
 ☁️ bird
+A bird on the fence, the morning we left.
 It never flew away while we watched.

@@ -1,4 +1,4 @@
 VAR saw_bird = false
-One picture, then the next, then the next.
 ☁️ picture
+One picture, then the next, then the next.
 The flash stays on your face.

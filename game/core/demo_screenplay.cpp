@@ -13,19 +13,6 @@
 #include "game/platform/platform_sync_manager.hpp"
 
 namespace DemoScreenplay {
-namespace {
-
-// The scene a story hub stands for, as its checkpoints name it; None for the other scenes.
-SceneName HubScene(GameManager::sceneType type) {
-    switch (type) {
-        case GameManager::sceneType::LastDay: return SceneName::LastDay;
-        case GameManager::sceneType::Crash: return SceneName::CrashScene;
-        case GameManager::sceneType::Bedroom: return SceneName::Bedroom;
-        default: return SceneName::None;
-    }
-}
-
-}  // namespace
 
 void ContinueOrCreate() {
     GameData* data = GameData::instance.get();
@@ -41,16 +28,11 @@ void ContinueOrCreate() {
         // As the menu leaves a continued screenplay: the scene restores the checkpoint.
         Mirevand::UI::MenuOS::MenuOS::state = Mirevand::UI::MenuOS::MenuOS::State::closing;
         engine::Log::Info("Continue the screenplay " + record->id + " at " + record->_lastCheckpoint->id);
-        // A checkpoint holds a position in its own scene only (the hubs' stamps have no script): as
-        // the menu's continue does, a story hub other than the checkpoint's hands over to that scene.
-        GameManager* hub = GameManager::instance.get();
-        const SceneName here = hub ? HubScene(hub->currentType) : SceneName::None;
-        const SceneName there = record->_lastCheckpoint->timeStamp.scene;
-        if (here != SceneName::None && there != here &&
-            (there == SceneName::LastDay || there == SceneName::CrashScene || there == SceneName::Bedroom)) {
-            engine::Log::Info("Load scene from point :" + FlagUtils<SceneName>::stringFromEnumValue(there));
-            hub->LoadScene(there, engine::LoadSceneMode::Single);
-        }
+        // The menu's launch opens the checkpoint's own scene: a run started in another game scene
+        // goes there, rather than asking this scene to restore a position it does not have.
+        const std::string scene = SceneIndex::StringFromSceneName(record->_lastCheckpoint->timeStamp.scene);
+        if (GameManager::instance && engine::Scenes::GetActiveScene().name() != scene && engine::Scenes::IsKnown(scene))
+            GameManager::instance->LoadScene(scene, engine::LoadSceneMode::Single);
         return;
     }
     data->ResetData();

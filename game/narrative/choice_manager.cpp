@@ -127,6 +127,7 @@ void Choice_Manager::ChangeChoiceTo(const std::vector<ink::Choice>& choicesToDis
     Log::Info("Change choice To in chance manager");
     CleanChoiceUI(true);
     choiceLocked = lockChoice;
+    unlockedHere_.clear();
     currentTextName = fileName;
     posForImg.assign(kSlots, 0.0f);
     if (fileName.empty()) Log::Error("Choices shown without a script name: their ids have no script prefix");
@@ -207,14 +208,27 @@ void Choice_Manager::UnlockChoice(int indexChoice) {
     }
     auto it = choiceLocked.find(indexChoice);
     if (it == choiceLocked.end()) {
-        Log::Error("No hidden choice under the lock number " + std::to_string(indexChoice));
+        // Two thoughts may hold the same key: the second finds its choice on screen already. A key
+        // for a choice of some other choice point has nothing to show here.
+        if (AlreadyShown(indexChoice))
+            Log::Info("The choice under the lock number " + std::to_string(indexChoice) + " is shown already");
+        else
+            Log::Warning("No hidden choice under the lock number " + std::to_string(indexChoice));
         return;
     }
     // Taken out of the hidden ones: a second unlock of the number shows nothing more.
     const ink::Choice choice = it->second;
     choiceLocked.erase(it);
+    unlockedHere_.insert(indexChoice);
     ChoiceProcess(choice, false);
     if (Audio()) Audio()->Play_UnlockChoice();
+}
+
+bool Choice_Manager::AlreadyShown(int lockNumber) const {
+    if (unlockedHere_.count(lockNumber)) return true;
+    const auto* story = GameManager::instance ? GameManager::instance->story_manager.get() : nullptr;
+    return story && std::find(story->choiceToUnlock.begin(), story->choiceToUnlock.end(), lockNumber) !=
+                        story->choiceToUnlock.end();
 }
 
 // Clearing ---------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // the bedroom's director in the bedroom.
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,10 @@ private:
     engine::ui::Image* Img(int slot) const;
     // The slot's button: the parent object of its text.
     engine::Entity* ButtonOf(int slot) const;
+    // Lock numbers whose choice this choice point already shows (unlocked before it or while it is
+    // shown): a thought may give the same key again.
+    bool AlreadyShown(int lockNumber) const;
+    std::set<int> unlockedHere_;
     bool Shown(int slot) const;
     int ShownSlot(int index) const;
     void ChoiceProcess(const ink::Choice& choice, bool direct);

@@ -326,6 +326,10 @@ void Memorie_Manager::ActivateMemory(bool forceFirstPass) {
     if (ui_mng) ui_mng->WhitePanelDisappear();
     ChangeStory(currentInk);
     SetTimelineTime(startTime);
+    // The framed mode sets the timeline from its own time each frame: left where a scrub before the
+    // activation put it (the memory's step runs from its loading), the first pass would begin at the
+    // end and be over at once, leaving the script's later lines waiting for a click no one can give.
+    realTime = startTime;
     if (Audio()) {
         Audio()->SetTrueSkarn(theTrueSkarn);
         Audio()->SetNineMemories(!theTrueSkarn);

@@ -431,4 +431,29 @@ TEST(DemoLoop, ASecondStartInTheLastDayContinuesTheCrashsCheckpointsInTheCrash) 
     }
 }
 
+// A run that starts in the day's scene with a slot whose checkpoint the crash took goes on in the
+// crash, as the menu's launch of that slot would, rather than asking the day for a position it
+// never had.
+TEST(DemoLoop, ASlotLeftInTheCrashContinuesInTheCrash) {
+    std::vector<std::uint8_t> image;
+    {
+        Loop g;
+        g.PlayTheDayUntilItLeaves();
+        ASSERT_TRUE(g.FramesUntil([] { return Loop::Active() == kCrash; }, 600));
+        g.Frames(5);
+        ASSERT_EQ(SlotCheckpoint(), "Crash ALL_OR_NOTHING");
+        image = VFS::Serialize();
+    }
+    Loop g;
+    VFS::Deserialize(image);
+    DemoScreenplay::ContinueOrCreate();
+    ASSERT_TRUE(g.FramesUntil([] { return Loop::Active() == kCrash; }, 120)) << g.LogTail();
+    EXPECT_FALSE(Loop::Loaded(kLastDay));
+    g.Frames(60);
+    auto* crash = engine::Object::FindFirst<Crash_Manager>();
+    ASSERT_NE(crash, nullptr);
+    EXPECT_EQ(crash->keyFlagToShow, std::vector<KeyThough>{KeyThough::ALL_OR_NOTHING});
+    EXPECT_FALSE(g.log.Contains(engine::LogLevel::Error, "Cannot go back to the position")) << g.LogTail();
+}
+
 }  // namespace

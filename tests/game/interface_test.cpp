@@ -146,10 +146,19 @@ TEST(ChoicePresenter, HiddenChoiceKeepsItsSlotUntilItsNumberIsUnlocked) {
     EXPECT_EQ(Slots(s.choices()), (std::vector<std::string>{"Yes ", "Later ", "No "}));
     EXPECT_EQ(s.choices().numerChoice, 3);
     EXPECT_EQ(Calls(), std::vector<std::string>{"Play_UnlockChoice"});
-    // Once shown it is no longer hidden: the same number again shows nothing more.
+    // Once shown it is no longer hidden: the same number again (a second thought with the same
+    // key) shows nothing more and is no fault; a number this choice point has not is only noted.
     s.ui->UnlockChoice(4);
     EXPECT_EQ(s.choices().numerChoice, 3);
-    EXPECT_TRUE(s.log.Contains(engine::LogLevel::Error, "No hidden choice under the lock number 4"));
+    EXPECT_TRUE(s.log.Contains(engine::LogLevel::Info, "The choice under the lock number 4 is shown already"));
+    s.ui->UnlockChoice(6);
+    EXPECT_EQ(s.choices().numerChoice, 3);
+    EXPECT_TRUE(s.log.Contains(engine::LogLevel::Warning, "No hidden choice under the lock number 6"));
+    EXPECT_FALSE(s.log.Contains(engine::LogLevel::Error, "No hidden choice under the lock number"));
+    // The next choice point starts with nothing unlocked: its own 4 is hidden again.
+    s.ui->ChangeChoiceTo({Choice(0, "Yes ♪_07")}, {{4, Choice(1, "Later ♪_08")}}, "Diner_03");
+    s.ui->UnlockChoice(4);
+    EXPECT_EQ(s.choices().numerChoice, 2);
     // The pad counts the shown slots: with all three shown, index 1 is slot 1.
     s.choices().StartOver_ByController(1);
     EXPECT_EQ(s.choices().indexUse, 1);

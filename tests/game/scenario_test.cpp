@@ -327,6 +327,39 @@ TEST(LastDayDemo, WithoutTheUnlockTheOtherChoicesLeadOn) {
     EXPECT_EQ(demo.BoxText(), "Junon : Not tonight.");
 }
 
+// Both thoughts of the morning hold the key 4: the window's, taken before the choice point, shows
+// the hidden choice with the others; the lock door's, read while the choices are on screen, finds
+// it shown already. Neither is a fault, and the choices stay as they are.
+TEST(LastDayDemo, TheSameKeyFromTheSecondThoughtFindsItsChoiceShown) {
+    Demo demo;
+    demo.Frames(70);
+    for (int i = 0; i < 20 && !demo.story()->onThoughPause; ++i) demo.Tap();
+    ASSERT_TRUE(demo.story()->onThoughPause);
+    demo.OpenDoor("Window");
+    demo.TakeWord(0);  // "remember": 🔑 4, kept for the choice point
+    demo.FramesUntil([&] { return !demo.ui->TDalreadyActive(); }, 900);
+    EXPECT_EQ(demo.story()->choiceToUnlock, std::vector<int>{4});
+    demo.TapUntilChoices(40);
+    demo.Frames(30);
+    const std::vector<std::string> all = {"Yes", "Maybe, if I remember why", "No"};
+    ASSERT_EQ(demo.Slots(), all);
+    // The lock door of TRUST_ME is still in play, its key held: "call" gives 🔑 4 again.
+    ThoughDoor* lock = demo.Door("TRUST_ME");
+    ASSERT_NE(lock, nullptr);
+    ASSERT_FALSE(lock->inactive);
+    demo.OpenDoor("TRUST_ME");
+    ASSERT_TRUE(demo.ui->TDalreadyActive());
+    demo.TakeWord(0);
+    demo.FramesUntil([&] { return !demo.ui->TDalreadyActive(); }, 900);
+    EXPECT_TRUE(demo.log.Contains(engine::LogLevel::Info, "The choice under the lock number 4 is shown already"));
+    EXPECT_EQ(demo.Slots(), all);
+    EXPECT_EQ(demo.presenter()->numerChoice, 3);
+    const auto errors = demo.log.texts(engine::LogLevel::Error);
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
+    demo.Click(1);
+    EXPECT_EQ(demo.story()->choiceMade, std::vector<int>{1});
+}
+
 // The two doors of the morning: the window, open, whose thought gives the key TRUST_ME; the lock
 // door of that key. Opened in either order: the lock door refuses without its key (its letters
 // scatter, no thought), opens with it; the thoughts float their lines, a word unlocks the hidden

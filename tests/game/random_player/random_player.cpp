@@ -51,9 +51,8 @@ constexpr const char* kExpectedErrors[] = {"Optionfile not found ", "No pause in
 constexpr const char* kHoverCueTwice = "Already a event:/UI/LASTDAY/HoverDoorLoop instance playing.";
 // Faults the random players found and that are not mended yet, each with a seed that shows it (see
 // regressions.txt): counted and printed, not failed, so that the other faults still fail the run.
-constexpr const char* kOpenFaults[] = {
-    // seed 319 Logos 700: key 4 of a thought asks for a hidden choice that is not there (not looked into)
-    "No hidden choice under the lock number 4",
+// (A list, since it is often empty.)
+const std::vector<const char*> kOpenFaults = {
 };
 bool Open(const std::string& line) {
     for (const char* e : kOpenFaults)

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/scene.hpp"
 #include "engine/timeline/asset.hpp"
@@ -260,6 +264,28 @@ TEST(MemoryDirector, FramedModeATapMovesOneFrameAndAHoldMovesByItsSpeedEachFrame
     EXPECT_DOUBLE_EQ(s.memory->realTime, 10.0);
 }
 
+// A framed memory scrubbed before it is activated (its step runs from its loading: the self-start
+// wait, or a hub's claim) starts its first pass at its start time all the same, and plays it whole.
+TEST(MemoryDirector, FramedFirstPassStartsAtTheStartTimeWhateverAScrubBeforeLeft) {
+    for (const double left : {0.0, 10.0, 3.7}) {
+        SCOPED_TRACE(left);
+        MemoryScene s(Timeline({}, 10.0), [](MemoryScene& m) {
+            m.memory->frameBySeconds = 4.0f;
+            m.memory->startTime = 0.5f;
+        });
+        s.memory->holdByAnItemInHub = true;
+        s.Frames(1);
+        s.memory->realTime = left;  // as a backward tap below 0 leaves it: at the end
+        s.memory->ActivateMemory(true);
+        ASSERT_TRUE(s.memory->firstPass);
+        EXPECT_DOUBLE_EQ(s.memory->realTime, 0.5);
+        s.Frames(94);  // 9.4 s of the 9.5 s from the start time to the end
+        EXPECT_TRUE(s.memory->firstPass);
+        s.Frames(2);
+        EXPECT_FALSE(s.memory->firstPass);
+    }
+}
+
 TEST(MemoryDirector, CarriedBooleansGoFromOneThoughtToTheNextAndIntegersCountAsTrueOnlyAtOne) {
     MemoryScene s(Timeline({}, 10.0), [](MemoryScene& m) {
         m.memory->inkVariableForThisMemorie = {"saw_bird", "count", "missing"};
@@ -360,6 +386,118 @@ TEST(MemoryScenes, TheDemosMemoriesLoadFromTheirFilesAndStartOnTheirOwn) {
         }
         EXPECT_GT(memory->timelineDirector->time(), 0.5);
         EXPECT_NE(shown.find(std::string(name) == "Memory_Bird" ? "A bird on the fence" : "One picture"), std::string::npos) << shown;
+    }
+}
+
+// One of the demo's memory scenes, read from its file and opened on its own.
+struct DemoMemory {
+    engine::Engine eng;
+    engine::LogCapture log;
+    bool booted = false;
+    explicit DemoMemory(const char* name) {
+        engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
+        RegisterLastDayScene();
+        RegisterMemoryScenes();
+        engine::Scenes::SetBuildList({name});
+        booted = eng.Boot(name);
+    }
+    Memorie_Manager* memory() const { return engine::Object::FindFirst<Memorie_Manager>(true); }
+    void Frames(int n, float dt = kDt) {
+        for (int i = 0; i < n; ++i) eng.Step(dt);
+    }
+};
+
+// What the demo's memories need beyond their files, whether opened on their own or from a hub: the
+// pad's focus dims their floating lines, and their timelines' sound markers name events that the
+// demo's audio project has.
+TEST(MemoryScenes, TheDemosMemoriesDimTheirLinesAndNameOnlyKnownSounds) {
+    std::ifstream in(std::string(GAME_CONTENT_DIR) + "/audio/project.json");
+    const auto project = nlohmann::json::parse(in);
+    std::set<std::string> events;
+    for (const auto& e : project.at("events")) events.insert(e.at("path").get<std::string>());
+    for (const char* name : {"Memory_Bird", "Memory_Hurtbody"}) {
+        SCOPED_TRACE(name);
+        DemoMemory m(name);
+        ASSERT_TRUE(m.booted);
+        m.Frames(1);
+        auto* memory = m.memory();
+        ASSERT_NE(memory, nullptr);
+        ASSERT_NE(memory->thoughCanvasGroup, nullptr);
+        memory->ChangeThoughFocus(false);
+        EXPECT_FLOAT_EQ(memory->thoughCanvasGroup->alpha, 0.25f);
+        memory->ChangeThoughFocus(true);
+        EXPECT_FLOAT_EQ(memory->thoughCanvasGroup->alpha, 1.0f);
+        EXPECT_FALSE(m.log.Contains(engine::LogLevel::Error, "please, set up a Canvas Group"));
+        int markers = 0;
+        for (const auto* track : memory->timelineDirector->playableAsset->GetOutputTracks())
+            for (const auto& m : track->GetMarkers())
+                if (const auto* e = dynamic_cast<const MarkerAudioEvent*>(m.get())) {
+                    ++markers;
+                    EXPECT_TRUE(events.count(e->Event)) << e->Event;
+                }
+        EXPECT_GT(markers, 0);
+    }
+}
+
+// A memory's own lines go on by themselves only during its first pass (after it, a line waits for a
+// click that only a door's thought takes): each demo memory shows its script's last line well before
+// its first pass ends, and then clears it, so that no line stays on screen, over its door perhaps.
+TEST(MemoryScenes, TheDemosMemoriesPlayTheirOwnScriptWithinTheirFirstPass) {
+    for (const float dt : {0.05f, 1.0f / 60.0f}) {
+        for (const char* name : {"Memory_Bird", "Memory_Hurtbody"}) {
+            SCOPED_TRACE(std::string(name) + " dt " + std::to_string(dt));
+            DemoMemory m(name);
+            ASSERT_TRUE(m.booted);
+            m.Frames(1, dt);
+            auto* memory = m.memory();
+            ASSERT_NE(memory, nullptr);
+            float now = 0.0f, lastLineAt = -1.0f, firstPassEnd = -1.0f;
+            std::string last;
+            bool started = false;
+            for (int i = 0; i < static_cast<int>(30.0f / dt); ++i) {
+                m.Frames(1, dt);
+                now += dt;
+                started |= memory->firstPass;
+                if (started && !memory->firstPass && firstPassEnd < 0.0f) firstPassEnd = now;
+                const std::string line = memory->ui_mng->currentThoughIndex >= 0
+                                             ? memory->ui_mng->thoughText[static_cast<std::size_t>(memory->ui_mng->currentThoughIndex)]->text()
+                                             : "";
+                if (!line.empty() && line != last) lastLineAt = now;
+                last = line;
+            }
+            ASSERT_GT(firstPassEnd, 0.0f);
+            EXPECT_LT(lastLineAt, firstPassEnd - 1.0f) << "the last line came at " << lastLineAt << " s, the first pass ended at "
+                                                       << firstPassEnd << " s";
+            EXPECT_EQ(memory->ui_mng->currentThoughIndex, -1) << "left on screen: " << last;
+            EXPECT_FALSE(memory->currentStory->canContinue());
+        }
+    }
+}
+
+// Without its first pass (a multi memory's item, the bedroom's last key) a memory's own lines wait
+// for a click that only a door's thought takes: its door must be in play all the same, and its
+// thought open from a click on it.
+TEST(MemoryScenes, TheDemosMemoriesWithoutTheirFirstPassPutTheirDoorInPlay) {
+    for (const char* name : {"Memory_Bird", "Memory_Hurtbody"}) {
+        SCOPED_TRACE(name);
+        DemoMemory m(name);
+        ASSERT_TRUE(m.booted);
+        auto frames = [&m](int n) { m.Frames(n); };
+        auto* memory = m.memory();
+        ASSERT_NE(memory, nullptr);
+        memory->skipFirstPass = true;
+        frames(10);
+        EXPECT_TRUE(Logged(m.log, "Skip first pass"));
+        ASSERT_EQ(memory->thoughDoorList.size(), 1u);
+        auto* door = memory->thoughDoorList[0].get();
+        EXPECT_FALSE(door->inactive) << "the door is in play";
+        // Once the time is within the door's clip (drifting there, or a framed memory put there as
+        // its scrub would), the door takes the click.
+        if (memory->frameBySeconds > 0.0f) memory->realTime = 3.0;
+        for (int i = 0; i < 400 && door->activenessByTimeline != 1.0f; ++i) frames(1);
+        ASSERT_EQ(door->activenessByTimeline, 1.0f);
+        gametest::ClickAt(gametest::DoorScreenPoint(*door), frames);
+        EXPECT_FALSE(memory->thoughFinish) << "the door's thought runs";
     }
 }
 
