@@ -487,14 +487,28 @@ TEST(LastDayDemo, TheStoryWaitsForTheTimelineAndJumpsToTheDiner) {
 
 }  // namespace
 
-// The shipped scene file wires the hub to the objects it talks to and sets the scene's fields.
-TEST(LastDayDemo, SceneFileSetsTheDeclaredFields) {
+namespace {
+
+// The last day booted from its scene file, untouched.
+struct ShippedDay {
     engine::Engine eng;
     engine::LogCapture log;
-    engine::Application::SetContentPath(GAME_CONTENT_DIR);
-    engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
-    RegisterLastDayScene();
-    ASSERT_TRUE(eng.Boot("Tusquel-redoProto"));
+    bool booted = false;
+    ShippedDay() {
+        engine::Application::SetContentPath(GAME_CONTENT_DIR);
+        engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
+        RegisterLastDayScene();
+        booted = eng.Boot("Tusquel-redoProto");
+    }
+};
+
+}  // namespace
+
+// The shipped scene file wires the hub to the objects it talks to and sets the scene's fields.
+TEST(LastDayDemo, SceneFileSetsTheDeclaredFields) {
+    ShippedDay day;
+    ASSERT_TRUE(day.booted);
+    const engine::LogCapture& log = day.log;
     auto* hub = engine::Object::FindFirst<GameManager>();
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->currentType, GameManager::sceneType::LastDay);
@@ -561,12 +575,9 @@ TEST(LastDayDemo, TheDemosMemoriesHaveTheirSoundscapeAndMusic) {
     for (const char* field : {"paramPerMemories", "musicPerMemories", "startMemories", "startMemories_param"})
         EXPECT_EQ(services[0].value(field, nlohmann::json()), services[1].value(field, nlohmann::json())) << field;
 
-    engine::Engine eng;
-    engine::LogCapture log;
-    engine::Application::SetContentPath(GAME_CONTENT_DIR);
-    engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
-    RegisterLastDayScene();
-    ASSERT_TRUE(eng.Boot("Tusquel-redoProto"));
+    ShippedDay day;
+    ASSERT_TRUE(day.booted);
+    const engine::LogCapture& log = day.log;
     auto* audio = Audio_Manager::instance.get();
     ASSERT_NE(audio, nullptr);
     std::set<int> values;
