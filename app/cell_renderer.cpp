@@ -333,7 +333,7 @@ FrameView CellRenderer::Render(CellGrid& grid, int rows) {
     Reset(grid, rows);
     FrameView view;
     const Camera* cam = RenderingCamera();
-    if (cam) {
+    if (cam && !(sceneCovered_ && sceneCovered_())) {
         DrawColliders(view, cam);
         DrawWorldTexts(view, cam);
     }

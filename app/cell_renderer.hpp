@@ -66,6 +66,9 @@ public:
     FrameView Render(CellGrid& grid, int rows = -1);
     // Scene objects the game picks by a touch tap at their place (they take no pointer events).
     void SetTapTargets(std::function<bool(const engine::Entity*)> isTapTarget) { tapTarget_ = std::move(isTapTarget); }
+    // True while the game's picture is hidden behind a full-screen interface (a menu over the
+    // scene): the scene's objects are then neither drawn nor targets.
+    void SetSceneCovered(std::function<bool()> covered) { sceneCovered_ = std::move(covered); }
 
 private:
     // An object that takes pointer events, gathered from its graphics before the hit test decides.
@@ -97,6 +100,7 @@ private:
     };
     std::vector<Hit> hits_;
     std::function<bool(const engine::Entity*)> tapTarget_;
+    std::function<bool()> sceneCovered_;
 };
 
 // The camera the world is seen through: the main camera, else the last to render.

@@ -17,9 +17,9 @@
 #include "game/core/enums.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/interface/ui_manager.hpp"
-#include "game/narrative/dialog_manager.hpp"
-#include "game/narrative/story_manager.hpp"
+#include "game/interface/credits.hpp"
+#include "game/interface/menu_os.hpp"
+#include "game/narrative/though_door.hpp"
 #include "game/narrative/last_day_scene.hpp"
 #include "game/scenes/memory_item.hpp"
 #include "game/scenes/memory_scenes.hpp"
@@ -143,10 +143,17 @@ std::string DefaultGameScene() { return SceneIndex::StringFromSceneName(SceneNam
 
 void ConnectGameToPlayer(engine::Engine& eng, Player& player) {
     // The hubs pick their memory items by a tap where the item stands: those in play are targets.
+    // A door is tapped too, as on the phone: a door reads a tap on its rectangle whatever lies over
+    // it, while a click reaches it only where no line of the interface takes the pointer (a memory's
+    // floating line stays over its door while it waits for it).
     player.SetTapTargets([](const engine::Entity* go) {
+        if (go->GetComponent<ThoughDoor>()) return true;
         auto* item = go->GetComponent<MemoryItem>();
         return item && item->enabled() && item->active;
     });
+    // The desktop menu (pause, end screen) hides the scene: what lies behind it is not pointed at.
+    player.SetSceneCovered([] { using Menu = Mirevand::UI::MenuOS::MenuOS;
+        return Menu::state != Menu::State::closed; });
     player.SetPointerSource([]() -> std::optional<PointerMark> {
         auto* cursor = CursorEmulator::instance.get();
         if (!cursor || !cursor->enabled() || !cursor->entity()->activeInHierarchy()) return std::nullopt;
@@ -156,18 +163,23 @@ void ConnectGameToPlayer(engine::Engine& eng, Player& player) {
         auto* data = GameData::instance.get();
         return data ? std::to_string(data->currentChapter) : std::string();
     });
-    // Once the day's last script has run out and its last line has left the box, say so.
-    auto endShown = std::make_shared<bool>(false);
-    eng.AddPlayerLoopUpdate([endShown, &player] {
-        auto* hub = GameManager::instance.get();
-        auto* story = hub ? hub->story_manager.get() : nullptr;
-        auto* ui = hub ? hub->ui_manager.get() : nullptr;
-        if (*endShown || !story || !story->currentStory || !ui) return;
-        if (story->currentStory->canContinue() || !story->currentStory->currentChoices().empty()) return;
-        const auto* box = ui->dialog_Manager ? ui->dialog_Manager->dialog.get() : nullptr;
-        if ((box && !box->text().empty()) || ui->TempThoughDisplay()) return;
-        *endShown = true;
-        player.Notice("(the end of the demo; q quits)");
+    // The day leads on to the crash and the bedroom: the demo ends once an ending's credits have
+    // rolled (the desktop then boots again).
+    enum class End { playing, ending, credits };
+    auto end = std::make_shared<End>(End::playing);
+    eng.AddPlayerLoopUpdate([end, &player] {
+        using Menu = Mirevand::UI::MenuOS::MenuOS;
+        if (*end == End::playing) {
+            if (Menu::mode == Menu::Mode::gameEnd) *end = End::ending;
+            return;
+        }
+        auto* credits = engine::Object::FindFirst<Mirevand::UI::MenuOS::MenuOSComponents::EndCreditsPanel>();
+        const bool rolling = credits && credits->entity()->activeInHierarchy();
+        if (*end == End::ending && rolling) *end = End::credits;
+        else if (*end == End::credits && !rolling) {
+            *end = End::playing;
+            player.Notice("(the end of the demo; q quits)");
+        }
     });
 }
 

@@ -13,8 +13,8 @@ class Player;
 
 // Registers the game's scene builders and sets the build list in scene order.
 void RegisterGameScenes(engine::Engine& eng);
-// Tells the player the chapter and the end of the demo, and shows the interface stand-in's lines
-// on screen.
+// Tells the player the chapter and, once an ending's credits have rolled, the end of the demo;
+// gives the terminal what the game picks by a tap and hides the scene while the menu covers it.
 void ConnectGameToPlayer(engine::Engine& eng, Player& player);
 // The program's first scene: it makes the platform object (kept for the whole run) and loads
 // `gameScene` once the stored save image is loaded.

@@ -73,6 +73,7 @@ public:
     void SetTapTargets(std::function<bool(const engine::Entity*)> isTapTarget) {
         renderer_.SetTapTargets(std::move(isTapTarget));
     }
+    void SetSceneCovered(std::function<bool()> covered) { renderer_.SetSceneCovered(std::move(covered)); }
     // A line the game wants seen: printed off a terminal, on the status line on one.
     void Notice(const std::string& text);
     // A key as if typed (the key script and the terminal come through here).

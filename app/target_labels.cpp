@@ -36,8 +36,10 @@ void TargetLabels::Assign(std::vector<Target>& targets) {
 void TargetLabels::Draw(CellGrid& grid, const std::vector<Target>& targets, int rows) {
     for (const Target& t : targets) {
         if (!t.key || t.row < 0 || t.row >= rows) continue;
-        // Before the text, with a blank between, where there is room; on it otherwise.
-        const int col = t.inWorld ? t.col : t.col >= 2 ? t.col - 2 : std::max(0, t.col - 1);
+        // Before the text, with a blank between, where that is free (not another text or label:
+        // the dock's items stand close); on the text's own first character otherwise.
+        auto blank = [&](int c) { return c >= 0 && c < grid.width() && grid.at(c, t.row).ch == U' '; };
+        const int col = !t.inWorld && blank(t.col - 2) && blank(t.col - 1) ? t.col - 2 : t.col;
         grid.Put(col, t.row, static_cast<char32_t>(t.key), 0x000000u, 0xF0D040u, kBold);
     }
 }

@@ -74,9 +74,12 @@ void GiveThoughtDisplay(Director& director, const std::string& sceneName) {
         director.thoughCanvasGroup = director.ui_mng->entity()->template AddComponent<engine::ui::CanvasGroup>();
 }
 
-// The doors are seen through the main camera; a scene opened on its own brings one.
-void EnsureMainCamera() {
-    if (engine::Camera::main()) return;
+engine::Camera* SceneMainCamera(engine::Scene scene);
+
+// A memory's doors are seen, and picked, through a main camera of its own: the hub's camera goes
+// off while the memory plays over it.
+void EnsureMainCamera(engine::Scene scene) {
+    if (SceneMainCamera(scene)) return;
     engine::Entity* view = engine::Entity::Create("Main Camera");
     view->SetTag("MainCamera");
     view->AddComponent<engine::Camera>();
@@ -199,7 +202,7 @@ void Build(engine::Scene scene) {
     if (!memory) return;
     GiveThoughtDisplay(*memory, scene.name());
     if (memory->timelineDirector) BindTimelineObjects(*memory->timelineDirector);
-    EnsureMainCamera();
+    EnsureMainCamera(scene);
     // ... and the player's controls, which a hub's scene would hold: without them no tap, click,
     // scrub or pause key reaches the memory.
     if (!engine::Object::FindFirst<ControlManagement>()) engine::Entity::Create("Cursor")->AddComponent<ControlManagement>();

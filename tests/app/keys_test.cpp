@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/cell_grid.hpp"
 #include "app/keys.hpp"
 #include "app/target_labels.hpp"
 
@@ -83,6 +84,22 @@ TEST(TargetLabels, ReadingOrderStableKeysAndNeverQ) {
     std::string keys;
     for (const Target& t : all) keys += t.key ? t.key : '-';
     EXPECT_EQ(keys, "abcdefghijklmnoprstuvwxyz0123456789-");
+}
+
+// A label goes before its text where two cells there are free, else on the text's first character:
+// never over the end of a text standing close before it (the dock's items).
+TEST(TargetLabels, DrawnBeforeTheTextOnlyWhereThatIsFree) {
+    CellGrid grid(30, 2);
+    grid.Print(2, 0, "Settings", 0xFFFFFFu, kNoColour);
+    grid.Print(11, 0, "Screen", 0xFFFFFFu, kNoColour);
+    grid.Print(20, 0, "Bin", 0xFFFFFFu, kNoColour);
+    grid.Print(0, 1, "Log", 0xFFFFFFu, kNoColour);
+    std::vector<Target> targets = {At(1, 2, 0), At(2, 11, 0), At(3, 20, 0), At(4, 0, 1)};
+    TargetLabels labels;
+    labels.Assign(targets);
+    TargetLabels::Draw(grid, targets, grid.height());
+    EXPECT_EQ(grid.RowText(0), "a Settings bcreen c Bin       ");
+    EXPECT_EQ(grid.RowText(1), "dog                           ");
 }
 
 }  // namespace

@@ -203,17 +203,17 @@ TEST(Program, AFirstStartCreatesAScreenplayAndASecondContinuesItThroughTheMenu) 
     std::ofstream(dir / "first.txt") << "# the dock's screenplayer, a new screenplay under the proposed name\n"
                                         "1300 e\n1350 g\n1420 i\n"
                                         "# the opening's caption, the day, the pause menu and back\n"
-                                        "3500 space\n4000 esc\n4100 g\n"
+                                        "3500 space\n4000 esc\n4100 c\n"
                                         "# the pause menu again: stop writing, confirmed, then log out\n"
-                                        "4400 esc\n4500 h\n4560 e\n4700 n\n4760 e\n";
+                                        "4400 esc\n4500 d\n4560 a\n4700 j\n4760 a\n";
     ASSERT_EQ(RunProgram(common + (dir / "first.txt").string() + "'", dir / "out1.txt", dir / "err1.txt"), 0);
     const std::string first = ReadFile(dir / "out1.txt");
     EXPECT_EQ(MissingInOrder(first, {"== PlatformStart ==", "== Logos ==", "== Sync ==", "== Loading ==", "== Menu ==",
                                      "JUNON OS", "  [e] Screenplayer", "> Screenplayer", "  [g] New screenplay",
                                      "> New screenplay", "Name your screenplay", "  [g] Mirevand 01", "  [i] Create",
                                      "> Create", "== Opening ==", "Tap to start", "== Tusquel-redoProto ==",
-                                     "Doctor : Good morning, Junon.", "  [g] Resume writing", "> Resume writing",
-                                     "  [h] Stop writing", "> Stop writing", "> Yes",
+                                     "Doctor : Good morning, Junon.", "  [c] Resume writing", "> Resume writing",
+                                     "  [d] Stop writing", "> Stop writing", "> Yes",
                                      "Welcome back. Your screenplays are waiting.", "Mirevand 01", "> Log out",
                                      "Quit the game?", "> Yes"}),
               "")
