@@ -34,6 +34,14 @@ void Audio_Manager::pauseVoicelinesPair::DeclareFields(engine::FieldList<pauseVo
         "alreadyPlayed", &pauseVoicelinesPair::alreadyPlayed);
 }
 
+void Audio_Manager::Memories_AudioParam::DeclareFields(engine::FieldList<Memories_AudioParam>& f) {
+    f("memory", &Memories_AudioParam::memory)("param", &Memories_AudioParam::param);
+}
+
+void Audio_Manager::Memories_AudioMusic::DeclareFields(engine::FieldList<Memories_AudioMusic>& f) {
+    f("memory", &Memories_AudioMusic::memory)("musicEvent", &Memories_AudioMusic::musicEvent);
+}
+
 void Audio_Manager::DeclareFields(engine::FieldList<Audio_Manager>& f) {
     f("OS_bootSound", &Audio_Manager::OS_bootSound);
     f("OS_keyboardSound", &Audio_Manager::OS_keyboardSound);
@@ -97,6 +105,8 @@ void Audio_Manager::DeclareFields(engine::FieldList<Audio_Manager>& f) {
     f("tm_param", &Audio_Manager::tm_param);
     f("eventWhoNeedToStop", &Audio_Manager::eventWhoNeedToStop);
     f("musicWhoNeedToStop", &Audio_Manager::musicWhoNeedToStop);
+    f("paramPerMemories", &Audio_Manager::paramPerMemories);
+    f("musicPerMemories", &Audio_Manager::musicPerMemories);
     f("voicelineFinalID1", &Audio_Manager::voicelineFinalID1);
     f("voicelineFinalID2", &Audio_Manager::voicelineFinalID2);
     f("voicelineFinalID3", &Audio_Manager::voicelineFinalID3);

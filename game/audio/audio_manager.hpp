@@ -44,10 +44,12 @@ public:
     struct Memories_AudioParam {
         MemoryItemEnum memory = MemoryItemEnum::peppermintBox;
         int param = 0;
+        static void DeclareFields(engine::FieldList<Memories_AudioParam>& f);
     };
     struct Memories_AudioMusic {
         KeyThough memory = KeyThough::None;
         std::string musicEvent;
+        static void DeclareFields(engine::FieldList<Memories_AudioMusic>& f);
     };
     enum class bankName : std::int32_t {
         Encounter_1 = 0, Encounter_2, Encounter_3, Encounter_4, Encounter_5,

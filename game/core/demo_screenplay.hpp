@@ -19,7 +19,9 @@ inline constexpr std::int32_t kSlot = 2;
 // slot is continued when it holds a checkpoint, else made afresh.
 void Keep(engine::Engine& eng);
 
-// The first-frame step on its own: puts the slot into the game state, or creates it.
+// The first-frame step on its own: puts the slot into the game state, or creates it. A story hub
+// whose slot's checkpoint belongs to another of the story's scenes loads that scene, as the menu's
+// continue would have.
 void ContinueOrCreate();
 
 }  // namespace DemoScreenplay

@@ -80,6 +80,11 @@ void GameManager::OnCreate() {
         MenuOS::SceneLoadingComplete();
         if (CursorEmulator::instance) CursorEmulator::instance->ChangeToGameCursor();
     }
+    // A scene may replace a paused one (a hand-over whose activation was released just before the
+    // pause key): it comes up under the open pause menu, with the game's time and sound already
+    // paused. This hub holds that pause, so that its resume brings them back and its pause key does
+    // not pause a second time.
+    if (main && menu && menu->isOpen() && MenuOS::mode == MenuOS::Mode::gamePause) pause = true;
     if (GameData::instance && GameData::instance->dataForTheOption) {
         subscribedOptions_ = GameData::instance->dataForTheOption;
         graphicSubscription_ = subscribedOptions_->GraphicQualityChanged.Add(

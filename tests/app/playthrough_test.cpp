@@ -48,12 +48,10 @@ std::string MissingInOrder(const std::string& out, const std::vector<std::string
 }
 
 // Error lines no playthrough should show, but for those the game logs by design (a first start has
-// no options file yet; the bedroom's car key checks every other item "Here : all validate !!!") and
-// the fault not mended yet: the memories' soundscape has no parameter values.
+// no options file yet; the bedroom's car key checks every other item "Here : all validate !!!").
 const char* const kExpectedErrors[] = {
     "Error: Optionfile not found ",
     "Error: Here : all validate !!!",
-    "Error: No param for ",
 };
 std::vector<std::string> UnexpectedErrors(const std::string& log) {
     std::vector<std::string> out;

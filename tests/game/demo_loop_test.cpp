@@ -50,7 +50,8 @@ struct Loop {
     std::string box;
     std::vector<std::string> hubSeen;
 
-    Loop() {
+    // The program started in `first`; with `image`, a save image kept by an earlier start.
+    explicit Loop(const std::string& first = kLastDay, const std::vector<std::uint8_t>* image = nullptr) {
         TranslationManager::ForgetTables();
         engine::Application::SetContentPath(GAME_CONTENT_DIR);
         engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
@@ -60,7 +61,8 @@ struct Loop {
         in.AddTouchscreen();
         RegisterLastDayScene();
         RegisterMemoryScenes();
-        EXPECT_TRUE(eng.Boot(kLastDay));
+        EXPECT_TRUE(eng.Boot(first));
+        if (image) VFS::Deserialize(*image);
         DemoScreenplay::ContinueOrCreate();
     }
     ~Loop() {
@@ -415,6 +417,40 @@ TEST(DemoLoop, LastDayLockDoorCrashMemoryKeyHandOverDoorBedroomFinalChoice) {
     for (const auto& s : g.loads)
         if (mains.empty() || mains.back() != s) mains.push_back(s);
     EXPECT_EQ(mains, order);
+}
+
+// The crash's checkpoints hold no line of a script (its own, "Crash " + the key, and its -1 resave
+// at the slow-down): a later start of the program in the last day hands them to the crash, as the
+// menu's continue would, rather than looking for a script the stamp does not name.
+TEST(DemoLoop, ASecondStartInTheLastDayContinuesTheCrashsCheckpointsInTheCrash) {
+    struct Case {
+        bool resave;
+        int lineCount;
+    };
+    for (const Case c : {Case{false, 0}, Case{true, -1}}) {
+        SCOPED_TRACE(c.resave ? "the resave" : "the crash's own");
+        std::vector<std::uint8_t> image;
+        {
+            Loop first(kCrash);
+            first.Frames(5);
+            ASSERT_NE(engine::Object::FindFirst<Crash_Manager>(), nullptr);
+            GameManager::instance->Checkpoint("Crash ALL_OR_NOTHING", false);
+            if (c.resave) GameManager::instance->Checkpoint("", false);
+            first.Frames(2);
+            ASSERT_EQ(SlotCheckpoint(), "Crash ALL_OR_NOTHING");
+            ASSERT_EQ(SlotLineCount(), c.lineCount);
+            image = VFS::Serialize();
+        }
+        Loop again(kLastDay, &image);
+        EXPECT_TRUE(again.log.Contains(engine::LogLevel::Info, "Continue the screenplay Demo at Crash ALL_OR_NOTHING"));
+        ASSERT_TRUE(again.FramesUntil([] { return Loop::Active() == kCrash; }, 10)) << again.LogTail();
+        again.Frames(120);
+        EXPECT_EQ(Loop::Active(), kCrash);
+        EXPECT_NE(engine::Object::FindFirst<Crash_Manager>(), nullptr);
+        EXPECT_NE(MenuOS::state, MenuOS::State::closing) << "the crash took the continued screenplay";
+        // (The crash alone, without the day's outro and doors, says so; the position is not lost.)
+        EXPECT_FALSE(again.log.Contains(engine::LogLevel::Error, "Cannot go back")) << again.LogTail();
+    }
 }
 
 // A run that starts in the day's scene with a slot whose checkpoint the crash took goes on in the

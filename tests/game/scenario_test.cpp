@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/project.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/player_input.hpp"
@@ -479,14 +487,28 @@ TEST(LastDayDemo, TheStoryWaitsForTheTimelineAndJumpsToTheDiner) {
 
 }  // namespace
 
-// The shipped scene file wires the hub to the objects it talks to and sets the scene's fields.
-TEST(LastDayDemo, SceneFileSetsTheDeclaredFields) {
+namespace {
+
+// The last day booted from its scene file, untouched.
+struct ShippedDay {
     engine::Engine eng;
     engine::LogCapture log;
-    engine::Application::SetContentPath(GAME_CONTENT_DIR);
-    engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
-    RegisterLastDayScene();
-    ASSERT_TRUE(eng.Boot("Tusquel-redoProto"));
+    bool booted = false;
+    ShippedDay() {
+        engine::Application::SetContentPath(GAME_CONTENT_DIR);
+        engine::Resources::SetRoot(std::string(GAME_CONTENT_DIR) + "/Resources");
+        RegisterLastDayScene();
+        booted = eng.Boot("Tusquel-redoProto");
+    }
+};
+
+}  // namespace
+
+// The shipped scene file wires the hub to the objects it talks to and sets the scene's fields.
+TEST(LastDayDemo, SceneFileSetsTheDeclaredFields) {
+    ShippedDay day;
+    ASSERT_TRUE(day.booted);
+    const engine::LogCapture& log = day.log;
     auto* hub = engine::Object::FindFirst<GameManager>();
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->currentType, GameManager::sceneType::LastDay);
@@ -514,6 +536,108 @@ TEST(LastDayDemo, SceneFileSetsTheDeclaredFields) {
     EXPECT_NE(cursor->GetComponent<ControlManagement>(), nullptr);
     EXPECT_NE(cursor->GetComponent<engine::PlayerInput>(), nullptr);
     EXPECT_TRUE(log.texts(engine::LogLevel::Error).empty());
+}
+
+// Every memory the demo can open has its soundscape value and its music in the audio service's
+// tables, which the scene file gives: the items of the two hubs, the items the memory scenes name
+// when they run on their own, and the keys of the memory texts.
+TEST(LastDayDemo, TheDemosMemoriesHaveTheirSoundscapeAndMusic) {
+    const std::string scenes = std::string(GAME_CONTENT_DIR) + "/scenes/";
+    auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return nlohmann::json::parse(in);
+    };
+    std::set<std::string> items, keys;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
+        if (j.is_object()) {
+            if (j.contains("MemoryItem") && j["MemoryItem"].contains("id")) items.insert(j["MemoryItem"]["id"]);
+            if (j.contains("itemWhoBroughtYouHere")) items.insert(j["itemWhoBroughtYouHere"]);
+        }
+        if (j.is_structured())
+            for (const auto& v : j) walk(v);
+    };
+    for (const char* file : {"HubMemories-CrashScene", "HubMemories-Bedroom", "Memory_Bird", "Memory_Hurtbody"})
+        walk(read(scenes + file + ".json"));
+    const auto texts = read(std::string(GAME_CONTENT_DIR) + "/Resources/Memories/MemoryTexts.json");
+    for (const auto& m : texts["memoryTexts"]) keys.insert(m["mem"]);
+    ASSERT_GE(items.size(), 8u);
+    ASSERT_GE(keys.size(), 3u);
+    // The service comes from the first scene that has one: the menu's in the program, the day's
+    // when a run starts there. Both give the same tables.
+    std::vector<nlohmann::json> services;
+    std::function<void(const nlohmann::json&)> findService = [&](const nlohmann::json& j) {
+        if (j.is_object() && j.value("type", "") == "Audio_Manager") services.push_back(j["fields"]);
+        if (j.is_structured())
+            for (const auto& v : j) findService(v);
+    };
+    for (const char* file : {"Menu", "Tusquel-redoProto"}) findService(read(scenes + file + ".json"));
+    ASSERT_EQ(services.size(), 2u);
+    for (const char* field : {"paramPerMemories", "musicPerMemories", "startMemories", "startMemories_param"})
+        EXPECT_EQ(services[0].value(field, nlohmann::json()), services[1].value(field, nlohmann::json())) << field;
+
+    ShippedDay day;
+    ASSERT_TRUE(day.booted);
+    const engine::LogCapture& log = day.log;
+    auto* audio = Audio_Manager::instance.get();
+    ASSERT_NE(audio, nullptr);
+    std::set<int> values;
+    for (const auto& name : items) {
+        SCOPED_TRACE(name);
+        const MemoryItemEnum item = FlagUtils<MemoryItemEnum>::enumValueFromString(name);
+        ASSERT_NE(item, MemoryItemEnum::None);
+        audio->Change_MemoriesScoundscape(item);
+        ASSERT_FALSE(audio->listParamInMemories.empty());
+        EXPECT_EQ(audio->listParamInMemories.back().name, "MemorySoundscape");
+        values.insert(static_cast<int>(audio->listParamInMemories.back().currentValue));
+    }
+    EXPECT_EQ(values.size(), items.size()) << "each item its own soundscape";
+    for (const auto& name : keys) {
+        SCOPED_TRACE(name);
+        const KeyThough key = FlagUtils<KeyThough>::enumValueFromString(name);
+        const std::size_t playing = audio->instanceDict.size();
+        audio->Play_MemoriesMusic_Start(key);
+        EXPECT_EQ(audio->instanceDict.size(), playing + 1);
+        audio->Play_MemoriesMusic_Stop(key);
+        EXPECT_EQ(audio->instanceDict.size(), playing);
+    }
+    const auto errors = log.texts(engine::LogLevel::Error);
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
+// Every event, snapshot and parameter the demo's scene files and timelines name is in its audio
+// project: a name the project lacks is an error line each time its cue fires.
+TEST(LastDayDemo, TheAudioProjectHasEveryNameTheDemosFilesUse) {
+    const auto project = engine::audio::loadProjectFile(std::string(GAME_CONTENT_DIR) + "/audio/project.json");
+    std::set<std::string> events, parameters;
+    for (const auto& e : project.events) events.insert(e.path);
+    for (const auto& p : project.parameters) parameters.insert(p.name);
+    std::set<std::string> files;
+    for (const char* dir : {"/scenes", "/Resources/Timelines"})
+        for (const auto& f : std::filesystem::directory_iterator(std::string(GAME_CONTENT_DIR) + dir))
+            if (f.path().extension() == ".json") files.insert(f.path().string());
+    ASSERT_GE(files.size(), 10u);
+    std::size_t named = 0;
+    for (const auto& file : files) {
+        std::ifstream in(file);
+        const auto doc = nlohmann::json::parse(in);
+        std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& j, const std::string& key) {
+            if (j.is_string()) {
+                const std::string v = j;
+                if (v.rfind("event:/", 0) == 0 || v.rfind("snapshot:/", 0) == 0) {
+                    ++named;
+                    EXPECT_TRUE(events.count(v)) << v << " in " << file;
+                } else if (key == "Param") {
+                    EXPECT_TRUE(parameters.count(v)) << v << " in " << file;
+                }
+            } else if (j.is_object()) {
+                for (const auto& [k, v] : j.items()) walk(v, k);
+            } else if (j.is_array()) {
+                for (const auto& v : j) walk(v, key);
+            }
+        };
+        walk(doc, "");
+    }
+    EXPECT_GE(named, 20u);
 }
 
 // In the demo the window's thought gives the key TRUST_ME and its lock door is opened with it, the

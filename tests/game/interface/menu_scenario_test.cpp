@@ -200,4 +200,36 @@ TEST(LastDayWithTheMenu, AScreenplayLaunchedFromThePauseMenuHoldsOnBlackUntilIts
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
 }
 
+// The opening releases the last day's activation at its end; a pause key in the frames before the
+// day replaces it pauses the opening's hub. The day's hub comes up under that pause menu and holds
+// the pause: its key resumes the game rather than pausing the paused sound a second time.
+TEST(LastDayWithTheMenu, AHubThatReplacesAPausedOneHoldsItsPause) {
+    Day day;
+    day.Frames(70);
+    auto* firstHub = GameManager::instance.get();
+    day.Key(day.kb->escapeKey());
+    ASSERT_TRUE(GameManager::instance->pause);
+    engine::Scenes::LoadScene("Tusquel-redoProto");
+    day.Frames(60);
+    ASSERT_NE(GameManager::instance.get(), firstHub);
+    EXPECT_EQ(MenuOS::state, MenuOS::State::open);
+    EXPECT_EQ(engine::Time::scale(), 0.0f);
+    EXPECT_TRUE(GameManager::instance->pause);
+
+    day.ui = engine::Object::FindFirst<UI_Manager>();
+    day.Key(day.kb->escapeKey());
+    day.Frames(60);
+    EXPECT_EQ(MenuOS::state, MenuOS::State::closed);
+    EXPECT_FALSE(GameManager::instance->pause);
+    EXPECT_EQ(engine::Time::scale(), 1.0f);
+    // Once the key is free again it pauses once more.
+    day.FramesUntil([] { return GameManager::instance->pauseTimer <= 0.0f; }, 600);
+    day.Key(day.kb->escapeKey());
+    day.Frames(60);
+    EXPECT_EQ(MenuOS::state, MenuOS::State::open);
+    EXPECT_TRUE(GameManager::instance->pause);
+    const auto errors = day.log.texts(engine::LogLevel::Error);
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
 }  // namespace

@@ -51,10 +51,8 @@ constexpr const char* kExpectedErrors[] = {"Optionfile not found ", "No pause in
 constexpr const char* kHoverCueTwice = "Already a event:/UI/LASTDAY/HoverDoorLoop instance playing.";
 // Faults the random players found and that are not mended yet, each with a seed that shows it (see
 // regressions.txt): counted and printed, not failed, so that the other faults still fail the run.
-constexpr const char* kOpenFaults[] = {
-    // seed 48 Tusquel-redoProto 1800: the audio manager has no soundscape value for the memory's
-    // item (its per-memory values are no field the scene files can give; game/audio)
-    "No param for ",
+// (A list, since it is often empty.)
+const std::vector<const char*> kOpenFaults = {
 };
 bool Open(const std::string& line) {
     for (const char* e : kOpenFaults)
@@ -307,6 +305,18 @@ RunResult Play(const RunSettings& s) {
                 continued |= line.text.rfind(kContinued, 0) == 0;
             }
             if (!r.ok) break;
+            // A quit the game asks for (the log-out's "Yes", the end screen's quit) ends this start;
+            // the player starts the program again from the slot. A quit with an error code is the
+            // program's own failure (a scene that could not be built).
+            if (engine::Application::quitRequested()) {
+                if (engine::Application::exitCode() != 0) {
+                    fail("the game quit with code " + std::to_string(engine::Application::exitCode()));
+                    break;
+                }
+                if (s.verbose) std::printf("  [random %d] the game quit\n", r.framesRun);
+                restart = true;
+                continue;
+            }
             if (mustContinue && !continued && engine::Time::unscaledNow() > kContinueWithin) {
                 fail("the slot does not load at a start again: no \"" + std::string(kContinued) + "\" within " +
                      std::to_string(static_cast<int>(kContinueWithin)) + " s");
