@@ -19,9 +19,10 @@ inline constexpr std::int32_t kSlot = 2;
 // slot is continued when it holds a checkpoint, else made afresh.
 void Keep(engine::Engine& eng);
 
-// The first-frame step on its own: puts the slot into the game state, or creates it. A story hub
-// whose slot's checkpoint belongs to another of the story's scenes loads that scene, as the menu's
-// continue would have.
-void ContinueOrCreate();
+// The first-frame step on its own: puts the slot into the game state, or creates it. When the
+// slot's checkpoint belongs to another of the story's scenes, it asks for that scene, as the menu's
+// continue would have, and returns false: called again once that scene is active (before it
+// starts), it hands the slot over there.
+bool ContinueOrCreate();
 
 }  // namespace DemoScreenplay

@@ -249,13 +249,17 @@ void OS_SaveAndScene::Load_LaunchGameAtSave(std::int32_t slot) {
         Load_LaunchGameFromStart(slot);
         return;
     }
-    const SceneName scene = record->_lastCheckpoint->timeStamp.scene;
+    const SceneName scene = LaunchScene(*record);
     engine::Log::Info("Load scene from point :" + FlagUtils<SceneName>::stringFromEnumValue(scene));
     engine::Resources::UnloadUnusedAssets();
     if (GameManager::instance)
         GameManager::instance->LoadScene(scene, engine::LoadSceneMode::Single);
     else
         engine::Scenes::LoadScene(SceneIndex::StringFromSceneName(scene), engine::LoadSceneMode::Single);
+}
+
+SceneName OS_SaveAndScene::LaunchScene(const GameData::SaveData& record) {
+    return record._lastCheckpoint ? record._lastCheckpoint->timeStamp.scene : SceneName::Intro;
 }
 
 void OS_SaveAndScene::StopWriting() {

@@ -75,6 +75,9 @@ public:
     void Save_DeleteAllSave();
     void Load_LaunchGameFromStart(std::int32_t slot);
     void Load_LaunchGameAtSave(std::int32_t slot);
+    // The scene a launch of this screenplay opens: its last checkpoint's own scene, or the opening
+    // when it has none yet.
+    static SceneName LaunchScene(const GameData::SaveData& record);
     void StopWriting();
     void TheEndConfirmed();
     void Quit();

@@ -63,7 +63,14 @@ struct Loop {
         RegisterMemoryScenes();
         EXPECT_TRUE(eng.Boot(first));
         if (image) VFS::Deserialize(*image);
-        DemoScreenplay::ContinueOrCreate();
+        Continue();
+    }
+    // As the program's first-frame step does it: a slot whose checkpoint belongs to another scene is
+    // handed over once that scene is open.
+    void Continue() {
+        if (DemoScreenplay::ContinueOrCreate()) return;
+        Frames(1);
+        EXPECT_TRUE(DemoScreenplay::ContinueOrCreate()) << "the slot's own scene did not open";
     }
     ~Loop() {
         MenuOS::state = MenuOS::State::closed;
@@ -468,7 +475,7 @@ TEST(DemoLoop, ASlotLeftInTheCrashContinuesInTheCrash) {
     }
     Loop g;
     VFS::Deserialize(image);
-    DemoScreenplay::ContinueOrCreate();
+    g.Continue();
     ASSERT_TRUE(g.FramesUntil([] { return Loop::Active() == kCrash; }, 120)) << g.LogTail();
     EXPECT_FALSE(Loop::Loaded(kLastDay));
     g.Frames(60);
@@ -476,6 +483,38 @@ TEST(DemoLoop, ASlotLeftInTheCrashContinuesInTheCrash) {
     ASSERT_NE(crash, nullptr);
     EXPECT_EQ(crash->keyFlagToShow, std::vector<KeyThough>{KeyThough::ALL_OR_NOTHING});
     EXPECT_FALSE(g.log.Contains(engine::LogLevel::Error, "Cannot go back to the position")) << g.LogTail();
+}
+
+// Whichever scene a run starts in, a slot goes on in the scene its checkpoint belongs to, and the
+// scene the run started in does not take it for its own: the crash, handed the day's checkpoint,
+// looked for the day's script in its own outro.
+TEST(DemoLoop, AStartInAnySceneContinuesTheSlotInItsCheckpointsScene) {
+    struct Case {
+        std::string taken, checkpoint, start;
+    };
+    for (const Case& c : {Case{kLastDay, "Checkpoint_Intro_001", kCrash}, Case{kLastDay, "Checkpoint_Intro_001", kBedroom},
+                          Case{kBedroom, "Checkpoint_Marie_001", kCrash}}) {
+        SCOPED_TRACE(c.checkpoint + " taken in " + c.taken + ", started in " + c.start);
+        std::vector<std::uint8_t> image;
+        {
+            Loop first(c.taken);
+            first.Frames(5);
+            GameManager::instance->Checkpoint(c.checkpoint, false);
+            first.Frames(2);
+            ASSERT_EQ(SlotCheckpoint(), c.checkpoint);
+            image = VFS::Serialize();
+        }
+        Loop again(c.start, &image);
+        ASSERT_EQ(Loop::Active(), c.taken) << again.LogTail();
+        again.Frames(60);
+        EXPECT_EQ(Loop::Active(), c.taken);
+        EXPECT_FALSE(Loop::Loaded(c.start));
+        ASSERT_TRUE(GameData::instance->lastCheckpoint);
+        EXPECT_EQ(GameData::instance->lastCheckpoint->id, c.checkpoint);
+        EXPECT_EQ(GameData::instance->saveSlotIndex, DemoScreenplay::kSlot);
+        for (const char* wrong : {"Load data : no ink", "Cannot go back"})
+            EXPECT_FALSE(again.log.Contains(engine::LogLevel::Error, wrong)) << again.LogTail();
+    }
 }
 
 }  // namespace
