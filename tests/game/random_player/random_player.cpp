@@ -21,6 +21,7 @@
 #include "game/core/demo_screenplay.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/stream_save_and_load.hpp"
 #include "game/core/cursor_emulator.hpp"
 #include "game/core/debug_tools.hpp"
 #include "game/core/option_data.hpp"
@@ -243,6 +244,7 @@ RunResult Play(const RunSettings& s) {
         bool restart = false;
         std::size_t linesSeen = 0;
         bool continued = false;
+        bool slotKept = false;
         for (int f = 0; r.ok && !restart && r.framesRun < s.frames; ++f) {
             if (holdUntil >= f) start.player->Type(held);
             if (f >= nextAction) {
@@ -305,6 +307,11 @@ RunResult Play(const RunSettings& s) {
                 continued |= line.text.rfind(kContinued, 0) == 0;
             }
             if (!r.ok) break;
+            // The screenplay deleted (the screenplayer's bin) takes its checkpoint along: the next
+            // start makes the slot afresh, until a checkpoint is reached again.
+            const bool slotNow = StreamSaveAndLoad::TestSaveFileExistence(DemoScreenplay::kSlot);
+            if (slotKept && !slotNow) reachedCheckpoint = false;
+            slotKept = slotNow;
             // A quit the game asks for (the log-out's "Yes", the end screen's quit) ends this start;
             // the player starts the program again from the slot. A quit with an error code is the
             // program's own failure (a scene that could not be built).
