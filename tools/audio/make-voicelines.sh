@@ -21,7 +21,7 @@ for ink in "$root"/content/ink/*.ink; do
   script=$(basename "$ink" .ink)
   # A line inside a condition ("{CARE: Junon : ... ♪_03}") is spoken like any other.
   # Choices are texts to pick, not lines heard: they carry a text id but no voice.
-  # A script without a spoken line (a thought, a memory) has nothing to voice.
+  # A script without a line id has nothing to voice.
   { grep '♪' "$ink" || true; } | { grep -vE '^[[:space:]]*[*+]' || true; } | sed -E 's/^[[:space:]]*\{[A-Za-z_]+:[[:space:]]*//; s/\}[[:space:]]*$//' | while IFS= read -r line; do
     line=${line%% [0-9,-]*}
     suffix=${line##*♪}
