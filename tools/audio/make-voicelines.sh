@@ -46,3 +46,10 @@ done
 mkdir -p "$root/content/StreamingAssets" "$root/content/Resources/VoicelineDurations"
 "$pack" "$tmp/ogg" "$root/content/StreamingAssets/VoicelinesDB.bin" \
   "$root/content/Resources/VoicelineDurations/LastDay_Demo.txt"
+# The memories and the thoughts of the hubs' doors (the crash's what-happened, the final choice's
+# three) keep the pace their scene gives them: a memory's first pass its own timing, a later pass a
+# tap on each line, so that its door can be reached; a hub's door thought its director's timer. Their
+# voices are heard but given no length.
+durations="$root/content/Resources/VoicelineDurations/LastDay_Demo.txt"
+grep -vE '^(Memory_|WhatHappened_|Bedroom_(Refuse|Agree|Hope)_)' "$durations" > "$tmp/durations" || true
+cp "$tmp/durations" "$durations"
