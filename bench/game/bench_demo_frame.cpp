@@ -35,13 +35,15 @@ constexpr double kStartTarget = 50e-3;
 constexpr int kTapEvery = 90;
 constexpr int kWarmFrames = 180;
 
-// The demo scenes there are, by what the program calls them.
+// The demo scenes there are, by what the program calls them: the start-up chain from the logos
+// (mostly the desktop menu once the boot has run), the menu started on its own, and the game's scenes.
 struct DemoScene {
     const char* label;
     const char* scene;
 };
 constexpr DemoScene kScenes[] = {
     {"start-up chain", "Logos"},
+    {"menu", "Menu"},
     {"last day", "Tusquel-redoProto"},
     {"memory, normal", "Memory_Bird"},
     {"memory, framed", "Memory_Hurtbody"},
@@ -122,7 +124,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("BM_DemoFrame/") + s.label).c_str(), BM_DemoFrame, s.scene)
             ->Unit(benchmark::kMicrosecond);
     // The program's own start (the logos), and a start straight into the last day (--scene).
-    for (const auto& s : {kScenes[0], kScenes[1]})
+    for (const auto& s : {kScenes[0], kScenes[2]})
         benchmark::RegisterBenchmark((std::string("BM_StartToFirstFrame/") + s.label).c_str(), BM_StartToFirstFrame, s.scene)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()

@@ -1,4 +1,4 @@
 // The agreeing door of the final choice.
-I could say yes.
+I could say yes. ♪_01
 🔑 2
 -> END

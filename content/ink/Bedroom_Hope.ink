@@ -1,4 +1,4 @@
 // The hoping door of the final choice.
-I could still hope.
+I could still hope. ♪_01
 🔑 3
 -> END

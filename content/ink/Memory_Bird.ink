@@ -2,5 +2,5 @@
 // waits for its door, which must already be there.
 VAR saw_bird = false
 ☁️ bird
-A bird on the fence, the morning we left.
-It never flew away while we watched.
+A bird on the fence, the morning we left. ♪_01
+It never flew away while we watched. ♪_02

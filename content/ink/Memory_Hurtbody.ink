@@ -2,5 +2,5 @@
 // waits for its door, which must already be there.
 VAR saw_bird = false
 ☁️ picture
-One picture, then the next, then the next.
-The flash stays on your face.
+One picture, then the next, then the next. ♪_01
+The flash stays on your face. ♪_02

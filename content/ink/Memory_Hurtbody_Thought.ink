@@ -1,3 +1,7 @@
 VAR saw_bird = false
-{saw_bird: The bird again, even here.|Nothing moves between the pictures.}
+{saw_bird:
+    The bird again, even here. ♪_01
+- else:
+    Nothing moves between the pictures. ♪_02
+}
 ⛐

@@ -1,4 +1,4 @@
 // The what-happened thought of the crash.
-What happened?
+What happened? ♪_01
 ▶
 -> END

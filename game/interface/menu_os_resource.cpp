@@ -139,7 +139,7 @@ LoadingOS* BuildLoadingOS(engine::Transform* under) {
     lc.motto->raycastTarget = false;
     lc.tfJunon = Label("Name", content, {0.0f, 0.5f}, {1.0f, 0.75f}, "", "JUNON OS", 40.0f);
     lc.tfJunon->color.a = 0.0f;
-    lc.tfLoading = Label("Loading", content, {0.0f, 0.3f}, {1.0f, 0.45f}, "", "Loading...", 22.0f);
+    lc.tfLoading = Label("Loading", content, {0.0f, 0.3f}, {1.0f, 0.45f}, "Loading - Loading", "Loading...", 22.0f);
     lc.tfLoading->color.a = 0.0f;
     auto* slider = Panel("Slider", content, {0.2f, 0.2f}, {0.8f, 0.25f});
     lc.sliderCG = slider->entity()->AddComponent<engine::ui::CanvasGroup>();
@@ -222,7 +222,7 @@ engine::Entity* BuildMenu(engine::Transform* parent) {
     dock->_settingsToggle = dockButton("DockSettings", 0.02f, "Desktop - Settings", "Settings", true);
     dock->_screenplayerToggle = dockButton("DockScreenplayer", 0.265f, "Desktop - Screenplayer", "Screenplayer", true);
     dock->_binToggle = dockButton("DockBin", 0.51f, "Desktop - Bin", "Bin", true);
-    dock->_achievementsToggle = dockButton("DockAchievements", 0.755f, "", "Trophies", false);
+    dock->_achievementsToggle = dockButton("DockAchievements", 0.755f, "Desktop - Trophies", "Trophies", false);
     dock->_achievementsToggle->entity()->SetActive(false);
     auto* logout = Button("LogOut", mainRect, {0.86f, 0.02f}, {0.98f, 0.08f}, "Desktop - Log Out", "Log out");
 

@@ -89,14 +89,26 @@ std::vector<std::string> Cat(std::initializer_list<std::vector<std::string>> par
     return out;
 }
 
-// The memories read their own lines (they carry no translation).
-const std::vector<std::string> kBird = {"== Memory_Bird ==", "A bird on the fence, the morning we left."};
-const std::vector<std::string> kBirdDoor = {"> Bird", "The bird", "You said it was waiting for us.", "Maybe it was."};
-const std::vector<std::string> kPictures = {"== Memory_Hurtbody ==", "One picture, then the next, then the next."};
-const std::vector<std::string> kPicturesDoor = {"> Picture", "The pictures", "Nothing moves between the pictures."};
+// A memory's first line, and its door: the door's title and its thought.
+struct MemoryLines {
+    std::vector<std::string> bird, birdDoor, pictures, picturesDoor;
+};
+MemoryLines Memories(const std::string& bird, const std::string& birdTitle, const std::vector<std::string>& birdThought,
+                     const std::string& pictures, const std::string& picturesTitle, const std::string& picturesThought) {
+    MemoryLines m;
+    m.bird = {"== Memory_Bird ==", bird};
+    m.birdDoor = Cat({{"> Bird", birdTitle}, birdThought});
+    m.pictures = {"== Memory_Hurtbody ==", pictures};
+    m.picturesDoor = {"> Picture", picturesTitle, picturesThought};
+    return m;
+}
 
 Language English() {
     Language l;
+    const MemoryLines m = Memories("A bird on the fence, the morning we left.", "The bird",
+                                   {"You said it was waiting for us.", "Maybe it was."},
+                                   "One picture, then the next, then the next.", "The pictures",
+                                   "Nothing moves between the pictures.");
     l.menu = {"> Bin", "Bin", "> Close", "> Screenplayer", "Welcome back. Your screenplays are waiting.", "> New screenplay",
               "Name your screenplay", "> Create", "== Opening ==", "Tap to start"};
     const auto day = Day("The window", "Rain again, on the window.", "Do I remember or forget?",
@@ -110,13 +122,13 @@ Language English() {
                  day, end, {"Junon : Something is missing. Something before the rain."}});
     l.crash = Cat({{"== HubMemories-CrashScene ==", "Junon : The road, the rain on the windscreen.", "Junon : Then the lights.",
                     "> PeppermintBox"},
-                   kBird, {"It never flew away while we watched."}, kBirdDoor});
+                   m.bird, {"It never flew away while we watched."}, m.birdDoor});
     l.dayAgain = Cat({{"== Tusquel-redoProto =="}, day, end, {"Junon : The bird on the fence. I remember it now."}});
     l.bedroom = Cat({{"== HubMemories-Bedroom ==", "Marie : You are awake. Good.", "Marie : Look around you. Start with the cross.",
                       "> Crucifix"},
-                     kPictures, {"The flash stays on your face."}, kPicturesDoor, {"Marie : Now the rest of it. All of it."}});
-    l.yourFault = Cat({{"> Book"}, kBird, kBirdDoor, {"> Brush"}, kPictures, kPicturesDoor, {"> Crucifix"}, kPictures,
-                       kPicturesDoor, {"> Key"}, kBird, kBirdDoor, {"Marie : And the key. You know which one."}});
+                     m.pictures, {"The flash stays on your face."}, m.picturesDoor, {"Marie : Now the rest of it. All of it."}});
+    l.yourFault = Cat({{"> Book"}, m.bird, m.birdDoor, {"> Brush"}, m.pictures, m.picturesDoor, {"> Crucifix"}, m.pictures,
+                       m.picturesDoor, {"> Key"}, m.bird, m.birdDoor, {"Marie : And the key. You know which one."}});
     l.question = {"Marie : So. What will you do?"};
     const std::vector<std::string> credits = {"Script validated", "> Close", "Thank you for playing.",
                                               "(the end of the demo; q quits)", "This story deals with grief, illness and death.",
@@ -138,6 +150,10 @@ Language English() {
 
 Language French() {
     Language l;
+    const MemoryLines m = Memories("Un oiseau sur la clôture, le matin de notre départ.", "L'oiseau",
+                                   {"Tu disais qu'il nous attendait.", "C'était peut-être vrai."},
+                                   "Une photo, puis la suivante, puis la suivante.", "Les photos",
+                                   "Rien ne bouge entre les photos.");
     l.menu = {"> Settings", "Settings", "> English", "] Français", "> Français", "Réglages", "Langue", "> Fermer",
               "> Scénariste", "Bon retour. Vos scénarios vous attendent.", "> Nouveau scénario", "Nommez votre scénario",
               "> Créer", "L'hôpital, tôt le matin.", "== Opening ==", "Touchez pour commencer"};
@@ -153,23 +169,23 @@ Language French() {
                  day, end, {"Junon : Il manque quelque chose. Quelque chose avant la pluie."}});
     l.crash = Cat({{"== HubMemories-CrashScene ==", "Junon : La route, la pluie sur le pare-brise.", "Junon : Puis les phares.",
                     "> PeppermintBox"},
-                   kBird, {"It never flew away while we watched."}, kBirdDoor});
+                   m.bird, {"Il ne s'est jamais envolé tant qu'on le regardait."}, m.birdDoor});
     l.dayAgain = Cat({{"== Tusquel-redoProto =="}, day, end, {"Junon : L'oiseau sur la clôture. Je m'en souviens, maintenant."}});
     l.bedroom = Cat({{"== HubMemories-Bedroom ==", "Marie : Tu es réveillée. Tant mieux.",
                       "Marie : Regarde autour de toi. Commence par la croix.", "> Crucifix"},
-                     kPictures, {"The flash stays on your face."}, kPicturesDoor, {"Marie : Maintenant, tout le reste."}});
-    l.yourFault = Cat({{"> Book"}, kBird, kBirdDoor, {"> Brush"}, kPictures, kPicturesDoor, {"> Crucifix"}, kPictures,
-                       kPicturesDoor, {"> Key"}, kBird, kBirdDoor, {"Marie : Et la clé. Tu sais laquelle."}});
+                     m.pictures, {"Le flash reste sur ton visage."}, m.picturesDoor, {"Marie : Maintenant, tout le reste."}});
+    l.yourFault = Cat({{"> Book"}, m.bird, m.birdDoor, {"> Brush"}, m.pictures, m.picturesDoor, {"> Crucifix"}, m.pictures,
+                       m.picturesDoor, {"> Key"}, m.bird, m.birdDoor, {"Marie : Et la clé. Tu sais laquelle."}});
     l.question = {"Marie : Alors. Que vas-tu faire ?"};
     const std::vector<std::string> credits = {"Scénario validé", "> Fermer", "Merci d'avoir joué.",
                                               "(the end of the demo; q quits)",
                                               "Cette histoire aborde le deuil, la maladie et la mort.",
                                               "Quit the game? y = yes, any other key = no"};
-    // The doors of the final choice and their thoughts carry no translation.
+    // The doors of the final choice go by their target's name; their titles and thoughts are French.
     const char* doors[3][5] = {
-        {"Refuse", "I could say no.", "Refuser", "Junon : Non. Pas comme ça.", "Junon refuse. La chambre reste sombre."},
-        {"Agree", "I could say yes.", "Accepter", "Junon : Oui. Allons-y.", "Junon accepte. Marie ouvre les rideaux."},
-        {"Hope", "I could still hope.", "Espérer", "Junon : Demain sera peut-être plus doux.",
+        {"Refuse", "Je pourrais dire non.", "Refuser", "Junon : Non. Pas comme ça.", "Junon refuse. La chambre reste sombre."},
+        {"Agree", "Je pourrais dire oui.", "Accepter", "Junon : Oui. Allons-y.", "Junon accepte. Marie ouvre les rideaux."},
+        {"Hope", "Je pourrais encore espérer.", "Espérer", "Junon : Demain sera peut-être plus doux.",
          "Junon espère. Le matin vient quand même."}};
     for (int i = 0; i < 3; ++i)
         l.endings[i] = Cat({{std::string("> ") + doors[i][0], doors[i][1], std::string("] ") + doors[i][2],

@@ -229,7 +229,7 @@ TEST(LastDayDemo, TheChoicePointWithItsHiddenChoiceUnlockedAndTaken) {
     const auto errors = demo.log.texts(engine::LogLevel::Error);
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
     const std::vector<std::string> wanted = {
-        "traductionPerLangage.count 5 and 60",
+        "traductionPerLangage.count 5 and 82",
         "Reach checkpoint named : Checkpoint_Intro_001, congrats.",
         "Increm param Rain by 2 by ink",
         "Unlock images/rain.png (Rain : icons/rain.png)",

@@ -21,7 +21,7 @@ for ink in "$root"/content/ink/*.ink; do
   script=$(basename "$ink" .ink)
   # A line inside a condition ("{CARE: Junon : ... ♪_03}") is spoken like any other.
   # Choices are texts to pick, not lines heard: they carry a text id but no voice.
-  # A script without a spoken line (a thought, a memory) has nothing to voice.
+  # A script without a line id has nothing to voice.
   { grep '♪' "$ink" || true; } | { grep -vE '^[[:space:]]*[*+]' || true; } | sed -E 's/^[[:space:]]*\{[A-Za-z_]+:[[:space:]]*//; s/\}[[:space:]]*$//' | while IFS= read -r line; do
     line=${line%% [0-9,-]*}
     suffix=${line##*♪}
@@ -46,3 +46,10 @@ done
 mkdir -p "$root/content/StreamingAssets" "$root/content/Resources/VoicelineDurations"
 "$pack" "$tmp/ogg" "$root/content/StreamingAssets/VoicelinesDB.bin" \
   "$root/content/Resources/VoicelineDurations/LastDay_Demo.txt"
+# The memories and the thoughts of the hubs' doors (the crash's what-happened, the final choice's
+# three) keep the pace their scene gives them: a memory's first pass its own timing, a later pass a
+# tap on each line, so that its door can be reached; a hub's door thought its director's timer. Their
+# voices are heard but given no length.
+durations="$root/content/Resources/VoicelineDurations/LastDay_Demo.txt"
+grep -vE '^(Memory_|WhatHappened_|Bedroom_(Refuse|Agree|Hope)_)' "$durations" > "$tmp/durations" || true
+cp "$tmp/durations" "$durations"

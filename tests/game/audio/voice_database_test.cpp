@@ -51,9 +51,19 @@ TEST(VoiceDatabase, ReadsAHandMadeFileAndIgnoresWhatFollowsTheLastEntry) {
 TEST(VoiceDatabase, ReadsThePackedDatabaseOfTheDemo) {
     VoicelinesFileSet set;
     set.Load(FileBytes(std::string(GAME_CONTENT_DIR) + "/StreamingAssets/VoicelinesDB.bin"));
-    // One voice for each line of the length table, and the line key is the table's id.
+    // A voice for each line of the length table, its key being the table's id; the memories and the
+    // hubs' door thoughts have voices without a length (their scene paces them).
     auto table = FileBytes(std::string(GAME_CONTENT_DIR) + "/Resources/VoicelineDurations/LastDay_Demo.txt");
-    EXPECT_EQ(set.Count(), static_cast<std::size_t>(std::count(table.begin(), table.end(), '\n')));
+    std::size_t lengths = 0;
+    for (std::size_t at = 0, end; at < table.size(); at = end + 1) {
+        end = std::find(table.begin() + static_cast<std::ptrdiff_t>(at), table.end(), '\n') - table.begin();
+        const std::string row(table.begin() + static_cast<std::ptrdiff_t>(at), table.begin() + static_cast<std::ptrdiff_t>(end));
+        if (row.empty()) continue;
+        ++lengths;
+        EXPECT_TRUE(set.ContainsKey(row.substr(0, row.find('\t')) + ".ogg")) << row;
+    }
+    EXPECT_GT(set.Count(), lengths);
+    ASSERT_TRUE(set.ContainsKey("Memory_Bird_01.ogg"));
     ASSERT_TRUE(set.ContainsKey("LastDay_Demo_01.ogg"));
     EXPECT_EQ(engine::audio::checkOgg(*set["LastDay_Demo_01.ogg"]), engine::audio::Result::Ok);
 }
