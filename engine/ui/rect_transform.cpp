@@ -148,6 +148,14 @@ Entity* CreateUIObject(std::string name, Transform* parent) {
     return go;
 }
 
+RectTransform* CreateUIArea(std::string name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax) {
+    auto* rect = static_cast<RectTransform*>(CreateUIObject(std::move(name), parent)->transform());
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->SetSizeDelta({0.0f, 0.0f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+    return rect;
+}
+
 // ---------------------------------------------------------------------------------------------
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* cam, Vector3 world) {
     if (!cam) return {world.x, world.y};

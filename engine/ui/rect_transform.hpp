@@ -80,6 +80,8 @@ private:
 
 // Creates a UI object (with a RectTransform) under `parent`, keeping the parent's local space.
 Entity* CreateUIObject(std::string name, Transform* parent = nullptr);
+// A UI object under `parent` stretched over the fractions [anchorMin, anchorMax] of it, no margins.
+RectTransform* CreateUIArea(std::string name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax);
 
 // Screen points against rectangles. A null camera means screen space is world space (an overlay);
 // for a rectangle on a screen canvas the camera is not needed and makes no difference.

@@ -318,11 +318,9 @@ void GiveTheLoadingABar(BasicLoading& loading) {
 engine::ui::TextGraphic* MakeCaption() {
     engine::Entity* root = engine::ui::CreateUIObject("OpeningCanvas");
     root->AddComponent<engine::ui::Canvas>()->renderMode = engine::ui::RenderMode::ScreenSpaceOverlay;
-    engine::Entity* object = engine::ui::CreateUIObject("Subtitle", root->transform());
-    auto* rect = object->GetComponent<engine::ui::RectTransform>();
-    rect->SetAnchors({0.1f, 0.2f}, {0.9f, 0.3f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    auto* text = object->AddComponent<engine::ui::Text>();
+    auto* text = engine::ui::CreateUIArea("Subtitle", root->transform(), {0.1f, 0.2f}, {0.9f, 0.3f})
+                     ->entity()
+                     ->AddComponent<engine::ui::Text>();
     text->alignment = engine::ui::TextAnchor::MiddleCenter;
     text->color.a = 0.0f;
     return text;

@@ -52,12 +52,7 @@ bool ReadColor(const nlohmann::json& value, Color& out) {
 
 // A UI object stretched over the fractions [min, max] of its parent.
 RectTransform* Panel(const std::string& name, engine::Transform* parent, Vector2 min, Vector2 max) {
-    auto* go = engine::ui::CreateUIObject(name, parent);
-    auto* rect = go->GetComponent<RectTransform>();
-    rect->SetAnchors(min, max);
-    rect->SetSizeDelta({0.0f, 0.0f});
-    rect->SetAnchoredPosition({0.0f, 0.0f});
-    return rect;
+    return engine::ui::CreateUIArea(name, parent, min, max);
 }
 
 engine::text::RichText* Label(const std::string& name, engine::Transform* parent, Vector2 min, Vector2 max,

@@ -59,12 +59,7 @@ void Read(const nlohmann::json& data, const char* key, T& out) {
 }
 
 RectTransform* Panel(const std::string& name, engine::Transform* parent, Vector2 min, Vector2 max) {
-    auto* go = engine::ui::CreateUIObject(name, parent);
-    auto* rect = go->GetComponent<RectTransform>();
-    rect->SetAnchors(min, max);
-    rect->SetSizeDelta({0.0f, 0.0f});
-    rect->SetAnchoredPosition({0.0f, 0.0f});
-    return rect;
+    return engine::ui::CreateUIArea(name, parent, min, max);
 }
 
 engine::ui::Image* Backdrop(RectTransform* rect, Color color) {

@@ -33,11 +33,7 @@ struct Area {
     engine::Transform* parent;
 
     RectTransform* Rect(const std::string& name, Vector2 min, Vector2 max) const {
-        auto* rect = engine::ui::CreateUIObject(name, parent)->GetComponent<RectTransform>();
-        rect->SetAnchors(min, max);
-        rect->SetSizeDelta({0.0f, 0.0f});
-        rect->SetAnchoredPosition({0.0f, 0.0f});
-        return rect;
+        return engine::ui::CreateUIArea(name, parent, min, max);
     }
     engine::ui::Image* Fill(const std::string& name, Vector2 min, Vector2 max, Color color) const {
         auto* image = Rect(name, min, max)->entity()->AddComponent<engine::ui::Image>();

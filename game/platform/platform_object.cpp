@@ -22,11 +22,7 @@ using engine::ui::RectTransform;
 using Texts = std::vector<LocalizedText::LocalizedEntry>;
 
 RectTransform* Area(const std::string& name, engine::Transform* parent, Vector2 min, Vector2 max) {
-    auto* rect = engine::ui::CreateUIObject(name, parent)->GetComponent<RectTransform>();
-    rect->SetAnchors(min, max);
-    rect->SetSizeDelta({0.0f, 0.0f});
-    rect->SetAnchoredPosition({0.0f, 0.0f});
-    return rect;
+    return engine::ui::CreateUIArea(name, parent, min, max);
 }
 
 // One entry per supported language; English is also the default.

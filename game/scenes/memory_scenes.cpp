@@ -29,12 +29,7 @@ constexpr const char* kMemoryTexts = "Memories/MemoryTexts";
 constexpr const char* kInterface = "UI/InGameInterface";
 
 engine::text::RichText* Line(const std::string& name, engine::Transform* parent, engine::Vector2 min, engine::Vector2 max) {
-    auto* go = engine::ui::CreateUIObject(name, parent);
-    auto* rect = go->GetComponent<engine::ui::RectTransform>();
-    rect->SetAnchors(min, max);
-    rect->SetSizeDelta({0.0f, 0.0f});
-    rect->SetAnchoredPosition({0.0f, 0.0f});
-    auto* text = go->AddComponent<engine::text::RichText>();
+    auto* text = engine::ui::CreateUIArea(name, parent, min, max)->entity()->AddComponent<engine::text::RichText>();
     text->alignment = engine::text::TextAlignment::Center;
     // Empty, a line must not keep the clicks from the doors behind it; a thought takes hits once
     // it has come in.
@@ -53,11 +48,9 @@ Though_UI_Manager* BuildThoughtDisplay(const std::string& sceneName) {
         ui->thoughText.emplace_back(Line("Thought " + std::to_string(i), root->transform(), {0.1f, top - 0.1f}, {0.9f, top}));
     }
     ui->dialText = Line("Dial", root->transform(), {0.1f, 0.1f}, {0.9f, 0.25f});
-    auto* white = engine::ui::CreateUIObject("White", root->transform());
-    auto* rect = white->GetComponent<engine::ui::RectTransform>();
-    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    auto* panel = white->AddComponent<engine::ui::Image>();
+    auto* panel = engine::ui::CreateUIArea("White", root->transform(), {0.0f, 0.0f}, {1.0f, 1.0f})
+                      ->entity()
+                      ->AddComponent<engine::ui::Image>();
     panel->color = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
     // Over everything, even faded out: taking hits, it would keep every click from the doors.
     panel->raycastTarget = false;
@@ -74,7 +67,13 @@ void GiveThoughtDisplay(Director& director, const std::string& sceneName) {
         director.thoughCanvasGroup = director.ui_mng->entity()->template AddComponent<engine::ui::CanvasGroup>();
 }
 
-engine::Camera* SceneMainCamera(engine::Scene scene);
+// The scene's own main camera, on or not.
+engine::Camera* SceneMainCamera(engine::Scene scene) {
+    for (engine::Entity* e : scene.GetRootEntities())
+        for (engine::Camera* camera : e->GetComponentsInChildren<engine::Camera>(true))
+            if (camera->CompareTag("MainCamera")) return camera;
+    return nullptr;
+}
 
 // A memory's doors are seen, and picked, through a main camera of its own: the hub's camera goes
 // off while the memory plays over it. The demo's files bring theirs (shown with the memory's
@@ -90,13 +89,6 @@ template <typename T>
 T* FindInScene(engine::Scene scene) {
     for (engine::Entity* e : scene.GetRootEntities())
         if (T* found = e->GetComponentInChildren<T>(true)) return found;
-    return nullptr;
-}
-
-engine::Camera* SceneMainCamera(engine::Scene scene) {
-    for (engine::Entity* e : scene.GetRootEntities())
-        for (engine::Camera* camera : e->GetComponentsInChildren<engine::Camera>(true))
-            if (camera->CompareTag("MainCamera")) return camera;
     return nullptr;
 }
 
@@ -197,9 +189,7 @@ void BuildHub(engine::Scene scene) {
 }
 
 void Build(engine::Scene scene) {
-    Memorie_Manager* memory = nullptr;
-    for (engine::Entity* e : scene.GetRootEntities())
-        if ((memory = e->GetComponentInChildren<Memorie_Manager>(true))) break;
+    Memorie_Manager* memory = FindInScene<Memorie_Manager>(scene);
     if (!memory) return;
     GiveThoughtDisplay(*memory, scene.name());
     if (memory->timelineDirector) BindTimelineObjects(*memory->timelineDirector);

@@ -8,9 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "program_run.hpp"
 #include "game/core/checkpoint.hpp"
 #include "game/core/demo_screenplay.hpp"
 #include "game/core/enums.hpp"
@@ -28,41 +26,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The first line of `lines` missing from `out` in order (a line may end one printed: a choice's
-// label is left out); empty when all are there.
-std::string MissingInOrder(const std::string& out, const std::vector<std::string>& lines) {
-    std::size_t at = 0;
-    for (const std::string& line : lines) {
-        const std::size_t found = out.find(line + "\n", at);
-        if (found == std::string::npos) return line;
-        at = found + line.size();
-    }
-    return {};
-}
+using namespace app_test;
 
 // Error lines no playthrough should show, but for those the game logs by design (a first start has
 // no options file yet; the bedroom's car key checks every other item "Here : all validate !!!").
-const char* const kExpectedErrors[] = {
-    "Error: Optionfile not found ",
-    "Error: Here : all validate !!!",
-};
 std::vector<std::string> UnexpectedErrors(const std::string& log) {
-    std::vector<std::string> out;
-    std::istringstream lines(log);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("Error", 0) != 0) continue;
-        bool expected = false;
-        for (const char* e : kExpectedErrors) expected = expected || line.rfind(e, 0) == 0;
-        if (!expected) out.push_back(line);
-    }
-    return out;
+    return app_test::UnexpectedErrors(log, {"Error: Optionfile not found ", "Error: Here : all validate !!!"});
 }
 
 // What the player reads, in one language.
@@ -255,11 +224,10 @@ struct Started {
 };
 Started Play(const fs::path& data, const fs::path& keys, int frames, const fs::path& dir, const std::string& tag) {
     const fs::path out = dir / ("out" + tag + ".txt"), err = dir / ("err" + tag + ".txt");
-    const std::string cmd = "GAME_LOG=console '" GAME_APP "' --lines --dt 0.02 --seed 1 --frames " + std::to_string(frames) +
-                            " --data-dir '" + data.string() + "' --keys '" + keys.string() + "' </dev/null >'" +
-                            out.string() + "' 2>'" + err.string() + "'";
     Started r;
-    r.status = std::system(cmd.c_str());
+    r.status = RunProgram("--lines --dt 0.02 --seed 1 --frames " + std::to_string(frames) + " --data-dir '" + data.string() +
+                              "' --keys '" + keys.string() + "'",
+                          out, err);
     r.out = ReadFile(out);
     r.log = ReadFile(err);
     return r;
@@ -277,9 +245,7 @@ std::vector<std::string> Checkpoints(const std::string& log) {
 
 TEST_P(Playthroughs, PlaysTheDemoToItsEndingAndCredits) {
     const Playthrough& p = GetParam();
-    const fs::path dir = fs::temp_directory_path() / ("app_playthrough_" + std::string(p.name) + "_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = TempDir(std::string("playthrough_") + p.name);
     const fs::path data = dir / "data";
     const fs::path files = PLAYTHROUGHS_DIR;
     const Language l = p.french ? French() : English();

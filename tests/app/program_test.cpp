@@ -22,31 +22,13 @@
 #include <vector>
 
 #include "engine/audio/sink.hpp"
+#include "program_run.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path TempDir(const std::string& name) {
-    fs::path dir = fs::temp_directory_path() / ("app_program_test_" + name + "_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs the program with `args`, stdin from /dev/null; returns its exit status.
-int RunProgram(const std::string& args, const fs::path& out, const fs::path& err) {
-    const std::string cmd = "GAME_LOG=console '" GAME_APP "' " + args + " </dev/null >'" + out.string() + "' 2>'" +
-                            err.string() + "'";
-    return std::system(cmd.c_str());
-}
+using namespace app_test;
 
 TEST(Program, KeyScriptPlaysTheDemoToItsEndAndQuits) {
     const fs::path dir = TempDir("script");
@@ -122,17 +104,6 @@ TEST(Program, KeyScriptPlaysTheDemoToItsEndAndQuits) {
     fs::remove_all(dir);
 }
 
-// Finds each line in order; the message names the first one missing.
-std::string MissingInOrder(const std::string& out, const std::vector<std::string>& lines) {
-    std::size_t at = 0;
-    for (const std::string& line : lines) {
-        const std::size_t found = out.find(line + "\n", at);
-        if (found == std::string::npos) return line;
-        at = found + line.size();
-    }
-    return {};
-}
-
 // The stored save image is damaged: the platform's dialog comes first, its buttons take their keys
 // like every other button, a retry meets the same damage, and deleting starts the game afresh; the
 // damaged image is kept aside and, once the menu has made a screenplay, a whole one is stored in its
@@ -169,11 +140,7 @@ TEST(Program, ADamagedSaveImageAsksThePlayerBeforeTheGame) {
 // The error lines of a run's log, but for the options file a fresh data folder does not have yet
 // (each scene's hub reads it until the options are first saved).
 std::vector<std::string> UnexpectedErrors(const std::string& log) {
-    std::vector<std::string> out;
-    std::istringstream lines(log);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("Error", 0) == 0 && line.rfind("Error: Optionfile not found ", 0) != 0) out.push_back(line);
-    return out;
+    return app_test::UnexpectedErrors(log, {"Error: Optionfile not found "});
 }
 
 // The crash hub's memory items take no pointer events: the hub picks one by a tap where it stands.
